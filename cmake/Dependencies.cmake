@@ -1,0 +1,11 @@
+# Every library comes from a Debian package; scripts/deps.sh installs them.
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+if(GAME_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(GAME_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Signal.h"
+
+using Engine::Action;
+using Engine::Delegate;
+using Engine::Signal;
+
+namespace {
+
+struct Receiver {
+    std::vector<std::string>* calls;
+    std::string name;
+    void Hit() { calls->push_back(name); }
+    void Other() { calls->push_back(name + ".other"); }
+    int Twice(int x) const { return 2 * x; }
+};
+
+int s_freeCalls = 0;
+void FreeFunction() { ++s_freeCalls; }
+void OtherFreeFunction() {}
+
+} // namespace
+
+TEST(Delegate, IdentityOfBoundMembersFunctionsAndClosures) {
+    std::vector<std::string> calls;
+    Receiver a{&calls, "a"}, b{&calls, "b"};
+
+    auto aHit = Action<>::Bind<&Receiver::Hit>(&a);
+    EXPECT_EQ(aHit, Action<>::Bind<&Receiver::Hit>(&a));   // same member, same receiver
+    EXPECT_NE(aHit, Action<>::Bind<&Receiver::Hit>(&b));   // other receiver
+    EXPECT_NE(aHit, Action<>::Bind<&Receiver::Other>(&a)); // other member
+
+    Action<> f1(&FreeFunction);
+    EXPECT_EQ(f1, Action<>(&FreeFunction));
+    EXPECT_NE(f1, Action<>(&OtherFreeFunction));
+
+    int n = 0;
+    auto lambda = [&n] { ++n; };
+    Action<> c1(lambda), c2(lambda);
+    Action<> c1copy = c1;
+    EXPECT_EQ(c1, c1copy); // copies share the closure
+    EXPECT_NE(c1, c2);     // a second delegate from the same lambda is another closure
+    c1copy();
+    EXPECT_EQ(n, 1);
+
+    Action<> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_THROW(empty(), Engine::NullReferenceException);
+
+    auto twice = Delegate<int(int)>::Bind<&Receiver::Twice>(&a);
+    EXPECT_EQ(twice(21), 42);
+}
+
+TEST(Signal, RaisesInSubscriptionOrderAndUnsubscribesTheLastMatch) {
+    std::vector<std::string> calls;
+    Receiver a{&calls, "A"}, b{&calls, "B"};
+    auto A = Action<>::Bind<&Receiver::Hit>(&a);
+    auto B = Action<>::Bind<&Receiver::Hit>(&b);
+
+    Signal<> s;
+    s.Invoke(); // no subscribers: nothing
+    s.Subscribe(A);
+    s.Subscribe(B);
+    s.Subscribe(A);
+    s.Subscribe(nullptr); // ignored
+    EXPECT_EQ(s.Count(), 3u);
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A"}));
+
+    calls.clear();
+    s.Unsubscribe(A); // the last A goes
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+
+    s.Unsubscribe(Action<>::Bind<&Receiver::Other>(&a)); // not present
+    s.Unsubscribe(nullptr);
+    EXPECT_EQ(s.Count(), 2u);
+    s.Clear();
+    EXPECT_TRUE(s.Empty());
+}
+
+TEST(Signal, ChangesDuringARaiseApplyFromTheNextRaise) {
+    Signal<> s;
+    std::vector<std::string> calls;
+    Action<> late = [&] { calls.push_back("late"); };
+    Action<> added = [&] { calls.push_back("added"); };
+    Action<> self;
+    self = [&] {
+        calls.push_back("self");
+        s.Unsubscribe(self);
+        s.Unsubscribe(late);
+        s.Subscribe(added);
+    };
+    s.Subscribe(self);
+    s.Subscribe(late);
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "late"}));
+    calls.clear();
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+}
+
+TEST(Signal, AFailingCallbackStopsTheRaiseAndReachesTheRaiser) {
+    Signal<int> s;
+    std::vector<int> seen;
+    s.Subscribe([&](int v) { seen.push_back(v); });
+    s.Subscribe([](int) { throw std::runtime_error("boom"); });
+    s.Subscribe([&](int v) { seen.push_back(-v); });
+    EXPECT_THROW(s.Invoke(1), std::runtime_error);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(s.Count(), 3u);
+}
+
+TEST(Signal, NestedRaiseRunsToTheEndWithTheCurrentList) {
+    Signal<> s;
+    std::vector<std::string> calls;
+    int depth = 0;
+    Action<> second = [&] { calls.push_back("second"); };
+    s.Subscribe([&] {
+        calls.push_back("first");
+        if (depth++ == 0) {
+            s.Subscribe(second);
+            s.Invoke();
+        }
+    });
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "second"}));
+}
