@@ -3,6 +3,10 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
+# Debian builds cpp-httplib as a library; its pkg-config file carries the defines the
+# library was compiled with, which every file that includes httplib.h must share.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Files/FileResult.h"
+#include "Engine/Tasks/AsyncOperation.h"
+
+namespace Engine {
+
+// The step of a file replacement at which a test makes the write fail.
+enum class FileWriteStep { None, Open, Write, Sync, Rename };
+
+// Files in the persistent data folder and elsewhere. Reads, writes and appends run on one
+// background thread in the order they were asked for, so operations on one file never
+// interleave and the last write asked for is the one left on disk; each completes on the main
+// loop (MainLoopQueue::Main), where a failure is also logged as an error. A write replaces the
+// file in one indivisible step: a temporary file in the same folder, flushed and synced, is
+// renamed over the old one and the folder is synced; a failed write leaves the old file whole.
+// Main thread only, except where said.
+class FileSystem {
+public:
+    // The folder for save files, preferences and logs; a setting. It defaults to the user's
+    // XDG data folder ("$XDG_DATA_HOME/Corvel", else "$HOME/.local/share/Corvel").
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static std::string DefaultPersistentDataPath();
+    // PersistentDataPath() + "/" + fileName.
+    static std::string DataFilePath(std::string_view fileName);
+
+    // Both wait for queued operations on the same path first, so they see the file as the
+    // operations asked for before them leave it.
+    static bool Exists(const std::string& path);
+    // True when a file was removed; false when there was none, or on an error (logged).
+    static bool Delete(const std::string& path);
+
+    static AsyncOperationPtr<FileReadResult> ReadAllBytesAsync(std::string path);
+    static AsyncOperationPtr<FileResult> WriteAllBytesAsync(std::string path, Bytes data);
+    static AsyncOperationPtr<FileResult> WriteAllTextAsync(std::string path, std::string_view text);
+    static AsyncOperationPtr<FileResult> AppendAllTextAsync(std::string path, std::string_view text);
+
+    // Blocks until every queued operation has run; their completions are then on the main
+    // loop queue (shutdown, tests).
+    static void WaitForPendingOperations();
+
+    // Test seam: every later write fails at the given step, as if interrupted there.
+    static void SetFailingWriteStep(FileWriteStep step);
+
+    // Waits for queued operations, then restores the default folder and clears the seam.
+    static void Reset();
+};
+
+} // namespace Engine

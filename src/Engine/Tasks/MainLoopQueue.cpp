@@ -1,0 +1,55 @@
+#include "Engine/Tasks/MainLoopQueue.h"
+
+#include <iterator>
+#include <utility>
+
+namespace Engine {
+
+MainLoopQueue& MainLoopQueue::Main() {
+    static MainLoopQueue queue;
+    return queue;
+}
+
+void MainLoopQueue::Post(Action<> action) {
+    if (!action) return;
+    std::lock_guard lock(_mutex);
+    _pending.push_back(std::move(action));
+    _count.store(_pending.size(), std::memory_order_release);
+}
+
+std::size_t MainLoopQueue::Pump() {
+    if (_pumping || _count.load(std::memory_order_acquire) == 0) return 0;
+    _pumping = true;
+    {
+        std::lock_guard lock(_mutex);
+        // Both buffers keep their capacity, so a steady flow of posts stops allocating.
+        _running.swap(_pending);
+        _count.store(0, std::memory_order_release);
+    }
+    std::size_t ran = 0;
+    try {
+        for (; ran < _running.size(); ++ran) _running[ran]();
+    } catch (...) {
+        // Keep the actions that did not run, ahead of anything posted meanwhile.
+        std::lock_guard lock(_mutex);
+        _pending.insert(_pending.begin(), std::make_move_iterator(_running.begin() + static_cast<std::ptrdiff_t>(ran) + 1),
+                        std::make_move_iterator(_running.end()));
+        _count.store(_pending.size(), std::memory_order_release);
+        _running.clear();
+        _pumping = false;
+        throw;
+    }
+    _running.clear();
+    _pumping = false;
+    return ran;
+}
+
+std::size_t MainLoopQueue::PendingCount() const { return _count.load(std::memory_order_acquire); }
+
+void MainLoopQueue::Clear() {
+    std::lock_guard lock(_mutex);
+    _pending.clear();
+    _count.store(0, std::memory_order_release);
+}
+
+} // namespace Engine
