@@ -87,6 +87,11 @@ inline int ToInt(double d)
     if (!(d >= -2147483648.0 && d < 2147483648.0)) return INT_MIN;
     return static_cast<int>(d);
 }
+// 32-bit integer arithmetic that wraps around on overflow, as the game's integers do.
+inline constexpr int WrapAdd(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+inline constexpr int WrapSub(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
+inline constexpr int WrapMul(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); }
+inline constexpr int WrapNeg(int a) { return static_cast<int>(0u - static_cast<unsigned>(a)); }
 } // namespace Detail
 
 inline int RoundToInt(float f) { return Detail::ToInt(std::nearbyint(static_cast<double>(f))); }
