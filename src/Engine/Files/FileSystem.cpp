@@ -252,6 +252,13 @@ bool FileSystem::Delete(const std::string& path) {
     return true;
 }
 
+FileReadResult FileSystem::ReadAllBytes(const std::string& path) {
+    WaitForPath(PathKey(path));
+    FileReadResult result = Read(path);
+    if (!result.Success) Log::Error(result.Error);
+    return result;
+}
+
 AsyncOperationPtr<FileReadResult> FileSystem::ReadAllBytesAsync(std::string path) {
     return Schedule<FileReadResult>(std::move(path), &Read);
 }

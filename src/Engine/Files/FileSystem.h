@@ -34,6 +34,9 @@ public:
     // True when a file was removed; false when there was none, or on an error (logged).
     static bool Delete(const std::string& path);
 
+    // Reads on the calling thread, after the queued operations on the path (small files read
+    // once at start, such as the preferences).
+    static FileReadResult ReadAllBytes(const std::string& path);
     static AsyncOperationPtr<FileReadResult> ReadAllBytesAsync(std::string path);
     static AsyncOperationPtr<FileResult> WriteAllBytesAsync(std::string path, Bytes data);
     static AsyncOperationPtr<FileResult> WriteAllTextAsync(std::string path, std::string_view text);

@@ -1,0 +1,164 @@
+#include "Engine/Preferences/Preferences.h"
+
+#include <filesystem>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Tasks/MainLoopQueue.h"
+
+namespace Engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PreferenceState {
+    bool loaded = false;
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+    bool saveScheduled = false;
+    // Tells a scheduled write that a Reset happened after it was posted.
+    unsigned generation = 0;
+};
+
+PreferenceState& State() {
+    static PreferenceState state;
+    return state;
+}
+
+void Parse(PreferenceState& state, const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text);
+    if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            const auto number = value.get<long long>();
+            if (number < INT32_MIN || number > INT32_MAX) throw std::runtime_error("\"" + key + "\" is out of range");
+            state.values[key] = static_cast<int>(number);
+        } else if (value.is_number_float()) {
+            state.values[key] = static_cast<float>(value.get<double>());
+        } else if (value.is_string()) {
+            state.values[key] = value.get<std::string>();
+        } else {
+            throw std::runtime_error("\"" + key + "\" is not a number or a text");
+        }
+    }
+}
+
+PreferenceState& Loaded() {
+    PreferenceState& state = State();
+    if (state.loaded) return state;
+    state.loaded = true;
+    state.path = FileSystem::DataFilePath(Preferences::FILE_NAME);
+    if (!FileSystem::Exists(state.path)) return state;
+    const FileReadResult read = FileSystem::ReadAllBytes(state.path);
+    if (!read.Success) return state; // logged by the file system; the file stays as it is
+    try {
+        Parse(state, read.Text());
+    } catch (const std::exception& e) {
+        state.values.clear();
+        // Keep the damaged file for inspection instead of overwriting it with the next save.
+        const std::string kept = state.path + ".corrupt";
+        std::error_code ec;
+        std::filesystem::rename(state.path, kept, ec);
+        Log::Error("Could not read the preferences in " + state.path + ": " + e.what() +
+                   (ec ? "" : "; the file was kept as " + kept));
+    }
+    return state;
+}
+
+std::string Serialise(const PreferenceState& state) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : state.values) {
+        if (const int* i = std::get_if<int>(&value)) document[key] = *i;
+        else if (const float* f = std::get_if<float>(&value)) document[key] = static_cast<double>(*f);
+        else document[key] = std::get<std::string>(value);
+    }
+    return document.dump(2);
+}
+
+void ScheduleSave() {
+    PreferenceState& state = State();
+    if (state.saveScheduled) return;
+    state.saveScheduled = true;
+    const unsigned generation = state.generation;
+    MainLoopQueue::Main().Post([generation] {
+        PreferenceState& current = State();
+        if (current.generation != generation || !current.saveScheduled) return;
+        Preferences::Save();
+    });
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto& values = Loaded().values;
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Store(std::string_view key, Value value) {
+    Loaded().values.insert_or_assign(std::string(key), std::move(value));
+    ScheduleSave();
+}
+
+} // namespace
+
+bool Preferences::HasKey(std::string_view key) {
+    const auto& values = Loaded().values;
+    return values.find(key) != values.end();
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { Store(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    auto& values = Loaded().values;
+    const auto it = values.find(key);
+    if (it == values.end()) return;
+    values.erase(it);
+    ScheduleSave();
+}
+
+void Preferences::DeleteAll() {
+    Loaded().values.clear();
+    ScheduleSave();
+}
+
+AsyncOperationPtr<FileResult> Preferences::Save() {
+    PreferenceState& state = Loaded();
+    state.saveScheduled = false;
+    return FileSystem::WriteAllTextAsync(state.path, Serialise(state));
+}
+
+void Preferences::Reset() {
+    PreferenceState& state = State();
+    state.loaded = false;
+    state.path.clear();
+    state.values.clear();
+    state.saveScheduled = false;
+    ++state.generation;
+}
+
+} // namespace Engine
