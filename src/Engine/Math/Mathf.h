@@ -19,6 +19,7 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
 inline float Abs(float f) { return std::fabs(f); }
+// INT_MIN has no positive twin and stays INT_MIN, as 32-bit negation wraps.
 inline int Abs(int v) { return v == INT_MIN ? INT_MIN : (v < 0 ? -v : v); }
 
 inline constexpr float Min(float a, float b) { return a < b ? a : b; }
@@ -128,6 +129,14 @@ inline constexpr float LerpUnclamped(float a, float b, float t) { return a + (b 
 inline constexpr float InverseLerp(float a, float b, float value)
 {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
+
+// Hermite ease between from and to: t is clamped, then eased as 3t^2 - 2t^3.
+inline constexpr float SmoothStep(float from, float to, float t)
+{
+    t = Clamp01(t);
+    t = -2.0f * t * t * t + 3.0f * t * t;
+    return to * t + from * (1.0f - t);
 }
 
 inline float MoveTowards(float current, float target, float maxDelta)

@@ -72,6 +72,9 @@ TEST(Mathf, ScalarHelpers)
     EXPECT_EQ(Mathf::DeltaAngle(0.0f, 180.0f), 180.0f);
     EXPECT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
     EXPECT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
+    EXPECT_EQ(Mathf::SmoothStep(0.0f, 1.0f, 0.25f), 0.15625f);
+    EXPECT_EQ(Mathf::SmoothStep(0.0f, 1.0f, 0.5f), 0.5f);
+    EXPECT_EQ(Mathf::SmoothStep(2.0f, 4.0f, 3.0f), 4.0f);
     EXPECT_EQ(Mathf::Max({1.0f, 5.0f, -2.0f}), 5.0f);
     EXPECT_EQ(Mathf::Min({3, -7, 2}), -7);
     EXPECT_EQ(Mathf::Max(std::span<const float>()), 0.0f);
