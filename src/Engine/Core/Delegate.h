@@ -72,6 +72,15 @@ public:
         return d;
     }
 
+    // As above, but the delegate keeps the receiver alive; identity is the same (receiver,
+    // member), so it matches a plain Bind of the same member on the same receiver.
+    template <auto Member, class T>
+    static Delegate Bind(std::shared_ptr<T> receiver) {
+        Delegate d = Bind<Member>(receiver.get());
+        if (d) d._owner = std::const_pointer_cast<std::remove_const_t<T>>(std::move(receiver));
+        return d;
+    }
+
     R operator()(Args... args) const {
         if (_invoke == nullptr) throw NullReferenceException();
         return _invoke(_target, std::forward<Args>(args)...);

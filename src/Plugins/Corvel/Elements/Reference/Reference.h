@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Corvel::Elements {
+
+// A box that gives in-place access to one value.
+template <class T>
+class Reference {
+public:
+    Reference() : _value() {}
+
+    T& Value() noexcept { return _value; }
+    const T& Value() const noexcept { return _value; }
+
+private:
+    T _value;
+};
+
+} // namespace Corvel::Elements
