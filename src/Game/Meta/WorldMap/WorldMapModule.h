@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+
+namespace Game::Meta {
+
+// The world-map module of the camp.
+class WorldMapModule : public virtual Engine::Object {};
+
+} // namespace Game::Meta

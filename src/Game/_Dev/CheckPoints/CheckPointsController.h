@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+
+namespace Game::Gameplay::CheckPoints {
+
+// The check points of a level.
+class CheckPointsController : public virtual Engine::Object {};
+
+} // namespace Game::Gameplay::CheckPoints
