@@ -49,19 +49,19 @@ public:
     static constexpr int AbilityRadius = 230;
 
     // CanUseAbility
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanUseAbility(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanUseAbility);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanUseAbility(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanUseAbility);
     }
-    static bool TryGetCanUseAbility(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanUseAbility, value);
+    static bool TryGetCanUseAbility(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanUseAbility, value);
     }
-    static bool AddCanUseAbility(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanUseAbility(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanUseAbility, std::move(value));
     }
     static bool DelCanUseAbility(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanUseAbility);
     }
-    static void SetCanUseAbility(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanUseAbility(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanUseAbility, std::move(value));
     }
 

@@ -375,19 +375,19 @@ public:
     }
 
     // DamageStat
-    static std::shared_ptr<::Corvel::Elements::IReactiveStat<float>> GetDamageStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::IReactiveStat<float>>(DamageStat);
+    static std::shared_ptr<::IReactiveStat<float>> GetDamageStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::IReactiveStat<float>>(DamageStat);
     }
-    static bool TryGetDamageStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::IReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::IReactiveStat<float>>(DamageStat, value);
+    static bool TryGetDamageStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::IReactiveStat<float>>& value) {
+        return obj.TryGetValue<::IReactiveStat<float>>(DamageStat, value);
     }
-    static bool AddDamageStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::IReactiveStat<float>> value) {
+    static bool AddDamageStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::IReactiveStat<float>> value) {
         return obj.AddValue(DamageStat, std::move(value));
     }
     static bool DelDamageStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(DamageStat);
     }
-    static void SetDamageStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::IReactiveStat<float>> value) {
+    static void SetDamageStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::IReactiveStat<float>> value) {
         obj.SetValue(DamageStat, std::move(value));
     }
 
@@ -511,19 +511,19 @@ public:
     }
 
     // CanMove
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanMove(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanMove);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanMove(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanMove);
     }
-    static bool TryGetCanMove(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanMove, value);
+    static bool TryGetCanMove(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanMove, value);
     }
-    static bool AddCanMove(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanMove(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanMove, std::move(value));
     }
     static bool DelCanMove(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanMove);
     }
-    static void SetCanMove(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanMove(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanMove, std::move(value));
     }
 

@@ -24,19 +24,19 @@ public:
     static constexpr int GripPoint = 185;
 
     // CanGrip
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanGrip(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanGrip);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanGrip(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanGrip);
     }
-    static bool TryGetCanGrip(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanGrip, value);
+    static bool TryGetCanGrip(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanGrip, value);
     }
-    static bool AddCanGrip(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanGrip(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanGrip, std::move(value));
     }
     static bool DelCanGrip(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanGrip);
     }
-    static void SetCanGrip(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanGrip(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanGrip, std::move(value));
     }
 

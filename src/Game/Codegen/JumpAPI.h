@@ -118,19 +118,19 @@ public:
     }
 
     // CanJumpAttack
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanJumpAttack(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanJumpAttack);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanJumpAttack(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanJumpAttack);
     }
-    static bool TryGetCanJumpAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanJumpAttack, value);
+    static bool TryGetCanJumpAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanJumpAttack, value);
     }
-    static bool AddCanJumpAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanJumpAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanJumpAttack, std::move(value));
     }
     static bool DelCanJumpAttack(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanJumpAttack);
     }
-    static void SetCanJumpAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanJumpAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanJumpAttack, std::move(value));
     }
 

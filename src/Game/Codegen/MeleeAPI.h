@@ -182,19 +182,19 @@ public:
     }
 
     // CanKick
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanKick(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanKick);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanKick(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanKick);
     }
-    static bool TryGetCanKick(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanKick, value);
+    static bool TryGetCanKick(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanKick, value);
     }
-    static bool AddCanKick(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanKick(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanKick, std::move(value));
     }
     static bool DelCanKick(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanKick);
     }
-    static void SetCanKick(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanKick(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanKick, std::move(value));
     }
 
@@ -284,19 +284,19 @@ public:
     }
 
     // CanPush
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanPush(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanPush);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanPush(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanPush);
     }
-    static bool TryGetCanPush(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanPush, value);
+    static bool TryGetCanPush(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanPush, value);
     }
-    static bool AddCanPush(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanPush(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanPush, std::move(value));
     }
     static bool DelCanPush(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanPush);
     }
-    static void SetCanPush(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanPush(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanPush, std::move(value));
     }
 
@@ -369,19 +369,19 @@ public:
     }
 
     // CanMeleeAttack
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanMeleeAttack(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanMeleeAttack);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanMeleeAttack(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanMeleeAttack);
     }
-    static bool TryGetCanMeleeAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanMeleeAttack, value);
+    static bool TryGetCanMeleeAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanMeleeAttack, value);
     }
-    static bool AddCanMeleeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanMeleeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanMeleeAttack, std::move(value));
     }
     static bool DelCanMeleeAttack(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanMeleeAttack);
     }
-    static void SetCanMeleeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanMeleeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanMeleeAttack, std::move(value));
     }
 

@@ -40,19 +40,19 @@ public:
     }
 
     // CanRangeAttack
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanRangeAttack(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanRangeAttack);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanRangeAttack(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanRangeAttack);
     }
-    static bool TryGetCanRangeAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanRangeAttack, value);
+    static bool TryGetCanRangeAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanRangeAttack, value);
     }
-    static bool AddCanRangeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanRangeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanRangeAttack, std::move(value));
     }
     static bool DelCanRangeAttack(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanRangeAttack);
     }
-    static void SetCanRangeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanRangeAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanRangeAttack, std::move(value));
     }
 

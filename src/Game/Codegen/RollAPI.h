@@ -41,19 +41,19 @@ public:
     }
 
     // CanRoll
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanRoll(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanRoll);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanRoll(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanRoll);
     }
-    static bool TryGetCanRoll(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanRoll, value);
+    static bool TryGetCanRoll(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanRoll, value);
     }
-    static bool AddCanRoll(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanRoll(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanRoll, std::move(value));
     }
     static bool DelCanRoll(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanRoll);
     }
-    static void SetCanRoll(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanRoll(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanRoll, std::move(value));
     }
 

@@ -18,19 +18,19 @@ public:
     static constexpr int CanRotate = 189;
 
     // CanRotate
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanRotate(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanRotate);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanRotate(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanRotate);
     }
-    static bool TryGetCanRotate(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanRotate, value);
+    static bool TryGetCanRotate(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanRotate, value);
     }
-    static bool AddCanRotate(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanRotate(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanRotate, std::move(value));
     }
     static bool DelCanRotate(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanRotate);
     }
-    static void SetCanRotate(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanRotate(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanRotate, std::move(value));
     }
 };

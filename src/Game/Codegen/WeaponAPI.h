@@ -303,19 +303,19 @@ public:
     }
 
     // CanShoot
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanShoot(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanShoot);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanShoot(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanShoot);
     }
-    static bool TryGetCanShoot(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanShoot, value);
+    static bool TryGetCanShoot(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanShoot, value);
     }
-    static bool AddCanShoot(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanShoot(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanShoot, std::move(value));
     }
     static bool DelCanShoot(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanShoot);
     }
-    static void SetCanShoot(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanShoot(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanShoot, std::move(value));
     }
 
@@ -405,19 +405,19 @@ public:
     }
 
     // ReloadPeriodStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetReloadPeriodStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(ReloadPeriodStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetReloadPeriodStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(ReloadPeriodStat);
     }
-    static bool TryGetReloadPeriodStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(ReloadPeriodStat, value);
+    static bool TryGetReloadPeriodStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(ReloadPeriodStat, value);
     }
-    static bool AddReloadPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddReloadPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(ReloadPeriodStat, std::move(value));
     }
     static bool DelReloadPeriodStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(ReloadPeriodStat);
     }
-    static void SetReloadPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetReloadPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(ReloadPeriodStat, std::move(value));
     }
 
@@ -439,19 +439,19 @@ public:
     }
 
     // ChargingPeriodStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetChargingPeriodStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(ChargingPeriodStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetChargingPeriodStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(ChargingPeriodStat);
     }
-    static bool TryGetChargingPeriodStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(ChargingPeriodStat, value);
+    static bool TryGetChargingPeriodStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(ChargingPeriodStat, value);
     }
-    static bool AddChargingPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddChargingPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(ChargingPeriodStat, std::move(value));
     }
     static bool DelChargingPeriodStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(ChargingPeriodStat);
     }
-    static void SetChargingPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetChargingPeriodStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(ChargingPeriodStat, std::move(value));
     }
 
@@ -490,19 +490,19 @@ public:
     }
 
     // ShootAngleStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetShootAngleStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(ShootAngleStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetShootAngleStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(ShootAngleStat);
     }
-    static bool TryGetShootAngleStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(ShootAngleStat, value);
+    static bool TryGetShootAngleStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(ShootAngleStat, value);
     }
-    static bool AddShootAngleStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddShootAngleStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(ShootAngleStat, std::move(value));
     }
     static bool DelShootAngleStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(ShootAngleStat);
     }
-    static void SetShootAngleStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetShootAngleStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(ShootAngleStat, std::move(value));
     }
 
@@ -524,19 +524,19 @@ public:
     }
 
     // ShootProjectileCountStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetShootProjectileCountStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(ShootProjectileCountStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetShootProjectileCountStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(ShootProjectileCountStat);
     }
-    static bool TryGetShootProjectileCountStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(ShootProjectileCountStat, value);
+    static bool TryGetShootProjectileCountStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(ShootProjectileCountStat, value);
     }
-    static bool AddShootProjectileCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddShootProjectileCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(ShootProjectileCountStat, std::move(value));
     }
     static bool DelShootProjectileCountStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(ShootProjectileCountStat);
     }
-    static void SetShootProjectileCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetShootProjectileCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(ShootProjectileCountStat, std::move(value));
     }
 
@@ -694,19 +694,19 @@ public:
     }
 
     // CanAttack
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanAttack(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanAttack);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanAttack(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanAttack);
     }
-    static bool TryGetCanAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanAttack, value);
+    static bool TryGetCanAttack(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanAttack, value);
     }
-    static bool AddCanAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanAttack, std::move(value));
     }
     static bool DelCanAttack(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanAttack);
     }
-    static void SetCanAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanAttack(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanAttack, std::move(value));
     }
 
@@ -949,53 +949,53 @@ public:
     }
 
     // MaxPatronMagazineCountStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetMaxPatronMagazineCountStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(MaxPatronMagazineCountStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetMaxPatronMagazineCountStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(MaxPatronMagazineCountStat);
     }
-    static bool TryGetMaxPatronMagazineCountStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(MaxPatronMagazineCountStat, value);
+    static bool TryGetMaxPatronMagazineCountStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(MaxPatronMagazineCountStat, value);
     }
-    static bool AddMaxPatronMagazineCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddMaxPatronMagazineCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(MaxPatronMagazineCountStat, std::move(value));
     }
     static bool DelMaxPatronMagazineCountStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(MaxPatronMagazineCountStat);
     }
-    static void SetMaxPatronMagazineCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetMaxPatronMagazineCountStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(MaxPatronMagazineCountStat, std::move(value));
     }
 
     // BalanceStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetBalanceStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(BalanceStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetBalanceStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(BalanceStat);
     }
-    static bool TryGetBalanceStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(BalanceStat, value);
+    static bool TryGetBalanceStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(BalanceStat, value);
     }
-    static bool AddBalanceStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddBalanceStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(BalanceStat, std::move(value));
     }
     static bool DelBalanceStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(BalanceStat);
     }
-    static void SetBalanceStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetBalanceStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(BalanceStat, std::move(value));
     }
 
     // DetailWeghtStat
-    static std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> GetDetailWeghtStat(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::ReactiveStat<float>>(DetailWeghtStat);
+    static std::shared_ptr<::ReactiveStat<float>> GetDetailWeghtStat(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::ReactiveStat<float>>(DetailWeghtStat);
     }
-    static bool TryGetDetailWeghtStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>>& value) {
-        return obj.TryGetValue<::Corvel::Elements::ReactiveStat<float>>(DetailWeghtStat, value);
+    static bool TryGetDetailWeghtStat(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>>& value) {
+        return obj.TryGetValue<::ReactiveStat<float>>(DetailWeghtStat, value);
     }
-    static bool AddDetailWeghtStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static bool AddDetailWeghtStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         return obj.AddValue(DetailWeghtStat, std::move(value));
     }
     static bool DelDetailWeghtStat(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(DetailWeghtStat);
     }
-    static void SetDetailWeghtStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::ReactiveStat<float>> value) {
+    static void SetDetailWeghtStat(::Corvel::Entities::IEntity& obj, std::shared_ptr<::ReactiveStat<float>> value) {
         obj.SetValue(DetailWeghtStat, std::move(value));
     }
 
@@ -1034,19 +1034,19 @@ public:
     }
 
     // CanAim
-    static std::shared_ptr<::Corvel::Elements::AndExpression> GetCanAim(const ::Corvel::Entities::IEntity& obj) {
-        return obj.GetValue<::Corvel::Elements::AndExpression>(CanAim);
+    static std::shared_ptr<::Corvel::Elements::AndExpression<>> GetCanAim(const ::Corvel::Entities::IEntity& obj) {
+        return obj.GetValue<::Corvel::Elements::AndExpression<>>(CanAim);
     }
-    static bool TryGetCanAim(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression>& value) {
-        return obj.TryGetValue<::Corvel::Elements::AndExpression>(CanAim, value);
+    static bool TryGetCanAim(const ::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>>& value) {
+        return obj.TryGetValue<::Corvel::Elements::AndExpression<>>(CanAim, value);
     }
-    static bool AddCanAim(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static bool AddCanAim(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         return obj.AddValue(CanAim, std::move(value));
     }
     static bool DelCanAim(::Corvel::Entities::IEntity& obj) {
         return obj.DelValue(CanAim);
     }
-    static void SetCanAim(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression> value) {
+    static void SetCanAim(::Corvel::Entities::IEntity& obj, std::shared_ptr<::Corvel::Elements::AndExpression<>> value) {
         obj.SetValue(CanAim, std::move(value));
     }
 
