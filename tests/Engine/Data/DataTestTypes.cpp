@@ -21,6 +21,10 @@ void Settings::Register(Engine::TypeBuilder<Settings> type) {
         .Field("shapes", &Settings::shapes)
         .Field("next", &Settings::next)
         .Field("watched", &Settings::watched)
+        .Field("offset", &Settings::offset)
+        .Field("rotation", &Settings::rotation)
+        .Field("box", &Settings::box)
+        .Field("tint", &Settings::tint)
         .Field("_secret", &Settings::_secret);
 }
 

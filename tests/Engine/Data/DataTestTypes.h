@@ -8,6 +8,10 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Data/TypeBuilder.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Color32.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
 
 // Types registered only in the data tests (DataTestTypes.cpp).
 namespace DataTest {
@@ -69,6 +73,10 @@ public:
     std::vector<std::shared_ptr<IShape>> shapes;
     std::shared_ptr<Settings> next;
     std::weak_ptr<IShape> watched;
+    Engine::Vector3 offset{1.0f, 2.0f, 3.0f};
+    Engine::Quaternion rotation;
+    Engine::Bounds box;
+    Engine::Color32 tint;
 
     int Secret() const { return _secret; }
     void SetSecret(int v) { _secret = v; }

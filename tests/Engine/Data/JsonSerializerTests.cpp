@@ -36,7 +36,8 @@ TEST_F(JsonSerializerTest, ReadsEveryFieldKindAndKeepsCodeDefaultsForAbsentField
         "mode": 5, "numbers": [4, 5], "range": {"max": 9},
         "ranges": [{"min": 3}, {}],
         "shape": {"$type": "DataTest::LabelledSquare", "side": 4, "label": "L"},
-        "_secret": 42
+        "_secret": 42,
+        "offset": {"y": 5}, "rotation": {"w": 1}, "box": {"extents": {"x": 0.5}}, "tint": {"r": 255, "a": 7}
     })");
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->flag);
@@ -57,6 +58,13 @@ TEST_F(JsonSerializerTest, ReadsEveryFieldKindAndKeepsCodeDefaultsForAbsentField
     EXPECT_EQ(square->side, 4.0f);
     EXPECT_EQ(square->label, "L");
     EXPECT_EQ(s->Secret(), 42);
+    EXPECT_EQ(s->offset.x, 1.0f);
+    EXPECT_EQ(s->offset.y, 5.0f);
+    EXPECT_EQ(s->offset.z, 3.0f);
+    EXPECT_EQ(s->rotation.w, 1.0f);
+    EXPECT_EQ(s->box.extents.x, 0.5f);
+    EXPECT_EQ(s->tint.r, 255);
+    EXPECT_EQ(s->tint.a, 7);
     EXPECT_EQ(s->title, "untitled");
     EXPECT_EQ(s->maybeList, (std::vector<int>{9}));
     EXPECT_TRUE(_log->Entries().empty());
@@ -111,6 +119,9 @@ TEST_F(JsonSerializerTest, BadDataIsRefusedWithOneErrorNamingFileAndPath) {
         {R"({"$type": "DataTest::Settings", "count": 1.5})", "Data error in assets/Test.json at count: expected an integer"},
         {R"({"$type": "DataTest::Settings", "small": 200})", "Data error in assets/Test.json at small: 200 is out of range"},
         {R"({"$type": "DataTest::Settings", "big": -1})", "Data error in assets/Test.json at big: -1 is out of range"},
+        {R"({"$type": "DataTest::Settings", "tint": {"g": 256}})", "Data error in assets/Test.json at tint.g: 256 is out of range"},
+        {R"({"$type": "DataTest::Settings", "offset": [1, 2, 3]})",
+         "Data error in assets/Test.json at offset: expected an object of type 'Engine::Vector3'"},
         {R"({"$type": "DataTest::Settings", "flag": null})", "Data error in assets/Test.json at flag: expected true or false"},
         {R"({"$type": "DataTest::Settings", "numbers": null})", "Data error in assets/Test.json at numbers: expected a list"},
         {R"({"$type": "DataTest::Settings", "ranges": [{"min": "a"}]})",
