@@ -37,7 +37,7 @@ public:
     bool ActiveInHierarchy() const noexcept { return _activeInHierarchy; }
     void SetActive(bool active);
 
-    // 0..31; another value throws ArgumentOutOfRangeException. Names: Layers.
+    // 0..31; another value throws ArgumentOutOfRangeException. Names: Engine::Layers.
     int Layer() const noexcept { return _layer; }
     void SetLayer(int layer);
 

@@ -12,6 +12,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/RuntimeData.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Math/Layers.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 
@@ -47,7 +48,6 @@ std::shared_ptr<T> SharedOf(T& object) {
 // ---------------------------------------------------------------- state
 
 void Runtime::InitDefaults(RuntimeData& data) {
-    data.layerNames[0] = "Default";
     data.clock = std::make_shared<SystemClock>();
     data.time.clockOrigin = data.clock->Now();
     auto untitled = Scene::Make("Untitled", -1, "");
@@ -108,6 +108,7 @@ void Runtime::Reset() {
     SceneManager::ResetState();
     d = RuntimeData{};
     InitDefaults(d);
+    Layers::Reset();
 }
 
 // ---------------------------------------------------------------- hooks and tick lists

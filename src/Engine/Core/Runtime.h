@@ -21,7 +21,7 @@ struct RuntimeData;
 class Runtime {
 public:
     // Runs the destroy steps of every live scene object, then drops all state: scenes, build list,
-    // scene source, time, hooks, layer names, services, clock (back to the system clock).
+    // scene source, time, hooks, layer names (Layers::Reset), services, clock (back to the system clock).
     static void Reset();
 
     // One frame of `deltaTime` real seconds (not negative, finite); see docs/architecture.md for the
@@ -51,7 +51,6 @@ private:
     friend class ConstructionScope;
     friend class SceneManager;
     friend class Time;
-    friend class Layers;
     friend class RectTransform;
     friend void Detail::Destroy(const EngineObject* object, bool immediate);
     friend void Detail::DontDestroyOnLoad(const EngineObject* object);

@@ -57,7 +57,6 @@ struct RuntimeData {
     SceneData scenes;
     FrameHooks hooks;
     std::shared_ptr<IClock> clock;
-    std::array<std::string, 32> layerNames;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
 
     // Components that tick, sorted by (execution order, creation sequence).
