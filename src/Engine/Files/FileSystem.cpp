@@ -172,8 +172,8 @@ FileReadResult Read(const std::string& path) {
 
 // Queues work on a path and completes the operation with its result on the main loop.
 template <class R>
-AsyncOperationPtr<R> Schedule(std::string path, std::function<R(const std::string&)> work) {
-    auto operation = std::make_shared<AsyncOperation<R>>();
+AsyncResultPtr<R> Schedule(std::string path, std::function<R(const std::string&)> work) {
+    auto operation = std::make_shared<AsyncResult<R>>();
     const std::string key = PathKey(path);
     {
         FileState& state = State();
@@ -259,22 +259,22 @@ FileReadResult FileSystem::ReadAllBytes(const std::string& path) {
     return result;
 }
 
-AsyncOperationPtr<FileReadResult> FileSystem::ReadAllBytesAsync(std::string path) {
+AsyncResultPtr<FileReadResult> FileSystem::ReadAllBytesAsync(std::string path) {
     return Schedule<FileReadResult>(std::move(path), &Read);
 }
 
-AsyncOperationPtr<FileResult> FileSystem::WriteAllBytesAsync(std::string path, Bytes data) {
+AsyncResultPtr<FileResult> FileSystem::WriteAllBytesAsync(std::string path, Bytes data) {
     return Schedule<FileResult>(std::move(path),
                                 [data = std::move(data), failing = State().failingStep.load()](const std::string& p) {
                                     return Replace(p, data, failing);
                                 });
 }
 
-AsyncOperationPtr<FileResult> FileSystem::WriteAllTextAsync(std::string path, std::string_view text) {
+AsyncResultPtr<FileResult> FileSystem::WriteAllTextAsync(std::string path, std::string_view text) {
     return WriteAllBytesAsync(std::move(path), ToBytes(text));
 }
 
-AsyncOperationPtr<FileResult> FileSystem::AppendAllTextAsync(std::string path, std::string_view text) {
+AsyncResultPtr<FileResult> FileSystem::AppendAllTextAsync(std::string path, std::string_view text) {
     return Schedule<FileResult>(std::move(path),
                                 [data = ToBytes(text)](const std::string& p) { return Append(p, data); });
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Files/FileResult.h"
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 
 namespace Engine {
 
@@ -37,10 +37,10 @@ public:
     // Reads on the calling thread, after the queued operations on the path (small files read
     // once at start, such as the preferences).
     static FileReadResult ReadAllBytes(const std::string& path);
-    static AsyncOperationPtr<FileReadResult> ReadAllBytesAsync(std::string path);
-    static AsyncOperationPtr<FileResult> WriteAllBytesAsync(std::string path, Bytes data);
-    static AsyncOperationPtr<FileResult> WriteAllTextAsync(std::string path, std::string_view text);
-    static AsyncOperationPtr<FileResult> AppendAllTextAsync(std::string path, std::string_view text);
+    static AsyncResultPtr<FileReadResult> ReadAllBytesAsync(std::string path);
+    static AsyncResultPtr<FileResult> WriteAllBytesAsync(std::string path, Bytes data);
+    static AsyncResultPtr<FileResult> WriteAllTextAsync(std::string path, std::string_view text);
+    static AsyncResultPtr<FileResult> AppendAllTextAsync(std::string path, std::string_view text);
 
     // Blocks until every queued operation has run; their completions are then on the main
     // loop queue (shutdown, tests).

@@ -127,8 +127,8 @@ std::string_view ToString(HttpResultKind kind) {
     return "Unknown";
 }
 
-AsyncOperationPtr<HttpResponse> HttpClient::Get(std::string url, std::chrono::milliseconds timeout) {
-    auto operation = std::make_shared<AsyncOperation<HttpResponse>>();
+AsyncResultPtr<HttpResponse> HttpClient::Get(std::string url, std::chrono::milliseconds timeout) {
+    auto operation = std::make_shared<AsyncResult<HttpResponse>>();
     Worker().Enqueue([operation, url = std::move(url), timeout] {
         HttpResponse response;
         try {

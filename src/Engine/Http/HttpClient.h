@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Http/HttpResponse.h"
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ public:
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{10000};
 
     // GET of an "http://" or "https://" address, following redirects.
-    static AsyncOperationPtr<HttpResponse> Get(std::string url,
+    static AsyncResultPtr<HttpResponse> Get(std::string url,
                                                std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
 
     // Blocks until every queued request has run (shutdown, tests).

@@ -146,7 +146,7 @@ void Preferences::DeleteAll() {
     ScheduleSave();
 }
 
-AsyncOperationPtr<FileResult> Preferences::Save() {
+AsyncResultPtr<FileResult> Preferences::Save() {
     PreferenceState& state = Loaded();
     state.saveScheduled = false;
     return FileSystem::WriteAllTextAsync(state.path, Serialise(state));

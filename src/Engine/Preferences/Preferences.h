@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Files/FileResult.h"
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ public:
     static void DeleteAll();
 
     // Writes the store now; the result tells whether the file was replaced.
-    static AsyncOperationPtr<FileResult> Save();
+    static AsyncResultPtr<FileResult> Save();
 
     // Forgets the store in memory and any pending write; the next use reads the file again
     // from the current data folder (tests).

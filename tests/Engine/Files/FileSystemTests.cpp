@@ -37,7 +37,7 @@ protected:
     }
 
     template <class R>
-    R Finish(const Engine::AsyncOperationPtr<R>& operation) {
+    R Finish(const Engine::AsyncResultPtr<R>& operation) {
         EXPECT_TRUE(PumpUntil([&] { return operation->IsDone(); }));
         return operation->Result();
     }
@@ -113,7 +113,7 @@ TEST_F(FileSystemTest, AWriteInterruptedAtAnyStepLeavesTheOldFileWhole) {
 TEST_F(FileSystemTest, WritesQueuedOnOneFileLandInOrderWithTheLatestContent) {
     const std::string path = _folder.File("settings.save");
     std::vector<std::string> completions;
-    std::vector<Engine::AsyncOperationPtr<FileResult>> writes;
+    std::vector<Engine::AsyncResultPtr<FileResult>> writes;
     for (int i = 0; i < 20; ++i) {
         // Large enough that an interleaving would show as mixed content.
         const std::string text(200000, static_cast<char>('a' + i));

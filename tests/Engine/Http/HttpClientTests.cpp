@@ -84,7 +84,7 @@ protected:
         Engine::Log::RemoveSink(_log);
     }
 
-    HttpResponse Finish(const Engine::AsyncOperationPtr<HttpResponse>& operation) {
+    HttpResponse Finish(const Engine::AsyncResultPtr<HttpResponse>& operation) {
         EXPECT_TRUE(TestSupport::PumpUntil([&] { return operation->IsDone(); }, 10000ms));
         return operation->IsDone() ? operation->Result() : HttpResponse{};
     }

@@ -5,12 +5,12 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 #include "Engine/Tasks/BackgroundWorker.h"
 #include "Engine/Tasks/MainLoopQueue.h"
 
 using Engine::Action;
-using Engine::AsyncOperation;
+using Engine::AsyncResult;
 using Engine::BackgroundWorker;
 using Engine::MainLoopQueue;
 
@@ -67,8 +67,8 @@ TEST(MainLoopQueue, AThrowingActionReachesThePumperAndTheRestRunNextPump) {
     EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
 }
 
-TEST(AsyncOperation, CallbacksRunOnCompletionInOrderAndAtOnceWhenDone) {
-    AsyncOperation<int> operation;
+TEST(AsyncResult, CallbacksRunOnCompletionInOrderAndAtOnceWhenDone) {
+    AsyncResult<int> operation;
     std::vector<int> seen;
     EXPECT_FALSE(operation.IsDone());
     EXPECT_THROW(operation.Result(), Engine::InvalidOperationException);

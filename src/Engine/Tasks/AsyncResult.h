@@ -16,7 +16,7 @@ namespace Engine {
 // MainLoopQueue::Main), so IsDone, Result and the callbacks are main-thread only.
 // An awaiter checks IsDone and otherwise registers its resumption with Then.
 template <class T>
-class AsyncOperation : public Object {
+class AsyncResult : public Object {
 public:
     using Callback = Action<const T&>;
 
@@ -54,6 +54,6 @@ private:
 };
 
 template <class T>
-using AsyncOperationPtr = std::shared_ptr<AsyncOperation<T>>;
+using AsyncResultPtr = std::shared_ptr<AsyncResult<T>>;
 
 } // namespace Engine
