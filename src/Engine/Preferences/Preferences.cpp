@@ -51,6 +51,15 @@ void Parse(PreferenceState& state, const std::string& text) {
     }
 }
 
+// Moves a file that cannot be used out of the way, so the next save does not replace it.
+void KeepAside(const std::string& path, const std::string& reason) {
+    const std::string kept = path + ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    Log::Error("Could not read the preferences in " + path + ": " + reason +
+               (ec ? "; the file was left in place" : "; the file was kept as " + kept));
+}
+
 PreferenceState& Loaded() {
     PreferenceState& state = State();
     if (state.loaded) return state;
@@ -58,17 +67,15 @@ PreferenceState& Loaded() {
     state.path = FileSystem::DataFilePath(Preferences::FILE_NAME);
     if (!FileSystem::Exists(state.path)) return state;
     const FileReadResult read = FileSystem::ReadAllBytes(state.path);
-    if (!read.Success) return state; // logged by the file system; the file stays as it is
+    if (!read.Success) {
+        KeepAside(state.path, read.Error);
+        return state;
+    }
     try {
         Parse(state, read.Text());
     } catch (const std::exception& e) {
         state.values.clear();
-        // Keep the damaged file for inspection instead of overwriting it with the next save.
-        const std::string kept = state.path + ".corrupt";
-        std::error_code ec;
-        std::filesystem::rename(state.path, kept, ec);
-        Log::Error("Could not read the preferences in " + state.path + ": " + e.what() +
-                   (ec ? "" : "; the file was kept as " + kept));
+        KeepAside(state.path, e.what());
     }
     return state;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -13,6 +15,19 @@ using Engine::Action;
 using Engine::AsyncResult;
 using Engine::BackgroundWorker;
 using Engine::MainLoopQueue;
+
+namespace {
+std::atomic<long> s_allocations{0};
+} // namespace
+
+// Counts every allocation of this test program.
+void* operator new(std::size_t size) {
+    ++s_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(MainLoopQueue, PumpRunsInPostingOrderAndLeavesLaterPostsForTheNextPump) {
     MainLoopQueue queue;
@@ -106,4 +121,15 @@ TEST(BackgroundWorker, RunsJobsInOrderOffTheCallingThreadAndDrainsOnDestruction)
     ASSERT_EQ(order.size(), 60u);
     for (int i = 0; i < 60; ++i) EXPECT_EQ(order[i], i);
     EXPECT_TRUE(offThread);
+}
+
+TEST(MainLoopQueue, AnEmptyPumpAllocatesNothing) {
+    MainLoopQueue queue;
+    int ran = 0;
+    queue.Post([&] { ++ran; });
+    queue.Pump();
+    const long before = s_allocations.load();
+    for (int i = 0; i < 1000; ++i) queue.Pump();
+    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(ran, 1);
 }
