@@ -151,6 +151,8 @@ def read_types(path):
             fail(where, f"unknown kind '{kind}' of type {name}")
         if name in types:
             fail(where, f"type {name} is listed twice")
+        if header == "forward" and kind != "ref":
+            fail(where, f"only a reference type can be declared forward, not {name}")
         types[name] = Type(name, kind, cpp, None if header == "-" else header, where)
     return types
 
@@ -200,7 +202,7 @@ def render_type(node, types, headers, where, top):
     if t is None:
         fail(where, f"type {name} is not in types.tsv")
     if t.header:
-        headers.add(t.header)
+        headers.add("forward " + t.cpp if t.header == "forward" else t.header)
     if t.kind == "template":
         inner = ", ".join(render_type(a, types, headers, where, False) for a in args)
         cpp = f"{t.cpp}<{inner}>"
@@ -320,15 +322,23 @@ def accessor_lines(key, ops):
 def render_class(cls, keys, headers):
     space = CLASSES[cls][0]
     namespace = "Corvel::Contexts" if space == "context" else "Corvel::Objects"
-    includes = ["<memory>"] + (["<utility>"] if space in ("entity", "context") else [])
+    wanted = set(HEADERS[space]) | headers
+    if space in ("entity", "context"):
+        wanted |= {"<memory>", "<utility>"}
+    forwards = sorted(h for h in wanted if h.startswith("forward "))
+    system = sorted(h for h in wanted if h.startswith("<"))
+    project = sorted(wanted - set(forwards) - set(system))
     out = [MARKER + " from tools/keys/catalogue.tsv.",
            "// Do not edit: change the catalogue and run the generator.",
-           "#pragma once", ""]
-    out += [f"#include {h}" for h in includes]
-    project = sorted(set(HEADERS[space]) | headers)
+           "#pragma once"]
+    if system:
+        out += [""] + [f"#include {h}" for h in system]
     if project:
-        out.append("")
-        out += [f'#include "{h}"' for h in project]
+        out += [""] + [f'#include "{h}"' for h in project]
+    # Types held only by shared_ptr inside type arguments need no definition here.
+    for h in forwards:
+        ns, _, name = h[len("forward ::"):].rpartition("::")
+        out += ["", f"namespace {ns} {{", f"class {name};", f"}} // namespace {ns}"]
     out += ["", f"namespace {namespace} {{", ""]
     about = {"entity": "Entity value keys", "tag": "Entity tags", "context": "Context keys",
              "none": "Key class without keys"}[space]

@@ -2,8 +2,6 @@
 // Do not edit: change the catalogue and run the generator.
 #pragma once
 
-#include <memory>
-
 namespace Corvel::Objects {
 
 // Key class without keys.

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
-#include "<string>"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/LayerMask.h"

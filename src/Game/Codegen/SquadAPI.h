@@ -7,7 +7,10 @@
 
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
-#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+
+namespace Corvel::Entities {
+class SceneEntity;
+} // namespace Corvel::Entities
 
 namespace Corvel::Objects {
 

@@ -2,8 +2,6 @@
 // Do not edit: change the catalogue and run the generator.
 #pragma once
 
-#include <memory>
-
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Corvel::Objects {
