@@ -5,6 +5,11 @@
 
 #include "Plugins/Corvel/Elements/Actions/IAction.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Runs its actions in order, skipping absent entries; a failing action stops the rest.
@@ -16,6 +21,8 @@ public:
     explicit ActionGroup(Actions actions);
 
     void Invoke() override;
+
+    static void Register(Engine::TypeBuilder<ActionGroup> type);
 
 private:
     Actions _actions;

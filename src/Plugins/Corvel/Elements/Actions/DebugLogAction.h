@@ -4,6 +4,11 @@
 
 #include "Plugins/Corvel/Elements/Actions/IAction.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Writes its message to the log as information.
@@ -12,6 +17,8 @@ public:
     DebugLogAction() = default;
 
     void Invoke() override;
+
+    static void Register(Engine::TypeBuilder<DebugLogAction> type);
 
 private:
     std::string _message;

@@ -11,6 +11,11 @@
 #include "Plugins/Corvel/Elements/Collections/IReactiveList.h"
 #include "Plugins/Corvel/Elements/Utils/EqualityComparer.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // An observable list over a std::vector. Writes by index compare nothing; every change is
@@ -103,6 +108,9 @@ public:
     }
 
     void CopyTo(std::span<T> array) const override { CopyTo(array, 0); }
+
+    // The elements alone are stored; loading raises nothing.
+    static void Register(Engine::TypeBuilder<ReactiveList> type) { type.Field("list", &ReactiveList::_list); }
 
 protected:
     std::uint64_t Version() const override { return _version; }

@@ -1,5 +1,6 @@
 #include "Plugins/Corvel/Elements/Time/Countdown.h"
 
+#include "Engine/Data/TypeRegistration.h"
 #include "Plugins/Corvel/Elements/Time/TimeUtils.h"
 
 namespace Corvel::Elements {
@@ -68,5 +69,12 @@ void Countdown::Tick(float deltaTime) {
     _remainingTime = 0.0f;
     OnCompleted.Invoke();
 }
+
+void Countdown::Register(Engine::TypeBuilder<Countdown> type) {
+    type.Field("duration", &Countdown::_duration)
+        .Field("remainingTime", &Countdown::_remainingTime);
+}
+
+static const Engine::TypeRegistration<Countdown> s_type{"Corvel::Elements::Countdown"};
 
 } // namespace Corvel::Elements

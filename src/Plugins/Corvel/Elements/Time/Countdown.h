@@ -6,6 +6,11 @@
 #include "Plugins/Corvel/Elements/Time/IResetable.h"
 #include "Plugins/Corvel/Elements/Time/ITickable.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Counts its remaining time down from the duration to 0 while playing; completes (stops,
@@ -35,6 +40,8 @@ public:
     bool IsCompleted() const override { return _remainingTime <= 0.0f; }
 
     void Tick(float deltaTime) override;
+
+    static void Register(Engine::TypeBuilder<Countdown> type);
 
 private:
     float _duration = 0.0f;

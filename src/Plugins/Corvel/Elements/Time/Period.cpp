@@ -1,6 +1,7 @@
 #include "Plugins/Corvel/Elements/Time/Period.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Plugins/Corvel/Elements/Time/TimeUtils.h"
 
 namespace Corvel::Elements {
@@ -50,5 +51,11 @@ void Period::Tick(float deltaTime) {
         _currentTime -= _period;
     }
 }
+
+void Period::Register(Engine::TypeBuilder<Period> type) {
+    type.Field("period", &Period::_period);
+}
+
+static const Engine::TypeRegistration<Period> s_type{"Corvel::Elements::Period"};
 
 } // namespace Corvel::Elements

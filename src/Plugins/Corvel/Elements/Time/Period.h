@@ -5,6 +5,11 @@
 #include "Plugins/Corvel/Elements/Time/IProgressable.h"
 #include "Plugins/Corvel/Elements/Time/ITickable.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Repeats: raises OnPeriod when the counted time reaches the period (at most once per
@@ -28,6 +33,8 @@ public:
     void SetDuration(float duration) override;
 
     void Tick(float deltaTime) override;
+
+    static void Register(Engine::TypeBuilder<Period> type);
 
 private:
     float _period = 0.0f;

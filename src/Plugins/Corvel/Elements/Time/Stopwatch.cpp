@@ -1,5 +1,6 @@
 #include "Plugins/Corvel/Elements/Time/Stopwatch.h"
 
+#include "Engine/Data/TypeRegistration.h"
 #include "Plugins/Corvel/Elements/Time/TimeUtils.h"
 
 namespace Corvel::Elements {
@@ -40,5 +41,8 @@ void Stopwatch::Tick(float deltaTime) {
         OnSecondPassed.Invoke();
     }
 }
+
+// Nothing of a stopwatch is stored: it always loads stopped at 0.
+static const Engine::TypeRegistration<Stopwatch> s_type{"Corvel::Elements::Stopwatch"};
 
 } // namespace Corvel::Elements

@@ -1,5 +1,6 @@
 #include "Plugins/Corvel/Elements/Time/Timer.h"
 
+#include "Engine/Data/TypeRegistration.h"
 #include "Plugins/Corvel/Elements/Time/TimeUtils.h"
 
 namespace Corvel::Elements {
@@ -76,5 +77,13 @@ void Timer::Tick(float deltaTime) {
     OnTimeChanged.Invoke(float{_currentTime});
     OnProgressChanged.Invoke(_currentTime / _duration);
 }
+
+void Timer::Register(Engine::TypeBuilder<Timer> type) {
+    type.Field("duration", &Timer::_duration)
+        .Field("currentTime", &Timer::_currentTime)
+        .Field("isPlaying", &Timer::_isPlaying);
+}
+
+static const Engine::TypeRegistration<Timer> s_type{"Corvel::Elements::Timer"};
 
 } // namespace Corvel::Elements

@@ -7,6 +7,11 @@
 #include "Plugins/Corvel/Elements/Time/IResetable.h"
 #include "Plugins/Corvel/Elements/Time/ITickable.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Counts up from 0 to its duration while playing; completes (stops, raises OnCompleted)
@@ -41,6 +46,8 @@ public:
     bool IsCompleted() const override { return _duration <= _currentTime; }
 
     void Tick(float deltaTime) override;
+
+    static void Register(Engine::TypeBuilder<Timer> type);
 
 private:
     float _duration = 0.0f;

@@ -4,6 +4,11 @@
 
 #include "Plugins/Corvel/Elements/Values/IConst.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 template <class T>
@@ -14,6 +19,8 @@ public:
 
     T Value() const override { return _value; }
     T Invoke() const override { return _value; }
+
+    static void Register(Engine::TypeBuilder<Const> type) { type.Field("value", &Const::_value); }
 
 private:
     T _value;

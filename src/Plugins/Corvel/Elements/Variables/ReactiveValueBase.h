@@ -6,6 +6,11 @@
 #include "Plugins/Corvel/Elements/Utils/DelegateUtils.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // Storage, write and notification shared by the reactive variables; IsChange(old, new)
@@ -27,6 +32,9 @@ public:
     void Subscribe(const Callback& listener) override { _onChanged.Subscribe(listener); }
     void Unsubscribe(const Callback& listener) override { _onChanged.Unsubscribe(listener); }
     virtual void Dispose() { DelegateUtils::Dispose(_onChanged); }
+
+    // Configuration data stores the initial value only; loading it raises nothing.
+    static void Register(Engine::TypeBuilder<ReactiveValueBase> type) { type.Field("value", &ReactiveValueBase::_value); }
 
 protected:
     ReactiveValueBase() : _value() {}

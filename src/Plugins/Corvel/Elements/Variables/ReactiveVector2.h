@@ -7,6 +7,11 @@
 #include "Plugins/Corvel/Elements/Utils/DelegateUtils.h"
 #include "Plugins/Corvel/Elements/Variables/IVariable.h"
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
 namespace Corvel::Elements {
 
 // A vector variable that drops moves shorter than 1e-5 (squared distance below
@@ -30,6 +35,8 @@ public:
     void Subscribe(const Callback& listener) { _onChanged.Subscribe(listener); }
     void Unsubscribe(const Callback& listener) { _onChanged.Unsubscribe(listener); }
     void Dispose() { DelegateUtils::Dispose(_onChanged); }
+
+    static void Register(Engine::TypeBuilder<ReactiveVector2> type);
 
 private:
     static bool IsChange(const Engine::Vector2& old, const Engine::Vector2& next) noexcept {
