@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace App {
 
 // The scene component that runs loading pipelines.
-class AppLoader : public virtual Engine::Object {};
+class AppLoader : public Engine::Component {};
 
 } // namespace App

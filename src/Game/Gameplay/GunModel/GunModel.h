@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // Lays out a gun from the part models of its details.
-class GunModel : public virtual Engine::Object {};
+class GunModel : public Engine::Component {};
 
 } // namespace Game::Gameplay

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // One part model of a gun detail.
-class GunPartModel : public virtual Engine::Object {};
+class GunPartModel : public Engine::Component {};
 
 } // namespace Game::Gameplay

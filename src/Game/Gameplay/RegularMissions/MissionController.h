@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // Starts, completes and finishes missions.
-class MissionController : public virtual Engine::Object {};
+class MissionController : public Engine::Component {};
 
 } // namespace Game::Gameplay

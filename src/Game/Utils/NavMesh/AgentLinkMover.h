@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 // Carries an enemy's navigation agent across off-mesh links.
-class AgentLinkMover : public virtual Engine::Object {};
+class AgentLinkMover : public Engine::Component {};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay::CheckPoints {
 
 // The check points of a level.
-class CheckPointsController : public virtual Engine::Object {};
+class CheckPointsController : public Engine::Component {};
 
 } // namespace Game::Gameplay::CheckPoints

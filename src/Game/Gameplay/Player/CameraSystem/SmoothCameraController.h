@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 // The follow camera of the gameplay scene.
-class SmoothCameraController : public virtual Engine::Object {};
+class SmoothCameraController : public Engine::Component {};

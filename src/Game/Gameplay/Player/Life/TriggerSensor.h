@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // Reports colliders entering, staying in and leaving its trigger.
-class TriggerSensor : public virtual Engine::Object {};
+class TriggerSensor : public Engine::Component {};
 
 } // namespace Game::Gameplay

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // Spawns the squad's heroes.
-class PlayerSpawner : public virtual Engine::Object {};
+class PlayerSpawner : public Engine::Component {};
 
 } // namespace Game::Gameplay

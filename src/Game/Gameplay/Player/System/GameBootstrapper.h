@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Core {
 
 // The gameplay scene's bootstrapper.
-class GameBootstrapper : public virtual Engine::Object {};
+class GameBootstrapper : public Engine::Component {};
 
 } // namespace Game::Core

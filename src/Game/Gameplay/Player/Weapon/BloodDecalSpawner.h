@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // Spawns blood decals.
-class BloodDecalSpawner : public virtual Engine::Object {};
+class BloodDecalSpawner : public Engine::Component {};
 
 } // namespace Game::Gameplay

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Gameplay {
 
 // A place where an enemy can cling.
-class GripPoint : public virtual Engine::Object {};
+class GripPoint : public Engine::Component {};
 
 } // namespace Game::Gameplay
