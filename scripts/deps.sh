@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
