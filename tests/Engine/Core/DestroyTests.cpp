@@ -1,0 +1,143 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Support/EngineTest.h"
+#include "Support/Probe.h"
+
+using namespace Engine;
+using EngineTesting::Probe;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class DestroyTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Time::SetFixedDeltaTime(0.0f);
+    }
+    Journal journal;
+};
+
+TEST_F(DestroyTest, DeferredDestroyRunsAfterLateUpdateAndTheObjectLivesUntilThen) {
+    auto go = GameObject::Create("a");
+    auto probe = Probe::Add(go, "a", journal);
+    Step();
+    journal.clear();
+    probe->onHook = [&](Probe&, const std::string& hook) {
+        if (hook == "Update") {
+            Destroy(go);
+            Destroy(go); // a second request is ignored
+            journal.push_back(IsAlive(go) ? "alive" : "dead");
+        }
+    };
+    Step();
+    EXPECT_EQ(journal, (Journal{"a.Update", "alive", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(IsAlive(go));
+    EXPECT_FALSE(IsAlive(probe));
+    EXPECT_FALSE(IsAlive(go->Transform()));
+    EXPECT_EQ(probe->GameObject(), nullptr);
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(go->Scene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
+
+    journal.clear();
+    Step();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(DestroyTest, DestroyingAnObjectDisablesTheWholeHierarchyThenDestroysIt) {
+    auto parent = GameObject::Create("p");
+    auto child = GameObject::Create("c");
+    child->Transform()->SetParent(parent->Transform());
+    auto sleeper = GameObject::Create("s");
+    sleeper->Transform()->SetParent(child->Transform());
+    sleeper->SetActive(false);
+    Probe::Add(parent, "p", journal);
+    Probe::Add(parent, "p2", journal, 0, false);
+    auto childProbe = Probe::Add(child, "c", journal);
+    auto sleeperProbe = Probe::Add(sleeper, "s", journal);
+    journal.clear();
+
+    DestroyImmediate(parent);
+    // Disabled p2 still gets OnDestroy; s never woke, so it gets nothing.
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "p2.OnDestroy", "c.OnDestroy"}));
+    for (const auto& o : {parent, child, sleeper}) EXPECT_FALSE(IsAlive(o)) << o->Name();
+    EXPECT_FALSE(IsAlive(childProbe));
+    EXPECT_FALSE(IsAlive(sleeperProbe));
+    EXPECT_EQ(parent->Transform()->ChildCount(), 0);
+    EXPECT_EQ(child->Transform()->Parent(), nullptr);
+}
+
+TEST_F(DestroyTest, DestroyedComponentLeavesItsObjectAndNeverRunsAgain) {
+    auto go = GameObject::Create("a");
+    auto a = Probe::Add(go, "a", journal);
+    auto b = Probe::Add(go, "b", journal);
+    Step();
+    journal.clear();
+    Destroy(a);
+    EXPECT_EQ(go->Components().size(), 3u);
+    Step();
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(go->Components().size(), 2u);
+    EXPECT_EQ(go->GetComponent<Probe>(), b);
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(DestroyTest, DestroyInsideDestroyStepsAndNullAreHandled) {
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    auto probeA = Probe::Add(a, "a", journal);
+    Probe::Add(b, "b", journal);
+    probeA->onHook = [&](Probe&, const std::string& hook) {
+        if (hook == "OnDestroy") Destroy(b);
+    };
+    journal.clear();
+    Destroy(a);
+    Destroy(std::shared_ptr<GameObject>());
+    DestroyImmediate(std::shared_ptr<Component>());
+    Step();
+    // b's destroy was asked for during the destroy pass and ran in the same frame.
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_FALSE(IsAlive(b));
+}
+
+TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
+    auto go = GameObject::Create("a");
+    EXPECT_THROW(DestroyImmediate(go->Transform()), InvalidOperationException);
+    EXPECT_THROW(Destroy(go->Transform()), InvalidOperationException);
+    EXPECT_TRUE(IsAlive(go->Transform()));
+}
+
+TEST_F(DestroyTest, IsAliveTreatsNonEngineObjectsAsAliveWhileHeld) {
+    std::shared_ptr<Object> plain = std::make_shared<Object>();
+    EXPECT_TRUE(IsAlive(plain));
+    EXPECT_FALSE(IsAlive(std::shared_ptr<Object>()));
+    auto go = GameObject::Create("a");
+    std::shared_ptr<Object> asObject = go;
+    DestroyImmediate(asObject);
+    EXPECT_FALSE(IsAlive(asObject));
+}
+
+TEST_F(DestroyTest, AddingToADestroyedObjectOrTwiceThrows) {
+    auto go = GameObject::Create("a");
+    auto probe = Probe::Add(go, "a", journal);
+    auto other = GameObject::Create("b");
+    EXPECT_THROW(other->AddComponent(probe), InvalidOperationException);
+    EXPECT_THROW(other->AddComponent(std::shared_ptr<Component>()), ArgumentNullException);
+    EXPECT_THROW(other->AddComponent<Transform>(), InvalidOperationException);
+    DestroyImmediate(go);
+    EXPECT_THROW(go->AddComponent<Probe>(), InvalidOperationException);
+}
+
+} // namespace
