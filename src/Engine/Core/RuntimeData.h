@@ -44,7 +44,7 @@ struct SceneData {
     std::shared_ptr<Scene> dontDestroyOnLoad;
     std::shared_ptr<Scene> populating; // the scene new objects go to while a source fills it
     struct Pending {
-        std::shared_ptr<SceneOperation> operation;
+        std::shared_ptr<AsyncOperation> operation;
         int buildIndex = -1; // load
         LoadSceneMode mode = LoadSceneMode::Single;
         std::shared_ptr<Scene> unload; // unload

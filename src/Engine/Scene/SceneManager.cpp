@@ -91,8 +91,8 @@ std::shared_ptr<Scene> SceneManager::DontDestroyOnLoadScene() { return Runtime::
 
 // ---------------------------------------------------------------- requests
 
-std::shared_ptr<SceneOperation> SceneManager::QueueLoad(int buildIndex, LoadSceneMode mode) {
-    auto operation = std::make_shared<SceneOperation>();
+std::shared_ptr<AsyncOperation> SceneManager::QueueLoad(int buildIndex, LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
     SceneData::Pending pending;
     pending.operation = operation;
     pending.buildIndex = buildIndex;
@@ -101,7 +101,7 @@ std::shared_ptr<SceneOperation> SceneManager::QueueLoad(int buildIndex, LoadScen
     return operation;
 }
 
-std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= SceneCountInBuildSettings()) {
         Log::Error(fmt::format("Scene with build index {0} cannot be loaded: it is not in the build list.", buildIndex));
         return nullptr;
@@ -109,7 +109,7 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return QueueLoad(buildIndex, mode);
 }
 
-std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
         Log::Error(fmt::format("Scene '{0}' cannot be loaded: it is not in the build list.", name));
@@ -124,7 +124,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error(fmt::format("Scene with build index {0} cannot be loaded: it is not in the build list.", buildIndex));
         return false;
     }
-    SceneOperation operation;
+    AsyncOperation operation;
     RunLoad(operation, buildIndex, mode);
     return !operation.HasFailed();
 }
@@ -138,7 +138,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return LoadScene(index, mode);
 }
 
-std::shared_ptr<SceneOperation> SceneManager::QueueUnload(const std::shared_ptr<Scene>& scene) {
+std::shared_ptr<AsyncOperation> SceneManager::QueueUnload(const std::shared_ptr<Scene>& scene) {
     SceneData& s = Runtime::Data().scenes;
     const bool loaded = scene && scene->_loaded && scene != s.dontDestroyOnLoad &&
                         std::find(s.loaded.begin(), s.loaded.end(), scene) != s.loaded.end();
@@ -150,7 +150,7 @@ std::shared_ptr<SceneOperation> SceneManager::QueueUnload(const std::shared_ptr<
         Log::Error(fmt::format("Scene '{0}' is the last loaded scene and cannot be unloaded.", scene->Name()));
         return nullptr;
     }
-    auto operation = std::make_shared<SceneOperation>();
+    auto operation = std::make_shared<AsyncOperation>();
     SceneData::Pending pending;
     pending.operation = operation;
     pending.unload = scene;
@@ -158,15 +158,15 @@ std::shared_ptr<SceneOperation> SceneManager::QueueUnload(const std::shared_ptr<
     return operation;
 }
 
-std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     return QueueUnload(GetSceneByBuildIndex(buildIndex));
 }
 
-std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     return QueueUnload(GetSceneByName(name));
 }
 
-std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::shared_ptr<Scene>& scene) {
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::shared_ptr<Scene>& scene) {
     return QueueUnload(scene);
 }
 
@@ -193,7 +193,7 @@ void SceneManager::ProcessOperations() {
     }
 }
 
-void SceneManager::RunLoad(SceneOperation& operation, int buildIndex, LoadSceneMode mode) {
+void SceneManager::RunLoad(AsyncOperation& operation, int buildIndex, LoadSceneMode mode) {
     RuntimeData& d = Runtime::Data();
     SceneData& s = d.scenes;
     const SceneBuildEntry entry = s.buildList[static_cast<std::size_t>(buildIndex)];
@@ -242,7 +242,7 @@ void SceneManager::RunLoad(SceneOperation& operation, int buildIndex, LoadSceneM
     Complete(operation, scene);
 }
 
-void SceneManager::RunUnload(SceneOperation& operation, const std::shared_ptr<Scene>& scene) {
+void SceneManager::RunUnload(AsyncOperation& operation, const std::shared_ptr<Scene>& scene) {
     SceneData& s = Runtime::Data().scenes;
     auto it = std::find(s.loaded.begin(), s.loaded.end(), scene);
     if (it == s.loaded.end() || s.loaded.size() <= 1) {
@@ -263,7 +263,7 @@ void SceneManager::RunUnload(SceneOperation& operation, const std::shared_ptr<Sc
     Complete(operation, scene);
 }
 
-void SceneManager::Complete(SceneOperation& operation, std::shared_ptr<Scene> scene) {
+void SceneManager::Complete(AsyncOperation& operation, std::shared_ptr<Scene> scene) {
     operation._progress = 1.0f;
     operation.Complete(std::move(scene));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Scene/SceneOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Scene/ISceneSource.h"
 #include "Engine/Scene/LoadSceneMode.h"
 #include "Engine/Scene/Scene.h"
@@ -36,17 +36,17 @@ public:
 
     // Queues a load; it completes at the end of the frame (or a later one while its activation is
     // held). A scene outside the build list logs an error and gives null.
-    static std::shared_ptr<SceneOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Between frames, loads now; inside a frame, as LoadSceneAsync. false for an unknown scene.
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Queues an unload of a loaded scene; completes at the end of the frame. A scene that is not
     // loaded, or the last loaded scene, logs an error and gives null.
-    static std::shared_ptr<SceneOperation> UnloadSceneAsync(int buildIndex);
-    static std::shared_ptr<SceneOperation> UnloadSceneAsync(std::string_view name);
-    static std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::shared_ptr<Scene>& scene);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::shared_ptr<Scene>& scene);
 
     static std::shared_ptr<Scene> GetActiveScene();
     // false (nothing changes) unless the scene is loaded and is not "DontDestroyOnLoad".
@@ -72,11 +72,11 @@ private:
 
     static void ResetState();
     static void ProcessOperations();
-    static std::shared_ptr<SceneOperation> QueueLoad(int buildIndex, LoadSceneMode mode);
-    static std::shared_ptr<SceneOperation> QueueUnload(const std::shared_ptr<Scene>& scene);
-    static void RunLoad(SceneOperation& operation, int buildIndex, LoadSceneMode mode);
-    static void RunUnload(SceneOperation& operation, const std::shared_ptr<Scene>& scene);
-    static void Complete(SceneOperation& operation, std::shared_ptr<Scene> scene);
+    static std::shared_ptr<AsyncOperation> QueueLoad(int buildIndex, LoadSceneMode mode);
+    static std::shared_ptr<AsyncOperation> QueueUnload(const std::shared_ptr<Scene>& scene);
+    static void RunLoad(AsyncOperation& operation, int buildIndex, LoadSceneMode mode);
+    static void RunUnload(AsyncOperation& operation, const std::shared_ptr<Scene>& scene);
+    static void Complete(AsyncOperation& operation, std::shared_ptr<Scene> scene);
 };
 
 } // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 
 namespace Engine {
 
@@ -12,7 +12,7 @@ class Scene;
 // failed). It completes at the end of a frame, never inside the call that started it. A load
 // whose activation is held waits at progress 0.9 until SetAllowSceneActivation(true), and holds
 // back the operations queued after it. Await it like any operation: IsDone(), Then(callback).
-class SceneOperation final : public AsyncOperation<std::shared_ptr<Scene>> {
+class AsyncOperation final : public AsyncResult<std::shared_ptr<Scene>> {
 public:
     // 0 when queued, 0.9 when loaded and waiting for activation, 1 when done.
     float Progress() const noexcept { return _progress; }
