@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "Plugins/Corvel/Elements/Events/Event.h"
+#include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
+#include "Plugins/Corvel/Elements/ReactiveStats/ReactiveFloatStat.h"
+#include "Plugins/Corvel/Elements/Time/Timer.h"
+#include "Plugins/Corvel/Elements/Utils/Extensions.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
+
+namespace {
+std::atomic<long> s_allocations{0};
+} // namespace
+
+// Counts every allocation of this test program.
+void* operator new(std::size_t size) {
+    ++s_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace Corvel::Elements;
+
+// The per-frame operations (raising, writing, recomputing, ticking, evaluating) allocate nothing.
+TEST(ElementAllocations, PerFrameOperationsAllocateNothing) {
+    float sink = 0.0f;
+    Event<float> event;
+    ReactiveFloat hitPoints(100.0f);
+    ReactiveVariable<float> generic;
+    for (int i = 0; i < 4; ++i) {
+        event.Subscribe([&sink](float v) { sink += v; });
+        hitPoints.Subscribe([&sink](float v) { sink += v; });
+        generic.Subscribe([&sink](float v) { sink += v; });
+    }
+    ReactiveFloatStat damage;
+    auto bonus = std::make_shared<ReactiveFloat>(1.0f);
+    damage.Append(AsValue(10.0f), ReactiveStatActionType::Sum);
+    damage.Append(bonus, ReactiveStatActionType::Sum);
+    damage.Append(AsValue(1.5f), ReactiveStatActionType::Multiply);
+    AndExpression<> canShoot;
+    auto alive = std::make_shared<ReactiveBool>(true);
+    Append(canShoot, alive);
+    Append(canShoot, AsNot(std::make_shared<ReactiveBool>(false)));
+    Timer timer(1000.0f, true);
+    timer.OnTimeChanged.Subscribe([&sink](float v) { sink += v; });
+
+    const long before = s_allocations.load();
+    for (int frame = 1; frame <= 100; ++frame) {
+        event.Invoke(1.0f);
+        hitPoints.SetValue(static_cast<float>(frame));
+        generic.SetValue(static_cast<float>(frame));
+        bonus->SetValue(static_cast<float>(frame));
+        sink += damage.Value();
+        if (canShoot.Value()) sink += 1.0f;
+        timer.Tick(0.016f);
+    }
+    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_GT(sink, 0.0f);
+}
