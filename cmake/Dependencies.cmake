@@ -7,6 +7,8 @@ find_package(CLI11 REQUIRED)
 # library was compiled with, which every file that includes httplib.h must share.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Bullet's own CMake file gives relative paths; its pkg-config file is usable as a target.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

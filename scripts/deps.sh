@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libbullet-dev
 )
 
 missing=()

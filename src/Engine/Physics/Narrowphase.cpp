@@ -1,0 +1,173 @@
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <cmath>
+
+#include "Engine/Physics/Detail/WorldImpl.h"
+
+namespace Engine::Physics::Detail {
+
+namespace {
+
+// Casts stop this close to contact; overlaps count touching (distance 0) as overlapping.
+constexpr btScalar CAST_TOLERANCE = 1e-4f;
+constexpr int CAST_ITERATIONS = 64;
+
+// Conservative advancement of a translating convex shape toward a fixed one. The distance between two
+// convex shapes along a straight move is a convex function of the travelled length, so stepping by
+// distance / closing speed never passes the first contact.
+bool CastConvexPair(const btConvexShape* shape, const btTransform& from, const btVector3& dir, btScalar length,
+                    const btConvexShape* other, const btTransform& otherTransform, bool blockOnlyApproaching,
+                    CastResult& result)
+{
+    btScalar travelled = 0;
+    btTransform at = from;
+    for (int i = 0; i < CAST_ITERATIONS; ++i) {
+        at.setOrigin(from.getOrigin() + dir * travelled);
+        btScalar distance;
+        btVector3 point, normal;
+        if (!ClosestPoints(shape, at, other, otherTransform, distance, point, normal)) {
+            // Only a deep penetration leaves the solver without an answer.
+            if (blockOnlyApproaching && i == 0) return false;
+            result = {travelled, at.getOrigin(), -dir, i == 0};
+            return true;
+        }
+        btScalar closing = -dir.dot(normal);
+        if (i == 0 && distance < 0) {
+            if (blockOnlyApproaching && closing <= 0) return false;
+            result = {0.0f, point, normal, true};
+            return true;
+        }
+        if (distance <= CAST_TOLERANCE) {
+            if (blockOnlyApproaching && closing <= 0) return false;
+            result = {travelled, point, normal, false};
+            return true;
+        }
+        if (closing <= 1e-6f) return false;
+        travelled += (distance - CAST_TOLERANCE * 0.5f) / closing;
+        if (travelled > length) return false;
+    }
+    result = {travelled, at.getOrigin(), -dir, false};
+    return true;
+}
+
+btTriangleShape MakeTriangle(const btVector3* triangle)
+{
+    btTriangleShape tri(triangle[0], triangle[1], triangle[2]);
+    tri.setMargin(0);
+    return tri;
+}
+
+struct TriangleOverlap final : btTriangleCallback {
+    const btConvexShape* shape;
+    btTransform transform;
+    bool hit = false;
+    void processTriangle(btVector3* triangle, int, int) override
+    {
+        if (hit) return;
+        btTriangleShape tri = MakeTriangle(triangle);
+        btScalar distance;
+        btVector3 point, normal;
+        btTransform identity = btTransform::getIdentity();
+        if (!ClosestPoints(shape, transform, &tri, identity, distance, point, normal) || distance <= 0) hit = true;
+    }
+};
+
+struct TriangleCast final : btTriangleCallback {
+    const btConvexShape* shape;
+    btTransform from;
+    btVector3 dir;
+    btScalar length;
+    bool blockOnlyApproaching;
+    bool hit = false;
+    CastResult best;
+    void processTriangle(btVector3* triangle, int, int) override
+    {
+        btTriangleShape tri = MakeTriangle(triangle);
+        CastResult r;
+        if (!CastConvexPair(shape, from, dir, length, &tri, btTransform::getIdentity(), blockOnlyApproaching, r))
+            return;
+        if (!hit || r.distance < best.distance) {
+            best = r;
+            hit = true;
+        }
+    }
+};
+
+} // namespace
+
+bool ClosestPoints(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb,
+                   btScalar& distance, btVector3& pointOnB, btVector3& normalOnB)
+{
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector gjk(a, b, &simplex, &penetration);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = ta;
+    input.m_transformB = tb;
+    btPointCollector output;
+    gjk.getClosestPoints(input, output, nullptr);
+    if (!output.m_hasResult) return false;
+    distance = output.m_distance;
+    pointOnB = output.m_pointInWorld;
+    normalOnB = output.m_normalOnBInWorld;
+    return true;
+}
+
+bool Overlaps(const btConvexShape* shape, const btTransform& transform, const WorldCollider& collider)
+{
+    const Native& native = *collider.NativeData();
+    const btTransform& objectTransform = native.object->getWorldTransform();
+    if (native.convex) {
+        btScalar distance;
+        btVector3 point, normal;
+        if (!ClosestPoints(shape, transform, native.convex, objectTransform, distance, point, normal)) return true;
+        return distance <= 0;
+    }
+    if (native.mesh) {
+        TriangleOverlap callback;
+        callback.shape = shape;
+        callback.transform = objectTransform.inverse() * transform;
+        btVector3 min, max;
+        shape->getAabb(callback.transform, min, max);
+        native.mesh->processAllTriangles(&callback, min, max);
+        return callback.hit;
+    }
+    return false;
+}
+
+bool Cast(const btConvexShape* shape, const btTransform& from, const btVector3& dir, float length,
+          const WorldCollider& collider, bool blockOnlyApproaching, CastResult& result)
+{
+    const Native& native = *collider.NativeData();
+    const btTransform& objectTransform = native.object->getWorldTransform();
+    if (native.convex)
+        return CastConvexPair(shape, from, dir, length, native.convex, objectTransform, blockOnlyApproaching, result);
+    if (!native.mesh) return false;
+
+    btTransform toLocal = objectTransform.inverse();
+    TriangleCast callback;
+    callback.shape = shape;
+    callback.from = toLocal * from;
+    callback.dir = toLocal.getBasis() * dir;
+    callback.length = length;
+    callback.blockOnlyApproaching = blockOnlyApproaching;
+    btTransform to = callback.from;
+    to.setOrigin(callback.from.getOrigin() + callback.dir * length);
+    btVector3 min0, max0, min1, max1;
+    shape->getAabb(callback.from, min0, max0);
+    shape->getAabb(to, min1, max1);
+    min0.setMin(min1);
+    max0.setMax(max1);
+    native.mesh->processAllTriangles(&callback, min0, max0);
+    if (!callback.hit) return false;
+    result = callback.best;
+    result.point = objectTransform * result.point;
+    result.normal = objectTransform.getBasis() * result.normal;
+    return true;
+}
+
+} // namespace Engine::Physics::Detail

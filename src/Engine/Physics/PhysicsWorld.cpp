@@ -1,0 +1,606 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Physics/Detail/WorldImpl.h"
+
+namespace Engine::Physics {
+
+using Detail::Finite;
+using Detail::FromBt;
+using Detail::ToBt;
+
+namespace {
+
+// A contact closer than this counts as touching for collision events.
+constexpr btScalar CONTACT_SLOP = 1e-3f;
+
+WorldObject* OwnerOf(const btCollisionObject* object)
+{
+    return object ? static_cast<WorldObject*>(object->getUserPointer()) : nullptr;
+}
+
+// Distances are compared in steps of 0.1 mm, so float noise does not break a tie that the id settles.
+std::int64_t DistanceKey(float distance) { return std::llround(static_cast<double>(distance) * 1e4); }
+
+bool HitLess(const WorldHit& a, const WorldHit& b)
+{
+    std::int64_t ka = DistanceKey(a.distance), kb = DistanceKey(b.distance);
+    if (ka != kb) return ka < kb;
+    return a.collider->Id() < b.collider->Id();
+}
+
+bool IdLess(const WorldCollider* a, const WorldCollider* b) { return a->Id() < b->Id(); }
+
+bool SameGroup(const WorldObject& a, const WorldObject& b) { return a.Group() != 0 && a.Group() == b.Group(); }
+
+struct Collector final : btDbvt::ICollide {
+    std::vector<WorldCollider*>* out;
+    std::uint32_t mask;
+    void Process(const btDbvtNode* leaf) override
+    {
+        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+        WorldObject* owner = OwnerOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!owner || owner->GetKind() != WorldObject::Kind::Collider) return;
+        auto* collider = static_cast<WorldCollider*>(owner);
+        if (((1u << collider->Layer()) & mask) == 0) return;
+        out->push_back(collider);
+    }
+};
+
+struct ClosestRay final : btCollisionWorld::RayResultCallback {
+    btVector3 normal{0, 0, 0};
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+    {
+        if (result.m_hitFraction <= m_closestHitFraction) {
+            m_closestHitFraction = result.m_hitFraction;
+            m_collisionObject = result.m_collisionObject;
+            normal = normalInWorldSpace
+                         ? result.m_hitNormalLocal
+                         : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        }
+        return m_closestHitFraction;
+    }
+};
+
+struct MeshRay final : btTriangleRaycastCallback {
+    btScalar best = 1;
+    btVector3 normal{0, 0, 0};
+    bool hit = false;
+    MeshRay(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
+    btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int, int) override
+    {
+        if (hitFraction < best) {
+            best = hitFraction;
+            normal = hitNormalLocal;
+            hit = true;
+        }
+        return hitFraction;
+    }
+};
+
+struct Sweep {
+    btVector3 origin;
+    btVector3 dir;
+    float length = 0;
+};
+
+bool MakeSweep(PhysicsWorld::Impl& impl, Vector3 origin, Vector3 direction, float maxDistance, int mask, Sweep& s)
+{
+    if (mask == 0 || !Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0))
+        return false;
+    float length = direction.Magnitude();
+    if (!(length > 1e-5f) || !std::isfinite(length)) return false;
+    s.origin = ToBt(origin);
+    s.dir = ToBt(direction / length);
+    s.length = impl.Reach(s.origin, maxDistance);
+    return s.length > 0;
+}
+
+bool ValidExtents(Vector3 halfExtents)
+{
+    return Finite(halfExtents) && halfExtents.x > 0 && halfExtents.y > 0 && halfExtents.z > 0;
+}
+
+btBoxShape MakeBox(Vector3 halfExtents)
+{
+    btBoxShape box(ToBt(halfExtents));
+    btVector3 h = ToBt(halfExtents);
+    box.setMargin(std::min(btScalar(0.01), h[h.minAxis()] * 0.5f));
+    return box;
+}
+
+btQuaternion Orientation(Quaternion q) { return ToBt(Quaternion::Normalize(q)); }
+
+void CollectRay(PhysicsWorld::Impl& impl, const Sweep& s, std::uint32_t mask, bool triggers)
+{
+    impl.hits.clear();
+    btVector3 to = s.origin + s.dir * s.length;
+    impl.GatherRay(s.origin, to, mask);
+    btTransform fromTransform(btQuaternion::getIdentity(), s.origin);
+    btTransform toTransform(btQuaternion::getIdentity(), to);
+    for (WorldCollider* collider : impl.candidates) {
+        if (collider->IsTrigger() && !triggers) continue;
+        const Detail::Native& native = *collider->NativeData();
+        btScalar fraction;
+        btVector3 normal;
+        if (native.convex) {
+            ClosestRay callback;
+            btCollisionWorld::rayTestSingle(fromTransform, toTransform, native.object.get(), native.shape.get(),
+                                            native.object->getWorldTransform(), callback);
+            if (!callback.hasHit()) continue;
+            fraction = callback.m_closestHitFraction;
+            normal = callback.normal;
+        } else if (native.mesh) {
+            const btTransform& transform = native.object->getWorldTransform();
+            btTransform toLocal = transform.inverse();
+            btVector3 fromLocal = toLocal * s.origin, toLocalPoint = toLocal * to;
+            MeshRay callback(fromLocal, toLocalPoint);
+            native.mesh->performRaycast(&callback, fromLocal, toLocalPoint);
+            if (!callback.hit) continue;
+            fraction = callback.best;
+            normal = transform.getBasis() * callback.normal;
+        } else {
+            continue;
+        }
+        if (normal.length2() > 0) normal.normalize();
+        float distance = fraction * s.length;
+        impl.hits.push_back({collider, FromBt(s.origin + s.dir * distance), FromBt(normal), distance});
+    }
+}
+
+void CollectCast(PhysicsWorld::Impl& impl, const btConvexShape& shape, const btQuaternion& rotation, const Sweep& s,
+                 std::uint32_t mask, bool triggers)
+{
+    impl.hits.clear();
+    btTransform from(rotation, s.origin);
+    btTransform to(rotation, s.origin + s.dir * s.length);
+    btVector3 min0, max0, min1, max1;
+    shape.getAabb(from, min0, max0);
+    shape.getAabb(to, min1, max1);
+    min0.setMin(min1);
+    max0.setMax(max1);
+    impl.GatherBox(min0, max0, mask);
+    for (WorldCollider* collider : impl.candidates) {
+        if (collider->IsTrigger() && !triggers) continue;
+        Detail::CastResult r;
+        if (!Detail::Cast(&shape, from, s.dir, s.length, *collider, false, r)) continue;
+        if (r.startOverlap) {
+            impl.hits.push_back({collider, Vector3::Zero(), FromBt(-s.dir), 0.0f});
+        } else {
+            if (r.normal.length2() > 0) r.normal.normalize();
+            impl.hits.push_back({collider, FromBt(r.point), FromBt(r.normal), r.distance});
+        }
+    }
+}
+
+// Fills impl.found; stops at the first collider when `firstOnly`.
+void CollectOverlap(PhysicsWorld::Impl& impl, const btConvexShape& shape, const btTransform& transform,
+                    std::uint32_t mask, bool triggers, bool firstOnly)
+{
+    impl.found.clear();
+    btVector3 min, max;
+    shape.getAabb(transform, min, max);
+    impl.GatherBox(min, max, mask);
+    for (WorldCollider* collider : impl.candidates) {
+        if (collider->IsTrigger() && !triggers) continue;
+        if (!Detail::Overlaps(&shape, transform, *collider)) continue;
+        impl.found.push_back(collider);
+        if (firstOnly) return;
+    }
+}
+
+bool First(std::vector<WorldHit>& hits, WorldHit& hit)
+{
+    if (hits.empty()) return false;
+    hit = *std::min_element(hits.begin(), hits.end(), HitLess);
+    return true;
+}
+
+int CopySorted(std::vector<WorldHit>& hits, std::span<WorldHit> out)
+{
+    std::sort(hits.begin(), hits.end(), HitLess);
+    std::size_t n = std::min(hits.size(), out.size());
+    std::copy_n(hits.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+int CopySorted(std::vector<WorldCollider*>& found, std::span<WorldCollider*> out)
+{
+    std::sort(found.begin(), found.end(), IdLess);
+    std::size_t n = std::min(found.size(), out.size());
+    std::copy_n(found.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+// --- Impl ---
+
+PhysicsWorld::Impl::Impl()
+{
+    world.setGravity(ToBt(DEFAULT_GRAVITY));
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(this);
+    candidates.reserve(64);
+    hits.reserve(64);
+    found.reserve(64);
+}
+
+// Pairs for the simulation: a dynamic body with a solid collider or another body, never within a group.
+bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const
+{
+    WorldObject* a = OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
+    WorldObject* b = OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
+    if (!a || !b || SameGroup(*a, *b)) return false;
+    auto solid = [](WorldObject* o) {
+        if (o->GetKind() == WorldObject::Kind::Body) return true;
+        auto* c = static_cast<WorldCollider*>(o);
+        return c->Solid() && !c->IsTrigger();
+    };
+    auto dynamic = [](WorldObject* o) {
+        return o->GetKind() == WorldObject::Kind::Body && !static_cast<WorldBody*>(o)->IsKinematic();
+    };
+    return solid(a) && solid(b) && (dynamic(a) || dynamic(b));
+}
+
+void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask)
+{
+    candidates.clear();
+    Collector collector;
+    collector.out = &candidates;
+    collector.mask = mask;
+    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    for (btDbvt& set : broadphase.m_sets)
+        if (set.m_root) set.collideTVNoStackAlloc(set.m_root, volume, stack, collector);
+}
+
+void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask)
+{
+    candidates.clear();
+    btVector3 dir = to - from;
+    btScalar length = dir.length();
+    if (!(length > 0)) return;
+    dir /= length;
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+        signs[i] = inverse[i] < 0;
+    }
+    Collector collector;
+    collector.out = &candidates;
+    collector.mask = mask;
+    btVector3 zero(0, 0, 0);
+    for (btDbvt& set : broadphase.m_sets)
+        if (set.m_root)
+            set.rayTestInternal(set.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+}
+
+float PhysicsWorld::Impl::Reach(const btVector3& origin, float maxDistance)
+{
+    btVector3 min, max;
+    broadphase.getBroadphaseAabb(min, max);
+    btScalar farthest = 0;
+    for (int i = 0; i < 8; ++i) {
+        btVector3 corner(i & 1 ? max.x() : min.x(), i & 2 ? max.y() : min.y(), i & 4 ? max.z() : min.z());
+        farthest = std::max(farthest, (corner - origin).length());
+    }
+    return std::min(maxDistance, farthest + 1.0f);
+}
+
+// --- PhysicsWorld ---
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld()
+{
+    for (auto& slot : _slots)
+        if (slot) Detach(*slot);
+    _slots.clear();
+}
+
+Vector3 PhysicsWorld::Gravity() const { return FromBt(_impl->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(Vector3 gravity)
+{
+    if (Finite(gravity)) _impl->world.setGravity(ToBt(gravity));
+}
+
+WorldCollider& PhysicsWorld::CreateCollider(const ColliderShape& shape)
+{
+    std::uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    auto* collider = new WorldCollider(*this, slot, _nextId++, shape);
+    _slots[slot].reset(collider);
+    ++_count;
+    return *collider;
+}
+
+WorldBody& PhysicsWorld::CreateBody()
+{
+    std::uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    auto* body = new WorldBody(*this, slot, _nextId++);
+    _slots[slot].reset(body);
+    ++_count;
+    return *body;
+}
+
+void PhysicsWorld::Destroy(WorldObject& object)
+{
+    if (object._world != this || Resolve(object.Ref()) != &object) return;
+    std::uint32_t slot = object._slot;
+    Detach(object);
+    _slots[slot].reset();
+    _freeSlots.push_back(slot);
+    --_count;
+}
+
+WorldObject* PhysicsWorld::Resolve(ObjectRef ref) const
+{
+    if (ref.slot >= _slots.size()) return nullptr;
+    WorldObject* object = _slots[ref.slot].get();
+    return object && object->Id() == ref.id ? object : nullptr;
+}
+
+void PhysicsWorld::Attach(WorldObject& object)
+{
+    if (!object._enabled || object._inWorld || !object._native->object) return;
+    btCollisionObject* native = object._native->object.get();
+    if (object._kind == WorldObject::Kind::Body) {
+        _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1);
+    } else {
+        int group = static_cast<int>(1u << static_cast<WorldCollider&>(object).Layer());
+        _impl->world.addCollisionObject(native, group, -1);
+    }
+    object._inWorld = true;
+}
+
+void PhysicsWorld::Detach(WorldObject& object)
+{
+    if (!object._inWorld) return;
+    btCollisionObject* native = object._native->object.get();
+    if (object._kind == WorldObject::Kind::Body)
+        _impl->world.removeRigidBody(static_cast<btRigidBody*>(native));
+    else
+        _impl->world.removeCollisionObject(native);
+    object._inWorld = false;
+}
+
+void PhysicsWorld::Simulate(float dt)
+{
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    _impl->world.stepSimulation(dt, 0, dt);
+}
+
+void PhysicsWorld::FindContacts()
+{
+    Impl& impl = *_impl;
+    _triggerEvents.clear();
+    _collisionEvents.clear();
+
+    auto live = [this](std::uint32_t slot, std::uint32_t id) {
+        WorldObject* o = Resolve({slot, id});
+        return o && o->Enabled();
+    };
+
+    // Trigger pairs: every enabled trigger against what overlaps it now.
+    auto& pairs = impl.triggerPairs;
+    pairs.clear();
+    for (auto& slot : _slots) {
+        if (!slot || slot->_kind != WorldObject::Kind::Collider || !slot->_inWorld) continue;
+        auto& trigger = static_cast<WorldCollider&>(*slot);
+        if (!trigger.IsTrigger()) continue;
+        const Detail::Native& native = *trigger.NativeData();
+        if (!native.convex && !native.mesh) continue;
+        const btTransform& transform = native.object->getWorldTransform();
+        btVector3 min, max;
+        native.shape->getAabb(transform, min, max);
+        impl.GatherBox(min, max, 0xFFFFFFFFu);
+        for (WorldCollider* other : impl.candidates) {
+            if (other == &trigger || SameGroup(trigger, *other)) continue;
+            // Two triggers are paired once, from the older one.
+            if (other->IsTrigger() && other->Id() < trigger.Id()) continue;
+            const Detail::Native& o = *other->NativeData();
+            bool touching = false;
+            if (native.convex)
+                touching = Detail::Overlaps(native.convex, transform, *other);
+            else if (o.convex)
+                touching = Detail::Overlaps(o.convex, o.object->getWorldTransform(), trigger);
+            if (!touching) continue;
+            Impl::Pair p{trigger.Id(), other->Id(), trigger._slot, other->_slot, {}, {}};
+            if (p.idA > p.idB) {
+                std::swap(p.idA, p.idB);
+                std::swap(p.slotA, p.slotB);
+            }
+            pairs.push_back(p);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+
+    auto emit = [](std::vector<ContactEvent>& events, ContactPhase phase, const Impl::Pair& p) {
+        events.push_back({phase, {p.slotA, p.idA}, {p.slotB, p.idB}, p.point, p.normal});
+    };
+    auto& last = impl.lastTriggerPairs;
+    std::size_t i = 0, j = 0;
+    while (i < last.size() || j < pairs.size()) {
+        if (j == pairs.size() || (i < last.size() && last[i] < pairs[j])) {
+            const auto& p = last[i++];
+            if (live(p.slotA, p.idA) && live(p.slotB, p.idB)) emit(_triggerEvents, ContactPhase::Exit, p);
+        } else if (i == last.size() || pairs[j] < last[i]) {
+            emit(_triggerEvents, ContactPhase::Enter, pairs[j++]);
+        } else {
+            emit(_triggerEvents, ContactPhase::Stay, pairs[j]);
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(last, pairs);
+
+    // Collision pairs from the simulation's contact manifolds.
+    auto& contacts = impl.contactPairs;
+    contacts.clear();
+    int manifolds = impl.dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        btPersistentManifold* manifold = impl.dispatcher.getManifoldByIndexInternal(m);
+        int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        const btManifoldPoint* deepest = &manifold->getContactPoint(0);
+        for (int c = 1; c < count; ++c)
+            if (manifold->getContactPoint(c).getDistance() < deepest->getDistance())
+                deepest = &manifold->getContactPoint(c);
+        if (deepest->getDistance() > CONTACT_SLOP) continue;
+        WorldObject* a = OwnerOf(manifold->getBody0());
+        WorldObject* b = OwnerOf(manifold->getBody1());
+        if (!a || !b) continue;
+        // The manifold's normal points from body1 to body0; events want it from b to a.
+        Vector3 normal = FromBt(deepest->m_normalWorldOnB);
+        if (a->Id() > b->Id()) {
+            std::swap(a, b);
+            normal = -normal;
+        }
+        contacts.push_back({a->Id(), b->Id(), a->_slot, b->_slot, FromBt(deepest->getPositionWorldOnB()), normal});
+    }
+    std::sort(contacts.begin(), contacts.end());
+    contacts.erase(std::unique(contacts.begin(), contacts.end()), contacts.end());
+    auto& lastContacts = impl.lastContactPairs;
+    i = 0;
+    for (const auto& p : contacts) {
+        while (i < lastContacts.size() && lastContacts[i] < p) ++i;
+        if (i < lastContacts.size() && lastContacts[i] == p) continue;
+        emit(_collisionEvents, ContactPhase::Enter, p);
+    }
+    std::swap(lastContacts, contacts);
+}
+
+// --- Queries ---
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                           QueryTriggerInteraction triggers, WorldHit& hit)
+{
+    Sweep s;
+    if (!MakeSweep(*_impl, origin, direction, maxDistance, mask, s)) return false;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    CollectRay(*_impl, s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return First(_impl->hits, hit);
+}
+
+int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                             QueryTriggerInteraction triggers, std::span<WorldHit> hits)
+{
+    Sweep s;
+    if (hits.empty() || !MakeSweep(*_impl, origin, direction, maxDistance, mask, s)) return 0;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    CollectRay(*_impl, s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return CopySorted(_impl->hits, hits);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                              QueryTriggerInteraction triggers, WorldHit& hit)
+{
+    Sweep s;
+    if (!(radius > 0) || !std::isfinite(radius) || !MakeSweep(*_impl, origin, direction, maxDistance, mask, s))
+        return false;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btSphereShape sphere(radius);
+    CollectCast(*_impl, sphere, btQuaternion::getIdentity(), s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return First(_impl->hits, hit);
+}
+
+int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                                QueryTriggerInteraction triggers, std::span<WorldHit> hits)
+{
+    Sweep s;
+    if (hits.empty() || !(radius > 0) || !std::isfinite(radius) ||
+        !MakeSweep(*_impl, origin, direction, maxDistance, mask, s))
+        return 0;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btSphereShape sphere(radius);
+    CollectCast(*_impl, sphere, btQuaternion::getIdentity(), s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return CopySorted(_impl->hits, hits);
+}
+
+bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                           float maxDistance, int mask, QueryTriggerInteraction triggers, WorldHit& hit)
+{
+    Sweep s;
+    if (!ValidExtents(halfExtents) || !Finite(orientation) ||
+        !MakeSweep(*_impl, center, direction, maxDistance, mask, s))
+        return false;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btBoxShape box = MakeBox(halfExtents);
+    CollectCast(*_impl, box, Orientation(orientation), s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return First(_impl->hits, hit);
+}
+
+int PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                             float maxDistance, int mask, QueryTriggerInteraction triggers, std::span<WorldHit> hits)
+{
+    Sweep s;
+    if (hits.empty() || !ValidExtents(halfExtents) || !Finite(orientation) ||
+        !MakeSweep(*_impl, center, direction, maxDistance, mask, s))
+        return 0;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btBoxShape box = MakeBox(halfExtents);
+    CollectCast(*_impl, box, Orientation(orientation), s, static_cast<std::uint32_t>(mask), hitTriggers);
+    return CopySorted(_impl->hits, hits);
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers)
+{
+    if (mask == 0 || !Finite(center) || !(radius > 0) || !std::isfinite(radius)) return false;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btSphereShape sphere(radius);
+    CollectOverlap(*_impl, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
+                   static_cast<std::uint32_t>(mask), hitTriggers, true);
+    return !_impl->found.empty();
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers,
+                                std::span<WorldCollider*> results)
+{
+    if (results.empty() || mask == 0 || !Finite(center) || !(radius > 0) || !std::isfinite(radius)) return 0;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btSphereShape sphere(radius);
+    CollectOverlap(*_impl, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
+                   static_cast<std::uint32_t>(mask), hitTriggers, false);
+    return CopySorted(_impl->found, results);
+}
+
+int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
+                             QueryTriggerInteraction triggers, std::span<WorldCollider*> results)
+{
+    if (results.empty() || mask == 0 || !Finite(center) || !ValidExtents(halfExtents) || !Finite(orientation))
+        return 0;
+    bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+    btBoxShape box = MakeBox(halfExtents);
+    CollectOverlap(*_impl, box, btTransform(Orientation(orientation), ToBt(center)),
+                   static_cast<std::uint32_t>(mask), hitTriggers, false);
+    return CopySorted(_impl->found, results);
+}
+
+} // namespace Engine::Physics
