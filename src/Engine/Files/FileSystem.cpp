@@ -173,6 +173,7 @@ FileReadResult Read(const std::string& path) {
 // Queues work on a path and completes the operation with its result on the main loop.
 template <class R>
 AsyncResultPtr<R> Schedule(std::string path, std::function<R(const std::string&)> work) {
+    MainLoopQueue::AttachToFrame();
     auto operation = std::make_shared<AsyncResult<R>>();
     const std::string key = PathKey(path);
     {

@@ -128,6 +128,7 @@ std::string_view ToString(HttpResultKind kind) {
 }
 
 AsyncResultPtr<HttpResponse> HttpClient::Get(std::string url, std::chrono::milliseconds timeout) {
+    MainLoopQueue::AttachToFrame();
     auto operation = std::make_shared<AsyncResult<HttpResponse>>();
     Worker().Enqueue([operation, url = std::move(url), timeout] {
         HttpResponse response;

@@ -94,6 +94,7 @@ void ScheduleSave() {
     PreferenceState& state = State();
     if (state.saveScheduled) return;
     state.saveScheduled = true;
+    MainLoopQueue::AttachToFrame();
     const unsigned generation = state.generation;
     MainLoopQueue::Main().Post([generation] {
         PreferenceState& current = State();

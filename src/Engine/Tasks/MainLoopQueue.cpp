@@ -3,12 +3,32 @@
 #include <iterator>
 #include <utility>
 
+#include "Engine/Core/Runtime.h"
+
 namespace Engine {
+namespace {
+
+// The runtime service that pumps the main queue in the frame's task phase; Runtime::Reset
+// drops it, and the next AttachToFrame makes it again.
+class FramePump {
+public:
+    FramePump() { Runtime::Hooks().OnTasks.Subscribe(Action<>::Bind<&FramePump::Pump>(this)); }
+    ~FramePump() { Runtime::Hooks().OnTasks.Unsubscribe(Action<>::Bind<&FramePump::Pump>(this)); }
+    FramePump(const FramePump&) = delete;
+    FramePump& operator=(const FramePump&) = delete;
+
+private:
+    void Pump() { MainLoopQueue::Main().Pump(); }
+};
+
+} // namespace
 
 MainLoopQueue& MainLoopQueue::Main() {
     static MainLoopQueue queue;
     return queue;
 }
+
+void MainLoopQueue::AttachToFrame() { Runtime::GetService<FramePump>(); }
 
 void MainLoopQueue::Post(Action<> action) {
     if (!action) return;

@@ -18,6 +18,10 @@ public:
     // The queue the frame pumps; completions of the engine's asynchronous operations land here.
     static MainLoopQueue& Main();
 
+    // Main thread: makes sure the frame (Runtime::Step) pumps Main() in its task phase, also
+    // after a Runtime::Reset. Whatever starts background work that posts to Main() calls it.
+    static void AttachToFrame();
+
     void Post(Action<> action);
 
     // Runs the posted actions and gives how many ran. An exception from an action reaches the
