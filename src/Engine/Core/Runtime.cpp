@@ -153,7 +153,13 @@ void Runtime::Walk() {
     Busy busy(d);
     for (Component* component : d.snapshot) {
         if (component->IsDestroyed()) continue;
-        Invoke<Hook>(*component);
+        try {
+            (component->*Hook)();
+        } catch (const std::exception& e) {
+            Log::Error(e.what(), component);
+        } catch (...) {
+            Log::Error("Unknown exception in a component hook.", component);
+        }
     }
 }
 

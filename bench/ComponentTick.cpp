@@ -1,0 +1,82 @@
+// Ticks 10,000 components for 1,000 frames: reports the time per component per frame (fixed
+// update, update and late update each frame) and the allocations made by those frames, which must
+// be none once the runtime has warmed up.
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
+
+namespace {
+
+std::size_t s_allocations = 0;
+
+class Ticker final : public Engine::Component {
+public:
+    float value = 0.0f;
+
+protected:
+    void FixedUpdate() override { value += Engine::Time::DeltaTime(); }
+    void Update() override { value += Engine::Time::DeltaTime(); }
+    void LateUpdate() override { value -= 0.5f * Engine::Time::DeltaTime(); }
+};
+
+constexpr int COMPONENTS = 10000;
+constexpr int FRAMES = 1000;
+
+void ComponentTick(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    std::vector<std::shared_ptr<Ticker>> tickers;
+    tickers.reserve(COMPONENTS);
+    for (int i = 0; i < COMPONENTS / 10; ++i) {
+        auto object = Engine::GameObject::Create("ticker");
+        for (int k = 0; k < 10; ++k) tickers.push_back(object->AddComponent<Ticker>());
+    }
+    // Warm up: starts run and the reused buffers reach their size.
+    Engine::Runtime::Step(0.02f);
+    Engine::Runtime::Step(0.02f);
+    // Making the objects allocated; if nothing was counted the counter is not in place.
+    if (s_allocations == 0) state.SkipWithError("the allocation counter is not installed");
+
+    std::size_t steadyAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = s_allocations;
+        for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.02f);
+        steadyAllocations += s_allocations - before;
+    }
+    const float sample = tickers.front()->value;
+    benchmark::DoNotOptimize(sample);
+
+    const double componentFrames = static_cast<double>(state.iterations()) * COMPONENTS * FRAMES;
+    state.counters["per_component_frame"] =
+        benchmark::Counter(componentFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
+    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
+    tickers.clear();
+    Engine::Runtime::Reset();
+}
+
+} // namespace
+
+BENCHMARK(ComponentTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
+
+// Counts every allocation of the program. g++ takes the free in the replaced delete for a
+// mismatch with new; they are the pair defined here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++s_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
