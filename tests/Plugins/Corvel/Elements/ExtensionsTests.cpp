@@ -43,6 +43,10 @@ TEST(Extensions, AppendedElementsStayAlive) {
     EXPECT_TRUE(canShoot.Value());
     dead->SetValue(true);
     EXPECT_FALSE(canShoot.Value());
+
+    // The owning binding has the identity of a plain binding of the same element.
+    std::shared_ptr<IFunction<bool>> element = dead;
+    EXPECT_EQ(ElementCallback(element), Engine::Delegate<bool()>::Bind<&IFunction<bool>::Invoke>(element.get()));
 }
 
 TEST(Extensions, AppendAllSkipsAbsentEntries) {
