@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Data/JsonSerializer.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Plugins/Corvel/Entities/Behaviours/EntityInit.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Plugins/Corvel/Entities/Entity/EntityExtensions.h"
@@ -53,4 +56,40 @@ TEST(EntityInstallers, EachPutsItsPartAndTheFirstValueOfAKeyWins) {
     EXPECT_EQ(defaults.Id(), -1);
     ValueEntityInstaller<> untyped;
     EXPECT_EQ(untyped.Key(), 0);
+}
+
+namespace {
+
+class Marker : public virtual IEntityBehaviour {};
+const Engine::TypeRegistration<Marker> s_markerType{"InstallerTests::Marker"};
+const Engine::TypeRegistration<Variable> s_variableType{"InstallerTests::Variable"};
+
+} // namespace
+
+TEST(EntityInstallers, LoadFromConfiguration) {
+    auto capture = std::make_shared<Engine::LogCapture>();
+    Engine::Log::AddSink(capture);
+    const auto json = Engine::Json::parse(R"({
+        "$type": "Corvel::Entities::EntityInstallerGroup",
+        "name": "Enemy",
+        "installers": [
+            {"$type": "Corvel::Entities::TagEntityInstaller", "tags": [3, 1]},
+            null,
+            {"$type": "Corvel::Entities::ValueEntityInstaller", "key": 45, "value": {"$type": "InstallerTests::Variable", "$id": "v"}},
+            {"$type": "Corvel::Entities::ValueEntityInstaller", "key": 46}
+        ],
+        "behaviours": [{"$type": "InstallerTests::Marker"}, {"$ref": "m"}, {"$type": "InstallerTests::Marker", "$id": "m"}]
+    })");
+    auto group = Engine::JsonSerializer::Read<EntityInstallerGroup>(json, "Configs/Enemy.json");
+    Engine::Log::RemoveSink(capture);
+    ASSERT_TRUE(group) << (capture->Entries().empty() ? "" : capture->Entries().front().message);
+    EXPECT_EQ(group->Name(), "Enemy");
+
+    Entity e;
+    group->Install(e);
+    EXPECT_TRUE(e.HasTag(3));
+    EXPECT_TRUE(e.HasTag(1));
+    EXPECT_TRUE(e.GetValue<Variable>(45));
+    EXPECT_FALSE(e.HasValue(46));        // no value given: nothing added
+    EXPECT_EQ(e.Behaviours().Count(), 2u); // the referenced marker once
 }

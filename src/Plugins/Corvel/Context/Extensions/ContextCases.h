@@ -4,6 +4,10 @@
 #include "Plugins/Corvel/Context/IContext.h"
 #include "Plugins/Corvel/Context/Installers/IContextInstaller.h"
 
+namespace Engine {
+class Scene;
+} // namespace Engine
+
 namespace Corvel::Contexts {
 
 // Small conveniences over a context.
@@ -18,6 +22,10 @@ public:
         installer.Install(context);
         return context;
     }
+
+    // Runs every SceneContextInstaller of the scene's objects (inactive ones too when asked), root
+    // by root, each root's hierarchy depth first.
+    static void InstallFromScene(IContext& context, const Engine::Scene& scene, bool includeInactive);
 
     static void WhenInit(IContext& context, const Engine::Action<>& action) { context.OnInitiazized().Subscribe(action); }
     static void WhenEnable(IContext& context, const Engine::Action<>& action) { context.OnEnabled().Subscribe(action); }

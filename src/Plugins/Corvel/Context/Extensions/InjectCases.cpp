@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
 #include "Plugins/Corvel/Context/Debug/DebugUtils.h"
 #include "Plugins/Corvel/Context/Extensions/InstatiateCases.h"
@@ -11,8 +12,9 @@
 namespace Corvel::Contexts {
 
 const std::type_index InjectCases::s_rootType = typeid(Engine::Object);
+const std::type_index InjectCases::s_componentType = typeid(Engine::Component);
 
-bool InjectCases::IsStopType(std::type_index type) { return type == s_rootType; }
+bool InjectCases::IsStopType(std::type_index type) { return type == s_rootType || type == s_componentType; }
 
 void InjectCases::Construct(IContext& context) {
     std::vector<Engine::ObjectPtr> systems;

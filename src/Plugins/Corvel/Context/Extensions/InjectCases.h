@@ -39,6 +39,7 @@ public:
 
 private:
     static const std::type_index s_rootType;
+    static const std::type_index s_componentType;
 };
 
 } // namespace Corvel::Contexts

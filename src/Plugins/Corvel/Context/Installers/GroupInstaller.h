@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Context/IContext.h"
 #include "Plugins/Corvel/Context/Installers/IContextInstaller.h"
 
@@ -24,6 +25,12 @@ public:
     const std::string& Name() const noexcept { return _name; }
     const InstallerList& Installers() const noexcept { return _installers; }
     const SystemList& Systems() const noexcept { return _systems; }
+
+    static void Register(Engine::TypeBuilder<GroupInstaller> type) {
+        type.Field("name", &GroupInstaller::_name)
+            .Field("installers", &GroupInstaller::_installers)
+            .Field("systems", &GroupInstaller::_systems);
+    }
 
     void Install(IContext& context) override { InstallAll(context, _installers, _systems); }
 

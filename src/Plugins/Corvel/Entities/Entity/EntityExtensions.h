@@ -10,7 +10,14 @@
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
+namespace Engine {
+class Component;
+class GameObject;
+} // namespace Engine
+
 namespace Corvel::Entities {
+
+class SceneEntity;
 
 // Free operations over an entity.
 class EntityExtensions {
@@ -83,6 +90,13 @@ public:
         installer.Install(entity);
         return entity;
     }
+
+    // The component of the scene object that is an entity (a scene entity or a proxy); false and
+    // null when there is none. The component forms look at the object that carries it.
+    static bool TryGetEntity(const Engine::GameObject& object, std::shared_ptr<IEntity>& entity);
+    static bool TryGetEntity(const Engine::Component& component, std::shared_ptr<IEntity>& entity);
+    static bool TryGetSceneEntity(const Engine::GameObject& object, std::shared_ptr<SceneEntity>& sceneEntity);
+    static bool TryGetSceneEntity(const Engine::Component& component, std::shared_ptr<SceneEntity>& sceneEntity);
 
     template <class T>
     static void AddBehaviour(IEntity& entity) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
@@ -17,6 +18,10 @@ public:
 
     const std::shared_ptr<T>& Value() const noexcept { return _value; }
     void SetValue(std::shared_ptr<T> value) { _value = std::move(value); }
+
+    static void Register(Engine::TypeBuilder<BehaviourEntityInstaller> type) {
+        type.Field("value", &BehaviourEntityInstaller::_value);
+    }
 
     void Install(IEntity& entity) override { entity.AddBehaviour(_value); }
 

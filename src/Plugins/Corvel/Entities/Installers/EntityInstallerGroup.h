@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
@@ -24,6 +25,12 @@ public:
     const std::string& Name() const noexcept { return _name; }
     const InstallerList& Installers() const noexcept { return _installers; }
     const BehaviourList& Behaviours() const noexcept { return _behaviours; }
+
+    static void Register(Engine::TypeBuilder<EntityInstallerGroup> type) {
+        type.Field("name", &EntityInstallerGroup::_name)
+            .Field("installers", &EntityInstallerGroup::_installers)
+            .Field("behaviours", &EntityInstallerGroup::_behaviours);
+    }
 
     void Install(IEntity& entity) override { InstallAll(entity, _installers, _behaviours); }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
@@ -16,6 +17,8 @@ public:
 
     const std::vector<int>& Tag() const noexcept { return _tags; }
     void SetTag(std::vector<int> tags) { _tags = std::move(tags); }
+
+    static void Register(Engine::TypeBuilder<TagEntityInstaller> type) { type.Field("tags", &TagEntityInstaller::_tags); }
 
     void Install(IEntity& entity) override {
         for (int tag : _tags) entity.AddTag(tag);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
@@ -23,6 +24,10 @@ public:
     const std::shared_ptr<T>& Value() const noexcept { return _value; }
     void SetValue(std::shared_ptr<T> value) { _value = std::move(value); }
 
+    static void Register(Engine::TypeBuilder<ValueEntityInstaller> type) {
+        type.Field("id", &ValueEntityInstaller::_id).Field("value", &ValueEntityInstaller::_value);
+    }
+
     void Install(IEntity& entity) override { entity.AddValue(_id, _value); }
 
 protected:
@@ -41,6 +46,10 @@ public:
     void SetKey(int key) noexcept { _key = key; }
     const Engine::ObjectPtr& Value() const noexcept { return _value; }
     void SetValue(Engine::ObjectPtr value) { _value = std::move(value); }
+
+    static void Register(Engine::TypeBuilder<ValueEntityInstaller> type) {
+        type.Field("key", &ValueEntityInstaller::_key).Field("value", &ValueEntityInstaller::_value);
+    }
 
     void Install(IEntity& entity) override {
         if (_value) entity.AddValue(_key, _value);
