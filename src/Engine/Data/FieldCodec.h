@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Data/Json.h"
 #include "Engine/Data/ReadContext.h"
@@ -182,8 +184,8 @@ struct FieldCodec<std::optional<T>> {
 };
 
 // A shared object: null, {"$ref": id} of an object of this file (scene objects and
-// components included), {"$asset": path} of a configuration asset (shared through the
-// asset cache), or an object written in place with its "$type" (optional when the field's
+// components included; a component field may name a scene object), {"$asset": path} of a
+// configuration asset (shared through the asset cache), or an object written in place with its "$type" (optional when the field's
 // own type is registered and can be made) and optional "$id".
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
@@ -200,6 +202,11 @@ struct FieldCodec<std::shared_ptr<T>> {
             if (!ref->is_string() || json.size() != 1) context.Fail("a reference is {\"$ref\": \"<id>\"}");
             context.AddRef(ref->template get<std::string>(), typeid(T), [assign](const ObjectPtr& found) {
                 auto typed = std::dynamic_pointer_cast<T>(found);
+                // A component field may name the scene object: its first component of that type.
+                if constexpr (std::is_base_of_v<Component, T>) {
+                    if (!typed)
+                        if (auto object = std::dynamic_pointer_cast<GameObject>(found)) typed = object->template GetComponent<T>();
+                }
                 if (!typed) return false;
                 assign(std::move(typed));
                 return true;

@@ -1,5 +1,7 @@
 #include "Engine/Data/ReadContext.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Data/AssetDatabase.h"
@@ -32,7 +34,8 @@ void ReadContext::FailAt(const std::string& path, std::string_view message) cons
     throw DataError(fmt::format("Data error in {0} at {1}: {2}", _fileName, path, message));
 }
 
-void ReadContext::ReadFields(const TypeInfo& info, void* self, const Json& object) {
+void ReadContext::ReadFields(const TypeInfo& info, void* self, const Json& object,
+                             std::initializer_list<std::string_view> reserved) {
     if (!object.is_object()) Fail(fmt::format("expected an object of type '{0}'", info.name));
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
@@ -40,6 +43,7 @@ void ReadContext::ReadFields(const TypeInfo& info, void* self, const Json& objec
             if (key == TYPE_KEY || key == ID_KEY) continue;
             Fail(fmt::format("unexpected key '{0}'", key));
         }
+        if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
         if (info.FindField(key) == nullptr) Fail(fmt::format("unknown field '{0}' of type '{1}'", key, info.name));
     }
     for (const FieldInfo& field : info.fields) {
@@ -48,7 +52,7 @@ void ReadContext::ReadFields(const TypeInfo& info, void* self, const Json& objec
         ReadPathScope scope(*this, field.name);
         field.read(self, *it, *this);
     }
-    if (info.afterRead || info.afterLoad) _hooks.push_back({&info, self});
+    if (info.afterRead || info.afterReadIn || info.afterLoad) _hooks.push_back({&info, self});
 }
 
 ObjectPtr ReadContext::ReadNewObject(const Json& object, const TypeInfo* fallback) {
@@ -65,10 +69,10 @@ ObjectPtr ReadContext::ReadNewObject(const Json& object, const TypeInfo* fallbac
     }
     if (!info->isObject) Fail(fmt::format("type '{0}' is not a shared object type", info->name));
     if (!info->factory) Fail(fmt::format("type '{0}' cannot be created", info->name));
-    if (s_inlineCheck) {
-        const std::string refusal = s_inlineCheck(*info);
-        if (!refusal.empty()) Fail(refusal);
-    }
+    if (info->isEngineObject)
+        Fail(fmt::format("type '{0}' is a scene object or component: it is made only in a scene object's "
+                         "'components' list",
+                         info->name));
     ObjectPtr made = info->factory();
     Keep(made);
     auto idIt = object.find(ID_KEY);
@@ -107,8 +111,10 @@ void ReadContext::ResolveRefs() {
 void ReadContext::RunHooks() {
     const auto hooks = std::move(_hooks);
     _hooks.clear();
-    for (const Hook& hook : hooks)
+    for (const Hook& hook : hooks) {
+        if (hook.info->afterReadIn) hook.info->afterReadIn(hook.self, *this);
         if (hook.info->afterRead) hook.info->afterRead(hook.self);
+    }
     for (const Hook& hook : hooks)
         if (hook.info->afterLoad) hook.info->afterLoad(hook.self);
 }
@@ -116,12 +122,6 @@ void ReadContext::RunHooks() {
 void ReadContext::Finish() {
     ResolveRefs();
     RunHooks();
-}
-
-std::function<std::string(const TypeInfo&)> ReadContext::s_inlineCheck;
-
-void ReadContext::SetInlineObjectCheck(std::function<std::string(const TypeInfo&)> check) {
-    s_inlineCheck = std::move(check);
 }
 
 } // namespace Engine

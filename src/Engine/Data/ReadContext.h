@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ public:
 
     // Reads a registered shared object (or value) from its JSON object into self: checks for
     // unknown keys, reads each registered field present, and queues the type's hooks.
-    void ReadFields(const TypeInfo& info, void* self, const Json& object);
+    // `reserved` names keys the caller reads itself (a component's "enabled").
+    void ReadFields(const TypeInfo& info, void* self, const Json& object,
+                    std::initializer_list<std::string_view> reserved = {});
     // Makes the object described by `object` (its "$type", or `fallback` when it has none),
     // registers its "$id" and reads its fields. `expected` names the field's type for errors.
     ObjectPtr ReadNewObject(const Json& object, const TypeInfo* fallback);
@@ -56,10 +59,6 @@ public:
     void ResolveRefs();
     void RunHooks();
     void Finish();
-
-    // A check for objects written inline in a field (the scene layer refuses components there:
-    // they exist only on scene objects). Returns the refusal text, or empty.
-    static void SetInlineObjectCheck(std::function<std::string(const TypeInfo&)> check);
 
     // Reserved keys of data objects.
     static constexpr std::string_view TYPE_KEY = "$type";
@@ -93,8 +92,6 @@ private:
     std::vector<PendingRef> _refs;
     std::vector<Hook> _hooks;
     std::vector<ObjectPtr> _made;
-
-    static std::function<std::string(const TypeInfo&)> s_inlineCheck;
 };
 
 } // namespace Engine

@@ -10,6 +10,10 @@
 #include "Engine/Data/FieldInfo.h"
 
 namespace Engine {
+class ReadContext;
+}
+
+namespace Engine {
 
 // What the registry knows of one type: its data name, how to make it, its stored fields (its
 // bases' first) and its serialization hooks.
@@ -19,6 +23,8 @@ struct TypeInfo {
     // Shared objects (derived from Object): how to make one (empty for abstract types) and how
     // to reach this type's part from the Object base.
     bool isObject = false;
+    // Scene objects and components (EngineObject): made only by the scene reader.
+    bool isEngineObject = false;
     std::function<ObjectPtr()> factory;
     std::function<void*(Object*)> fromObject;
     std::vector<std::type_index> bases;
@@ -26,6 +32,8 @@ struct TypeInfo {
     // Hooks: after this object's fields are read (all references already resolved), before it
     // is written, and once every object of the file has had its after-read.
     std::function<void(void*)> afterRead;
+    // The after-read form that is told which file it came from (OnAfterDeserialize(const ReadContext&)).
+    std::function<void(void*, const ReadContext&)> afterReadIn;
     std::function<void(void*)> beforeWrite;
     std::function<void(void*)> afterLoad;
 
