@@ -26,6 +26,7 @@ bool JsonSceneSource::Populate(Scene& scene) {
     try {
         const Json document = _assets->ParseOrThrow(file);
         ReadContext context(AssetDatabase::DisplayName(file), _assets.get());
+        context.SetSceneData(true);
         if (!document.is_object()) context.Fail("expected an object");
         for (auto it = document.begin(); it != document.end(); ++it)
             if (it.key() != "objects") context.Fail(fmt::format("unknown key '{0}'", it.key()));

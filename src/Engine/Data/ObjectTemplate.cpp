@@ -31,6 +31,7 @@ std::shared_ptr<GameObject> ObjectTemplate::Instantiate(const std::shared_ptr<Tr
         try {
             // A fresh read per copy: the copy's ids are its own, so its references stay inside it.
             ReadContext context(_fileName, _assets != nullptr ? _assets : AssetDatabase::Main());
+            context.SetSceneData(true);
             context.PushField("root");
             root = SceneObjectReader::Read(_root, context, made, parent);
             context.Pop();

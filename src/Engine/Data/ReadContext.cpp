@@ -69,7 +69,7 @@ ObjectPtr ReadContext::ReadNewObject(const Json& object, const TypeInfo* fallbac
     }
     if (!info->isObject) Fail(fmt::format("type '{0}' is not a shared object type", info->name));
     if (!info->factory) Fail(fmt::format("type '{0}' cannot be created", info->name));
-    if (info->isEngineObject)
+    if (info->isEngineObject && _sceneData)
         Fail(fmt::format("type '{0}' is a scene object or component: it is made only in a scene object's "
                          "'components' list",
                          info->name));

@@ -29,6 +29,10 @@ public:
     ReadContext(std::string fileName, AssetDatabase* assets);
 
     const std::string& FileName() const { return _fileName; }
+    // Scene and template reads refuse components written inline in a field: they exist only
+    // on scene objects there.
+    bool IsSceneData() const { return _sceneData; }
+    void SetSceneData(bool sceneData) { _sceneData = sceneData; }
     AssetDatabase* Assets() const { return _assets; }
 
     // "objects[0].components[1].installers[2]", empty at the root.
@@ -87,6 +91,7 @@ private:
 
     std::string _fileName;
     AssetDatabase* _assets;
+    bool _sceneData = false;
     std::vector<PathSegment> _path;
     std::unordered_map<std::string, ObjectPtr> _ids;
     std::vector<PendingRef> _refs;
