@@ -1,7 +1,50 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include <CLI/CLI.hpp>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/BuildList.h"
+#include "Engine/Data/FolderAssetSource.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace {
+
+// Reads the build list from the assets folder, loads scene 0 and runs the frames headless.
+int Run(const std::string& assets, int frames, float dt) {
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "error: assets folder not found: %s\n", assets.c_str());
+        return 1;
+    }
+    auto database = std::make_shared<Engine::AssetDatabase>(std::make_shared<Engine::FolderAssetSource>(assets));
+    Engine::AssetDatabase::SetMain(database);
+    const auto buildList = Engine::BuildList::Load(*database);
+    if (!buildList) {
+        std::fprintf(stderr, "error: the build list %s could not be read\n",
+                     (std::filesystem::path(assets) / Engine::BuildList::FILE_NAME).string().c_str());
+        return 1;
+    }
+    if (buildList->Entries().empty() || buildList->Entries().front().name.empty()) {
+        std::fprintf(stderr, "error: the build list has no scene at build index 0\n");
+        return 1;
+    }
+    buildList->Install(database);
+    if (!Engine::SceneManager::LoadScene(0)) {
+        std::fprintf(stderr, "error: scene '%s' (build index 0) could not be loaded\n",
+                     buildList->Entries().front().name.c_str());
+        return 1;
+    }
+    for (int frame = 0; frame < frames; ++frame) Engine::Runtime::Step(dt);
+    std::printf("Ran %d frames\n", frames);
+    Engine::Runtime::Reset();
+    Engine::AssetDatabase::SetMain(nullptr);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Headless run of the game"};
@@ -12,11 +55,5 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
     app.add_option("--dt", dt, "Seconds per frame")->check(CLI::PositiveNumber)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-
-    if (!std::filesystem::is_directory(assets)) {
-        std::fprintf(stderr, "error: assets folder not found: %s\n", assets.c_str());
-        return 1;
-    }
-    std::printf("Ran %d frames\n", frames);
-    return 0;
+    return Run(assets, frames, static_cast<float>(dt));
 }
