@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -138,6 +140,65 @@ TEST_F(DestroyTest, AddingToADestroyedObjectOrTwiceThrows) {
     EXPECT_THROW(other->AddComponent<Transform>(), InvalidOperationException);
     DestroyImmediate(go);
     EXPECT_THROW(go->AddComponent<Probe>(), InvalidOperationException);
+}
+
+} // namespace
+
+namespace {
+
+// Destroys and hierarchy changes from inside hooks: the walks in progress must neither run a
+// destroyed component nor touch freed memory (the sanitizer build checks the latter).
+TEST_F(DestroyTest, DestroyFromInsideHooksIsSafe) {
+    struct Case {
+        const char* hook;
+        bool destroyParent; // else the object itself
+    };
+    const Case cases[] = {{"Awake", false},     {"OnEnable", false}, {"Start", false},  {"Update", false},
+                          {"LateUpdate", false}, {"OnDisable", true}, {"OnDestroy", true}, {"Awake", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + (c.destroyParent ? " parent" : " self"));
+        journal.clear();
+        auto parent = GameObject::Create("p");
+        auto go = GameObject::Create("a");
+        go->Transform()->SetParent(parent->Transform());
+        auto sibling = Probe::Add(GameObject::Create("s"), "s", journal);
+        auto probe = std::make_shared<Probe>();
+        probe->label = "a";
+        probe->journal = &journal;
+        const std::string hook = c.hook;
+        std::weak_ptr<GameObject> target = c.destroyParent ? parent : go;
+        probe->onHook = [hook, target](Probe&, const std::string& now) {
+            if (now == hook) DestroyImmediate(target.lock());
+        };
+        Probe::Add(go, "b", journal);
+        go->AddComponent(probe);
+        Step();
+        if (IsAlive(go)) {
+            go->SetActive(false);
+            DestroyImmediate(parent);
+        }
+        Step();
+        EXPECT_FALSE(IsAlive(go));
+        EXPECT_FALSE(IsAlive(probe));
+        // Nothing of the destroyed object runs after its OnDestroy.
+        auto last = std::find(journal.rbegin(), journal.rend(), "a.OnDestroy");
+        for (auto it = journal.rbegin(); it != last; ++it) EXPECT_EQ(it->rfind("s.", 0), 0u) << *it;
+        DestroyImmediate(sibling->GameObject());
+    }
+}
+
+TEST_F(DestroyTest, ResetRunsTheDestroyStepsOfEverythingLeft) {
+    auto go = GameObject::Create("a");
+    Probe::Add(go, "a", journal);
+    auto kept = GameObject::Create("k");
+    Probe::Add(kept, "k", journal);
+    DontDestroyOnLoad(kept);
+    journal.clear();
+    Runtime::Reset();
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy", "k.OnDisable", "k.OnDestroy"}));
+    EXPECT_FALSE(IsAlive(go));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Untitled");
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
 }
 
 } // namespace
