@@ -1,0 +1,268 @@
+#include "Engine/Physics/PhysicsSystem.h"
+
+#include <exception>
+#include <optional>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
+
+namespace Engine::Physics {
+
+namespace {
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+template <class T>
+std::shared_ptr<T> Shared(T* component)
+{
+    if (!component) return nullptr;
+    return std::static_pointer_cast<T>(component->weak_from_this().lock());
+}
+
+template <class... Args, class... CallArgs>
+void RaiseSafely(const Signal<Args...>& signal, CallArgs&&... args)
+{
+    try {
+        signal(std::forward<CallArgs>(args)...);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    }
+}
+
+} // namespace
+
+Collider* PhysicsSystem::ColliderOf(WorldObject* object)
+{
+    if (!object) return nullptr;
+    if (object->GetKind() == WorldObject::Kind::Collider) return static_cast<Collider*>(object->UserData());
+    auto* body = static_cast<Rigidbody*>(object->UserData());
+    return body ? body->_shapeCollider : nullptr;
+}
+
+Rigidbody* PhysicsSystem::BodyOf(WorldObject* object)
+{
+    if (!object) return nullptr;
+    if (object->GetKind() == WorldObject::Kind::Body) return static_cast<Rigidbody*>(object->UserData());
+    auto* collider = static_cast<Collider*>(object->UserData());
+    return collider ? collider->_attached : nullptr;
+}
+
+PhysicsSystem::PhysicsSystem()
+{
+    FrameHooks& hooks = Runtime::Hooks();
+    hooks.OnPhysics.Subscribe(Delegate<void(float)>::Bind<&PhysicsSystem::FixedStep>(this));
+    hooks.OnPhysicsCallbacks.Subscribe(Delegate<void()>::Bind<&PhysicsSystem::Dispatch>(this));
+}
+
+PhysicsSystem::~PhysicsSystem()
+{
+    // Components that outlive the service (the runtime drops services last) just lose their world side.
+    for (Collider* c : _colliders) c->_world = nullptr;
+    for (Rigidbody* b : _bodies) b->_body = nullptr;
+}
+
+std::shared_ptr<PhysicsSystem> PhysicsSystem::Get() { return Runtime::GetService<PhysicsSystem>(); }
+
+void PhysicsSystem::Add(Collider& collider)
+{
+    collider._index = _colliders.size();
+    _colliders.push_back(&collider);
+    _attachmentsDirty = true;
+}
+
+void PhysicsSystem::Remove(Collider& collider)
+{
+    std::size_t i = collider._index;
+    if (i >= _colliders.size() || _colliders[i] != &collider) return;
+    _colliders[i] = _colliders.back();
+    _colliders[i]->_index = i;
+    _colliders.pop_back();
+    for (Rigidbody* b : _bodies)
+        if (b->_shapeCollider == &collider) b->_shapeCollider = nullptr;
+    _attachmentsDirty = true;
+}
+
+void PhysicsSystem::Add(Rigidbody& body)
+{
+    body._index = _bodies.size();
+    _bodies.push_back(&body);
+    _attachmentsDirty = true;
+}
+
+void PhysicsSystem::Remove(Rigidbody& body)
+{
+    std::size_t i = body._index;
+    if (i >= _bodies.size() || _bodies[i] != &body) return;
+    _bodies[i] = _bodies.back();
+    _bodies[i]->_index = i;
+    _bodies.pop_back();
+    for (Collider* c : _colliders)
+        if (c->_attached == &body) c->_attached = nullptr;
+    _attachmentsDirty = true;
+}
+
+void PhysicsSystem::Sync(Collider& collider)
+{
+    if (!collider._world) return;
+    std::shared_ptr<Engine::Transform> transform = collider.Transform();
+    if (!transform) return;
+    int layer = collider.GameObject()->Layer();
+    if (layer != collider._syncedLayer) {
+        collider._world->SetLayer(layer);
+        collider._syncedLayer = layer;
+    }
+    Vector3 position = transform->Position();
+    Quaternion rotation = transform->Rotation();
+    Vector3 scale = transform->LossyScale();
+    if (Same(position, collider._syncedPosition) && Same(rotation, collider._syncedRotation) &&
+        Same(scale, collider._syncedScale))
+        return;
+    collider._world->SetPose(position, rotation, scale);
+    collider._syncedPosition = position;
+    collider._syncedRotation = rotation;
+    collider._syncedScale = scale;
+}
+
+// Which body each collider moves with and which objects form one group: the nearest object, from
+// the collider's own up through its parents, that holds an active body or a character controller.
+void PhysicsSystem::ResolveAttachments()
+{
+    _attachmentsDirty = false;
+    for (Collider* c : _colliders) {
+        Rigidbody* attached = nullptr;
+        const Engine::GameObject* owner = nullptr;
+        for (const Engine::GameObject* o = c->GameObject().get(); o; o = o->ParentObject()) {
+            auto body = o->GetComponent<Rigidbody>();
+            if (body && body->_body && body->IsActiveAndEnabled()) {
+                attached = body.get();
+                owner = o;
+                break;
+            }
+            auto controller = o->GetComponent<CharacterController>();
+            if (controller && controller->IsActiveAndEnabled()) {
+                owner = o;
+                break;
+            }
+        }
+        c->_attached = attached;
+        if (c->_world) {
+            c->_world->SetGroup(reinterpret_cast<std::uintptr_t>(owner));
+            c->_world->SetSolid(attached == nullptr);
+        }
+    }
+    for (Rigidbody* b : _bodies) {
+        b->_shapeCollider = nullptr;
+        if (!b->_body) continue;
+        auto object = b->GameObject();
+        b->_body->SetGroup(reinterpret_cast<std::uintptr_t>(object.get()));
+        for (const auto& component : object->Components()) {
+            auto* c = dynamic_cast<Collider*>(component.get());
+            if (c && c->_world && !c->IsTrigger() && c->IsActiveAndEnabled()) {
+                b->_shapeCollider = c;
+                break;
+            }
+        }
+        b->_shapeDirty = true;
+    }
+}
+
+void PhysicsSystem::SyncTransforms()
+{
+    if (_attachmentsDirty) ResolveAttachments();
+    for (Collider* c : _colliders)
+        if (c->_world && c->_world->Enabled()) Sync(*c);
+    for (Rigidbody* b : _bodies) {
+        if (!b->_body || !b->_body->Enabled() || !b->_isKinematic) continue;
+        auto transform = b->Transform();
+        b->_body->SetPose(transform->Position(), transform->Rotation());
+    }
+}
+
+void PhysicsSystem::FixedStep(float step)
+{
+    if (_attachmentsDirty) ResolveAttachments();
+
+    for (Rigidbody* b : _bodies) {
+        if (!b->_body || !b->_body->Enabled()) continue;
+        WorldBody& body = *b->_body;
+        Collider* shape = b->_shapeCollider;
+        Vector3 scale = shape ? shape->Transform()->LossyScale() : Vector3::One();
+        std::uint32_t version = shape ? shape->_shapeVersion : 0;
+        if (b->_shapeDirty || version != b->_shapeVersion || !Same(scale, b->_shapeScale)) {
+            body.SetShape(shape ? std::optional<ColliderShape>(shape->MakeShape()) : std::nullopt, scale);
+            b->_shapeVersion = version;
+            b->_shapeScale = scale;
+            b->_shapeDirty = false;
+        }
+        auto transform = b->Transform();
+        Vector3 position = transform->Position();
+        Quaternion rotation = transform->Rotation();
+        if (b->_isKinematic) {
+            body.SetPose(position, rotation);
+        } else if (!Same(position, b->_writtenPosition) || !Same(rotation, b->_writtenRotation)) {
+            // Moved by code since the last step: the body is placed there.
+            body.SetPose(position, rotation);
+            body.WakeUp();
+            b->_writtenPosition = position;
+            b->_writtenRotation = rotation;
+        }
+    }
+    for (Collider* c : _colliders) {
+        if (!c->_world || !c->_world->Enabled()) continue;
+        if (c->_attached && !c->_attached->_isKinematic) continue; // moved by its body below
+        Sync(*c);
+    }
+
+    _world.Simulate(step);
+
+    for (Rigidbody* b : _bodies) {
+        if (!b->_body || !b->_body->Enabled() || b->_isKinematic || b->_body->IsSleeping()) continue;
+        auto transform = b->Transform();
+        transform->SetPosition(b->_body->Position());
+        transform->SetRotation(b->_body->Rotation());
+        b->_writtenPosition = transform->Position();
+        b->_writtenRotation = transform->Rotation();
+    }
+    for (Collider* c : _colliders)
+        if (c->_world && c->_world->Enabled() && c->_attached && !c->_attached->_isKinematic) Sync(*c);
+
+    _world.FindContacts();
+}
+
+void PhysicsSystem::Dispatch()
+{
+    auto live = [this](ObjectRef ref) {
+        WorldObject* o = _world.Resolve(ref);
+        return o && o->Enabled();
+    };
+    for (const ContactEvent& e : _world.TriggerEvents()) {
+        if (!live(e.a) || !live(e.b)) continue;
+        auto a = Shared(ColliderOf(_world.Resolve(e.a)));
+        auto b = Shared(ColliderOf(_world.Resolve(e.b)));
+        if (!a || !b) continue;
+        auto signal = e.phase == ContactPhase::Enter  ? &Collider::OnTriggerEnter
+                      : e.phase == ContactPhase::Stay ? &Collider::OnTriggerStay
+                                                      : &Collider::OnTriggerExit;
+        RaiseSafely((*a).*signal, b);
+        if (live(e.a) && live(e.b)) RaiseSafely((*b).*signal, a);
+    }
+    for (const ContactEvent& e : _world.CollisionEvents()) {
+        if (!live(e.a) || !live(e.b)) continue;
+        WorldObject* oa = _world.Resolve(e.a);
+        WorldObject* ob = _world.Resolve(e.b);
+        auto a = Shared(ColliderOf(oa));
+        auto b = Shared(ColliderOf(ob));
+        if (!a || !b) continue;
+        auto bodyA = Shared(BodyOf(oa));
+        auto bodyB = Shared(BodyOf(ob));
+        RaiseSafely(a->OnCollisionEnter, Collision{b, bodyB, e.point, e.normal});
+        if (live(e.a) && live(e.b)) RaiseSafely(b->OnCollisionEnter, Collision{a, bodyA, e.point, -e.normal});
+    }
+}
+
+} // namespace Engine::Physics

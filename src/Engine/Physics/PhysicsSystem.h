@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace Engine::Physics {
+
+class Collider;
+class Rigidbody;
+
+// The runtime's physics service (Runtime::GetService): the world of the scene objects' colliders
+// and bodies, stepped in the frame's fixed phase.
+//
+// Each fixed step (FrameHooks::OnPhysics): colliders and kinematic bodies take their transforms'
+// poses (a dynamic body moved by code is placed there), the world is simulated, dynamic bodies
+// write their poses back, and trigger and collision changes are found. Then, at
+// FrameHooks::OnPhysicsCallbacks, Collider::OnTriggerEnter / Stay / Exit and OnCollisionEnter are
+// raised in the order of PhysicsWorld::FindContacts, the lower-id side of each pair first. A
+// collider destroyed or disabled by an earlier callback gets no later ones.
+class PhysicsSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    static std::shared_ptr<PhysicsSystem> Get();
+
+    PhysicsWorld& World() { return _world; }
+    // Brings every collider and kinematic body to its transform's pose now.
+    void SyncTransforms();
+
+    // Scratch for the query functions, reused so that queries allocate nothing.
+    std::vector<WorldHit> hitScratch;
+    std::vector<WorldCollider*> colliderScratch;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void AttachmentsChanged() { _attachmentsDirty = true; }
+    void Sync(Collider& collider);
+    void ResolveAttachments();
+
+    static Collider* ColliderOf(WorldObject* object);
+    static Rigidbody* BodyOf(WorldObject* object);
+    void FixedStep(float step);
+    void Dispatch();
+
+    PhysicsWorld _world;
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    bool _attachmentsDirty = false;
+};
+
+} // namespace Engine::Physics
