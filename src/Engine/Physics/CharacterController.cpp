@@ -27,12 +27,15 @@ int CharacterController::Move(Vector3 motion)
                          c.normal, c.moveDirection, c.moveLength});
     }
     _moving = true;
+    // The records hold this controller; cleared after, so it does not keep itself alive.
     try {
         for (const ControllerColliderHit& hit : _hits) OnControllerColliderHit(hit);
     } catch (...) {
+        _hits.clear();
         _moving = false;
         throw;
     }
+    _hits.clear();
     _moving = false;
     return _flags;
 }
