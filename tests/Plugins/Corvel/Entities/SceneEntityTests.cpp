@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -233,4 +234,37 @@ TEST_F(SceneEntityTest, EntityLookupsOnSceneObjects) {
 
     auto orphan = collider->AddComponent<SceneEntityProxy>();
     EXPECT_THROW(orphan->HasTag(5), Engine::NullReferenceException);
+}
+
+TEST_F(SceneEntityTest, AFailingInstallerLeavesItUninstalledUntilAWholeRetry) {
+    struct Failing : IEntityInstaller {
+        bool fail = true;
+        int runs = 0;
+        void Install(IEntity& entity) override {
+            ++runs;
+            if (fail) throw std::runtime_error("broken installer");
+            entity.AddTag(1);
+        }
+    };
+    auto failing = std::make_shared<Failing>();
+    auto after = std::make_shared<Failing>();
+    after->fail = false;
+    std::shared_ptr<SceneEntity> sceneEntity;
+    {
+        Engine::ConstructionScope scope;
+        sceneEntity = Make("Broken", {failing, after});
+        EXPECT_THROW(sceneEntity->Install(), std::runtime_error);
+    }
+    // The creation step failed the same way (the engine logs it); nothing after it ran.
+    EXPECT_FALSE(sceneEntity->Installed());
+    EXPECT_EQ(after->runs, 0);
+    EXPECT_EQ(SceneEntity::Cast(sceneEntity->Source()), nullptr);
+
+    failing->fail = false;
+    sceneEntity->Install();
+    EXPECT_TRUE(sceneEntity->Installed());
+    EXPECT_EQ(failing->runs, 3);
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_EQ(SceneEntity::Cast(sceneEntity->Source()), sceneEntity);
+    log->Clear();
 }
