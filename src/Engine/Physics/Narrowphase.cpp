@@ -97,6 +97,40 @@ struct TriangleCast final : btTriangleCallback {
     }
 };
 
+// Exact sphere tests for the common shapes, much cheaper than the general solver.
+bool SphereOverlaps(const btVector3& center, btScalar radius, const btConvexShape& other, const btTransform& t,
+                    bool& overlaps)
+{
+    switch (other.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        btScalar r = radius + static_cast<const btSphereShape&>(other).getRadius();
+        overlaps = (center - t.getOrigin()).length2() <= r * r;
+        return true;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+        btVector3 half = static_cast<const btBoxShape&>(other).getHalfExtentsWithMargin();
+        btVector3 local = t.invXform(center);
+        btVector3 clamped(btClamped(local.x(), -half.x(), half.x()), btClamped(local.y(), -half.y(), half.y()),
+                          btClamped(local.z(), -half.z(), half.z()));
+        overlaps = (local - clamped).length2() <= radius * radius;
+        return true;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(other);
+        btVector3 axis(0, 0, 0);
+        axis[capsule.getUpAxis()] = capsule.getHalfHeight();
+        btVector3 a = t * -axis, b = t * axis;
+        btVector3 ab = b - a;
+        btScalar along = ab.length2() > 0 ? btClamped((center - a).dot(ab) / ab.length2(), btScalar(0), btScalar(1)) : 0;
+        btScalar r = radius + capsule.getRadius();
+        overlaps = (center - (a + ab * along)).length2() <= r * r;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool ClosestPoints(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb,
@@ -122,6 +156,11 @@ bool Overlaps(const btConvexShape* shape, const btTransform& transform, const Wo
     const Native& native = *collider.NativeData();
     const btTransform& objectTransform = native.object->getWorldTransform();
     if (native.convex) {
+        bool overlaps;
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+            SphereOverlaps(transform.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius(),
+                           *native.convex, objectTransform, overlaps))
+            return overlaps;
         btScalar distance;
         btVector3 point, normal;
         if (!ClosestPoints(shape, transform, native.convex, objectTransform, distance, point, normal)) return true;
