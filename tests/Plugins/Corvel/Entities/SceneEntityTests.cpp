@@ -268,3 +268,22 @@ TEST_F(SceneEntityTest, AFailingInstallerLeavesItUninstalledUntilAWholeRetry) {
     EXPECT_EQ(SceneEntity::Cast(sceneEntity->Source()), sceneEntity);
     log->Clear();
 }
+
+TEST_F(SceneEntityTest, InitOnAnInactiveObjectInstallsFirst) {
+    auto value = std::make_shared<Value>();
+    auto inactive = GameObject::Create("Preview");
+    inactive->SetActive(false);
+    auto installer = inactive->AddComponent<SceneEntityInstaller>();
+    installer->SetInstallers({std::make_shared<ValueEntityInstaller<Value>>(2, value)});
+    installer->SetLogics({recorder});
+    auto sceneEntity = inactive->AddComponent<SceneEntity>(); // no creation step while inactive
+    sceneEntity->SetInstallPipeline({installer});
+    EXPECT_FALSE(sceneEntity->Installed());
+
+    sceneEntity->Init();
+    EXPECT_TRUE(sceneEntity->Installed());
+    EXPECT_EQ(sceneEntity->Name(), "Preview");
+    EXPECT_EQ(sceneEntity->GetValue(2), value);
+    EXPECT_EQ(calls, (Log{"Init", "Enable"}));
+    EXPECT_FALSE(SceneEntityUpdater::IsInstalled());
+}

@@ -38,6 +38,7 @@ void SceneEntity::Install() {
 }
 
 void SceneEntity::Init() {
+    Install(); // an inactive object has not run its creation step yet
     _entity->Init();
     _entity->Enable();
 }

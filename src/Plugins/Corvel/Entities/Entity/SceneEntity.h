@@ -45,7 +45,8 @@ public:
 
     // Runs once: names the entity after the scene object and runs the pipeline's installers.
     void Install();
-    // Init then Enable of the owned entity, without registering it with the updater.
+    // Install (once), then Init and Enable of the owned entity, without registering it with the
+    // updater; works on an inactive object.
     void Init();
 
     // A new active scene object named `name` with an installed scene entity holding the given
