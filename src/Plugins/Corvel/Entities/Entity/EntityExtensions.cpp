@@ -1,6 +1,8 @@
 #include "Plugins/Corvel/Entities/Entity/EntityExtensions.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Collision.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
 namespace Corvel::Entities {
@@ -17,6 +19,14 @@ bool EntityExtensions::TryGetEntity(const Engine::Component& component, std::sha
         return false;
     }
     return TryGetEntity(*object, entity);
+}
+
+bool EntityExtensions::TryGetEntity(const Engine::Physics::Collision& collision, std::shared_ptr<IEntity>& entity) {
+    if (!collision.collider) {
+        entity = nullptr;
+        return false;
+    }
+    return TryGetEntity(static_cast<const Engine::Component&>(*collision.collider), entity);
 }
 
 bool EntityExtensions::TryGetSceneEntity(const Engine::GameObject& object, std::shared_ptr<SceneEntity>& sceneEntity) {

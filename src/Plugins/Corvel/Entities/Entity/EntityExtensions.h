@@ -13,6 +13,9 @@
 namespace Engine {
 class Component;
 class GameObject;
+namespace Physics {
+struct Collision;
+} // namespace Physics
 } // namespace Engine
 
 namespace Corvel::Entities {
@@ -95,6 +98,8 @@ public:
     // null when there is none. The component forms look at the object that carries it.
     static bool TryGetEntity(const Engine::GameObject& object, std::shared_ptr<IEntity>& entity);
     static bool TryGetEntity(const Engine::Component& component, std::shared_ptr<IEntity>& entity);
+    // The entity of the collision's other collider.
+    static bool TryGetEntity(const Engine::Physics::Collision& collision, std::shared_ptr<IEntity>& entity);
     static bool TryGetSceneEntity(const Engine::GameObject& object, std::shared_ptr<SceneEntity>& sceneEntity);
     static bool TryGetSceneEntity(const Engine::Component& component, std::shared_ptr<SceneEntity>& sceneEntity);
 
