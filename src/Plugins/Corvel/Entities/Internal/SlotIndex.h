@@ -18,7 +18,7 @@ class SlotIndex;
 template <>
 class SlotIndex<int> {
 public:
-    static constexpr int DENSE_LIMIT = 4096;
+    static constexpr int DENSE_LIMIT = 1024;
 
     int Find(int key) const {
         if (key >= 0 && key < DENSE_LIMIT) {
