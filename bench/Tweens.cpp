@@ -1,0 +1,112 @@
+// Ticks 1,000 running tweens (float, alpha, scale; yoyo loops, links, both time bases) for 1,000
+// frames, and separately 1,000 timers that each start the next when they complete: reports the
+// time per tween per frame and the allocations of those frames, which must be none.
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Modules/Extensions/TweenUseCases.h"
+
+namespace {
+
+std::size_t s_allocations = 0;
+
+constexpr int TWEENS = 1000;
+constexpr int FRAMES = 1000;
+
+float s_values[TWEENS];
+int s_index = 0;
+int s_completions = 0;
+
+float ReadValue() { return s_values[s_index]; }
+void WriteValue(float v) { s_values[s_index] = v; }
+
+void RestartTimer() {
+    ++s_completions;
+    Modules::Extensions::TweenUseCases::Timer(0.1f).OnComplete(&RestartTimer);
+}
+
+void Report(benchmark::State& state, std::size_t steadyAllocations) {
+    const double tweenFrames = static_cast<double>(state.iterations()) * TWEENS * FRAMES;
+    state.counters["per_tween_frame"] =
+        benchmark::Counter(tweenFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
+    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
+}
+
+void TweenTick(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Tweens::SetTweensCapacity(1000, 100);
+    std::vector<std::shared_ptr<Engine::GameObject>> objects;
+    for (int i = 0; i < TWEENS; ++i) {
+        auto object = Engine::GameObject::Create("view");
+        Engine::Tween tween;
+        switch (i % 3) {
+        case 0: tween = Engine::Tweens::To(&ReadValue, &WriteValue, 1.0f, 0.7f); break;
+        case 1: tween = Engine::Tweens::Fade(object->AddComponent<Engine::UI::CanvasGroup>(), 0.0f, 0.7f); break;
+        default: tween = Engine::Tweens::Scale(object->Transform(), 1.1f, 1.0f); break;
+        }
+        tween.SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo).SetLink(object).SetUnscaled(i % 2 == 0);
+        objects.push_back(object);
+    }
+    Engine::Runtime::Step(0.016f);
+    if (s_allocations == 0) state.SkipWithError("the allocation counter is not installed");
+
+    std::size_t steadyAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = s_allocations;
+        for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.016f);
+        steadyAllocations += s_allocations - before;
+    }
+    if (Engine::Tweens::ActiveTweens() != TWEENS) state.SkipWithError("tweens ended");
+    Report(state, steadyAllocations);
+    objects.clear();
+    Engine::Runtime::Reset();
+}
+
+void TimerReuse(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Tweens::SetTweensCapacity(1000, 100);
+    for (int i = 0; i < TWEENS; ++i)
+        Modules::Extensions::TweenUseCases::Timer(0.1f * static_cast<float>(i) / TWEENS).OnComplete(&RestartTimer);
+    for (int frame = 0; frame < 20; ++frame) Engine::Runtime::Step(0.016f);
+
+    std::size_t steadyAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = s_allocations;
+        for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.016f);
+        steadyAllocations += s_allocations - before;
+    }
+    const int completions = s_completions;
+    benchmark::DoNotOptimize(completions);
+    Report(state, steadyAllocations);
+    Engine::Runtime::Reset();
+}
+
+} // namespace
+
+BENCHMARK(TweenTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TimerReuse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
+
+// Counts every allocation of the program. g++ takes the free in the replaced delete for a
+// mismatch with new; they are the pair defined here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++s_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
