@@ -1,6 +1,7 @@
 // A ray cast and a sphere overlap among 1,000 colliders (a 10 x 10 x 10 grid of boxes and spheres,
-// 3 m apart), through the engine's query functions. Reports the time per query and the
-// allocations made by the measured queries, which must be none once the buffers have grown.
+// 3 m apart, and one trigger), through the engine's query functions, and a fixed step of that
+// scene. Reports the time per call and the allocations made by the measured calls, which must be
+// none once the buffers have grown.
 #include <array>
 #include <cstddef>
 #include <cstdlib>
@@ -56,6 +57,11 @@ void BuildScene()
                     object->AddComponent<Engine::Physics::BoxCollider>();
                 else
                     object->AddComponent<Engine::Physics::SphereCollider>();
+                if (x == 1 && y == 1 && z == 1) {
+                    auto zone = object->AddComponent<Engine::Physics::SphereCollider>();
+                    zone->SetRadius(4);
+                    zone->SetIsTrigger(true);
+                }
             }
     Engine::Runtime::Step(0.02f);
 }
@@ -101,8 +107,19 @@ void OverlapSphereAmong1000(benchmark::State& state)
     Measure(state, [&] { return Engine::Physics::OverlapSphere({13.5f, 13.5f, 13.5f}, 4.0f, found); });
 }
 
+// A frame with one fixed step: every collider is checked against its transform and the trigger
+// among them looks for what it overlaps.
+void FixedStepAmong1000(benchmark::State& state)
+{
+    Measure(state, [] {
+        Engine::Runtime::Step(0.02f);
+        return 1;
+    });
+}
+
 } // namespace
 
+BENCHMARK(FixedStepAmong1000);
 BENCHMARK(RaycastAmong1000);
 BENCHMARK(RaycastAllAmong1000);
 BENCHMARK(OverlapSphereAmong1000);
