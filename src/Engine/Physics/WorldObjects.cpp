@@ -162,6 +162,9 @@ void WorldCollider::Rebuild()
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (_isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
+    // Colliders never move by the simulation: their boxes are updated when they are placed, and
+    // the step leaves them alone.
+    object.setActivationState(ISLAND_SLEEPING);
     Place();
     _world->Attach(*this);
 }
