@@ -10,6 +10,8 @@ int CharacterController::Move(Vector3 motion)
     auto system = _system.lock();
     if (!system || !_world || !IsActiveAndEnabled() || _moving) return CollisionNone;
     auto transform = Transform();
+    // Its own colliders must be known as its own before it moves among them.
+    if (system->_attachmentsDirty) system->ResolveAttachments();
     // Start where the transform is now, so code may place the character between moves.
     system->Sync(*this);
     CharacterMotion settings{_slopeLimit, _stepOffset, _skinWidth};

@@ -263,3 +263,19 @@ TEST_F(PhysicsComponents, CharacterControllerFallsLandsAndReportsHits)
     Step();
     EXPECT_EQ(Take(), std::vector<std::string>{});
 }
+
+TEST_F(PhysicsComponents, CharacterControllerPassesItsOwnColliders)
+{
+    auto hero = Object("hero", {0, 0, 0});
+    auto controller = hero->AddComponent<CharacterController>();
+    auto hitbox = Object("hitbox", {0.6f, 0, 0});
+    hitbox->Transform()->SetParent(hero->Transform());
+    hitbox->AddComponent<BoxCollider>();
+    auto stranger = Box("stranger", {1, 0, 3}, {1, 1, 1});
+
+    // No step has run yet: the controller still knows the hitbox as its own.
+    EXPECT_EQ(controller->Move({1, 0, 0}), CollisionNone);
+    EXPECT_NEAR(hero->Transform()->Position().x, 1, 1e-4f);
+    EXPECT_EQ(controller->Move({0, 0, 3}) & CollisionSides, CollisionSides);
+    EXPECT_NEAR(hero->Transform()->Position().z, 2.5f - 0.5f - controller->SkinWidth(), 1e-3f);
+}
