@@ -1,6 +1,7 @@
 #include "Engine/Physics/Rigidbody.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Engine/Physics/PhysicsSystem.h"
 
 namespace Engine::Physics {
@@ -109,5 +110,9 @@ void Rigidbody::OnDestroy()
     _body = nullptr;
     _system.reset();
 }
+
+void Rigidbody::Register(Engine::TypeBuilder<Rigidbody> type) { type.Field("isKinematic", &Rigidbody::_isKinematic); }
+
+static const Engine::TypeRegistration<Rigidbody> s_rigidbody{"Engine::Physics::Rigidbody"};
 
 } // namespace Engine::Physics

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 
@@ -37,6 +38,8 @@ public:
     void WakeUp();
 
     WorldBody* WorldObject() const { return _body; }
+
+    static void Register(Engine::TypeBuilder<Rigidbody> type);
 
 protected:
     void Awake() override;
