@@ -19,7 +19,9 @@ namespace {
 std::atomic<long> s_allocations{0};
 } // namespace
 
-// Counts every allocation of this program, so the ticks can show that they make none.
+// Counts every allocation of this program, so the ticks can show that they make none. The
+// optimiser pairs the inlined new with free() and warns wrongly: malloc and free do match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++s_allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
