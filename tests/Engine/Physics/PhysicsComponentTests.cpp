@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -278,4 +280,32 @@ TEST_F(PhysicsComponents, CharacterControllerPassesItsOwnColliders)
     EXPECT_NEAR(hero->Transform()->Position().x, 1, 1e-4f);
     EXPECT_EQ(controller->Move({0, 0, 3}) & CollisionSides, CollisionSides);
     EXPECT_NEAR(hero->Transform()->Position().z, 2.5f - 0.5f - controller->SkinWidth(), 1e-3f);
+}
+
+TEST_F(PhysicsComponents, BadValuesNeverReachTheWorld)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    auto box = Box("box", {0, 0, 0}, {1, 1, 1});
+    auto flat = Box("flat", {5, 0, 0}, {1, 1, 1});
+    flat->Transform()->SetLocalScale({0, 0, 0}); // a zero scale leaves a tiny box
+    auto body = Object("body", {0, 5, 0})->AddComponent<Rigidbody>();
+    auto hero = Object("hero", {-5, 0, 0})->AddComponent<CharacterController>();
+    Step();
+
+    box->Transform()->SetPosition({NaN, 0, 0});
+    body->SetVelocity({NaN, 0, 0});
+    body->AddForce({0, NaN, 0});
+    EXPECT_EQ(hero->Move({NaN, 0, 0}), CollisionNone);
+    Steps(3);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f)); // the box stays where it was
+    EXPECT_TRUE(Physics::CheckSphere({5, 0, 0}, 0.01f));
+    EXPECT_FALSE(Physics::CheckSphere({5.2f, 0, 0}, 0.01f));
+    Vector3 v = body->Velocity();
+    EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+    EXPECT_NEAR(hero->Transform()->Position().x, -5, 1e-5f);
+
+    std::array<std::shared_ptr<Collider>, 4> found;
+    EXPECT_EQ(Physics::OverlapSphere({NaN, 0, 0}, 1, found), 0);
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {-1, 1, 1}, found), 0);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, found, 0), 0);
 }
