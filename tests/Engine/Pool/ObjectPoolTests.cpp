@@ -10,6 +10,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Engine/Pool/Pool.h"
 #include "Support/EngineTest.h"
 
@@ -37,6 +39,8 @@ private:
         if (journal != nullptr) journal->push_back(fmt::format("{0} ({1}, {2}, {3})", hook, p.x, p.y, p.z));
     }
 };
+
+const Engine::TypeRegistration<Bullet> s_bulletType{"Tests::PoolBullet", [](auto type) { type.Field("shots", &Bullet::shots); }};
 
 // Stands in for an object template: makes a "Bullet" object with a Bullet component.
 struct BulletTemplate : Engine::Object {
@@ -189,6 +193,20 @@ TEST_F(ObjectPoolTest, ParkedCopiesOutliveTheirOldParentAndDeadOnesAreSkipped) {
     Step(1.5f);
     Pool::Despawn(fresh);
     EXPECT_EQ(Parked(), 0);
+}
+
+TEST_F(ObjectPoolTest, SpawnsCopiesOfObjectTemplates) {
+    auto bullet = std::make_shared<Engine::ObjectTemplate>();
+    bullet->SetRoot(Engine::Json::parse(R"({"name": "Bullet", "active": false,
+        "transform": {"position": {"x": 9}},
+        "components": [{"$type": "Tests::PoolBullet", "shots": 2}]})"));
+    auto copy = Pool::Spawn<Bullet>(bullet, {1.0f, 0.0f, 0.0f}, Quaternion::Identity());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->shots, 2);
+    EXPECT_TRUE(copy->GameObject()->ActiveSelf());
+    EXPECT_TRUE(copy->Transform()->Position().Equals({1.0f, 0.0f, 0.0f}));
+    Pool::Despawn(copy);
+    EXPECT_EQ(Pool::Spawn<Bullet>(bullet, {}, Quaternion::Identity()), copy);
 }
 
 TEST_F(ObjectPoolTest, ObjectsNotFromThePoolAreDeactivatedWithAWarning) {
