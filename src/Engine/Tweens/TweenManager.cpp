@@ -303,7 +303,13 @@ void TweenManager::Tick() {
             continue;
         }
         float leftover = 0.0f;
-        if (Advance(slot, r.unscaled ? unscaled : scaled, leftover) && Matches(slot)) Finish(slot);
+        try {
+            if (Advance(slot, r.unscaled ? unscaled : scaled, leftover) && Matches(slot)) Finish(slot);
+        } catch (const std::exception& e) {
+            // A getter or setter that throws ends its tween; the others go on.
+            Log::Error(e.what());
+            if (Matches(slot)) Free(slot.index);
+        }
     }
     std::erase_if(_active, [this](Slot slot) {
         return !Matches(slot) || _records[static_cast<std::size_t>(slot.index)].sequence >= 0;

@@ -299,6 +299,15 @@ TEST_F(TweenTest, CompletionsMayStartTweensThatTickFromTheNextFrame) {
     EXPECT_EQ(ran, 1);
     ASSERT_EQ(log->Entries().size(), 1u);
     EXPECT_EQ(log->Entries()[0].message, "boom");
+
+    // So does a setter that throws: its tween ends, the frame goes on.
+    float after = 0.0f;
+    Tween broken = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1.0f, 1.0f);
+    FloatTween(after, 1.0f, 1.0f);
+    Step(0.5f);
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(after, 0.5f);
+    EXPECT_EQ(log->Entries().back().message, "bad setter");
 }
 
 TEST_F(TweenTest, MissingTargetsGiveNoTween) {
