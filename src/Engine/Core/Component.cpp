@@ -1,5 +1,8 @@
 #include "Engine/Core/Component.h"
 
+#include <utility>
+
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
 
@@ -15,6 +18,14 @@ std::shared_ptr<Transform> Component::Transform() const {
 }
 
 void Component::SetEnabled(bool enabled) { Runtime::SetComponentEnabled(*this, enabled); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!IsActiveAndEnabled()) {
+        Log::Error("A routine cannot start on a component that is not active and enabled.", this);
+        return {};
+    }
+    return _routines.Start(std::move(routine));
+}
 
 void Component::DestroyNow() { Runtime::DestroyComponentNow(*this); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/EngineObject.h"
+#include "Engine/Tasks/RoutineSet.h"
 
 namespace Engine {
 
@@ -34,6 +35,15 @@ public:
     bool IsActiveAndEnabled() const noexcept { return _enabledState; }
     bool HasAwoken() const noexcept { return _awoken; }
     bool HasStarted() const noexcept { return _started; }
+
+    // Frame-stepped routines run on the component and stop when it is disabled, its object
+    // deactivated, or it is destroyed. Starting one while the component is not active and
+    // enabled logs an error and gives an empty handle; otherwise it runs to its first wait
+    // inside the call.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle) { _routines.Stop(handle); }
+    void StopAllRoutines() { _routines.StopAll(); }
+    std::size_t RoutineCount() const noexcept { return _routines.Count(); }
 
     // Lower runs first in every tick; equal orders run in creation order. Read once, at attach.
     virtual int ExecutionOrder() const { return 0; }
@@ -67,6 +77,7 @@ private:
     friend class GameObject;
     friend class Transform;
 
+    RoutineSet _routines;
     Engine::GameObject* _gameObject = nullptr;
     std::uint64_t _sequence = 0; // creation order among components, for ties in execution order
     int _order = 0;

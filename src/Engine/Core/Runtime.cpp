@@ -15,6 +15,7 @@
 #include "Engine/Math/Layers.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Tasks/MainLoopQueue.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +42,17 @@ private:
 template <class T>
 std::shared_ptr<T> SharedOf(T& object) {
     return std::static_pointer_cast<T>(object.shared_from_this());
+}
+
+// Completions of file, web and resource operations resume their awaiters here.
+void PumpMainLoop() {
+    try {
+        MainLoopQueue::Main().Pump();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error("Unknown exception in a main-loop action.");
+    }
 }
 
 } // namespace
@@ -206,6 +218,7 @@ void Runtime::DisableComponent(Component& c) {
     if (!c._enabledState) return;
     c._enabledState = false;
     RemoveTicking(c);
+    c._routines.StopAll();
     Invoke<&Component::OnDisable>(c);
 }
 
@@ -621,6 +634,7 @@ void Runtime::Step(float deltaTime) {
     Walk<&Component::Update>();
     // 4. Routines, task continuations, tweens.
     d.hooks.OnRoutines();
+    PumpMainLoop();
     d.hooks.OnTasks();
     d.hooks.OnTweens();
     // 5. Late updates.
