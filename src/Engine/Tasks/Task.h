@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 #include "Engine/Tasks/Detail/PromiseBase.h"
 #include "Engine/Tasks/TaskScheduler.h"
 
@@ -191,13 +191,14 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
     return Task<void>(handle);
 }
 
-// Awaits an engine operation: at once when it is done, otherwise resumed by its completion on
-// the main loop. A stopped awaiter is never resumed. Awaiting a null operation throws
+// Awaits an engine operation (an AsyncResult: file and web calls, resource and scene loads):
+// at once when it is done, otherwise resumed by its completion on the main loop, and gives its
+// result. A stopped awaiter is never resumed. Awaiting a null operation throws
 // NullReferenceException in the awaiting coroutine.
 template <class T>
 class OperationAwaiter {
 public:
-    explicit OperationAwaiter(AsyncOperationPtr<T> operation) : _operation(std::move(operation)) {}
+    explicit OperationAwaiter(AsyncResultPtr<T> operation) : _operation(std::move(operation)) {}
     OperationAwaiter(OperationAwaiter&& other) noexcept : _operation(std::move(other._operation)) {}
     OperationAwaiter& operator=(OperationAwaiter&&) = delete;
     ~OperationAwaiter() {
@@ -220,15 +221,22 @@ public:
     }
 
 private:
-    AsyncOperationPtr<T> _operation;
+    AsyncResultPtr<T> _operation;
     std::shared_ptr<std::coroutine_handle<>> _waiting;
 };
 
+template <class T>
+T ResultTypeOf(const AsyncResult<T>*);
+
+template <class Operation>
+using OperationResult = decltype(ResultTypeOf(static_cast<const Operation*>(nullptr)));
+
 } // namespace Detail
 
-template <class T>
-Detail::OperationAwaiter<T> operator co_await(AsyncOperationPtr<T> operation) {
-    return Detail::OperationAwaiter<T>(std::move(operation));
+template <class Operation>
+    requires requires { typename Detail::OperationResult<Operation>; }
+Detail::OperationAwaiter<Detail::OperationResult<Operation>> operator co_await(std::shared_ptr<Operation> operation) {
+    return Detail::OperationAwaiter<Detail::OperationResult<Operation>>(std::move(operation));
 }
 
 } // namespace Engine

@@ -16,9 +16,13 @@ using Engine::AsyncResult;
 using Engine::BackgroundWorker;
 using Engine::MainLoopQueue;
 
+#include "AllocationCount.h"
+
 namespace {
 std::atomic<long> s_allocations{0};
 } // namespace
+
+long TaskTesting::Allocations() { return s_allocations.load(); }
 
 // Counts every allocation of this test program.
 void* operator new(std::size_t size) {

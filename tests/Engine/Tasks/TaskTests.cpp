@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Tasks/AsyncOperation.h"
+#include "Engine/Tasks/AsyncResult.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
 
-using Engine::AsyncOperation;
-using Engine::AsyncOperationPtr;
+using Engine::AsyncResult;
+using Engine::AsyncResultPtr;
 using Engine::Task;
 using Engine::TaskScheduler;
 
@@ -42,14 +42,14 @@ struct Tracker {
 
 Task<int> Immediate(int value) { co_return value; }
 
-Task<int> AddOne(AsyncOperationPtr<int> operation, std::vector<std::string>& trace) {
+Task<int> AddOne(AsyncResultPtr<int> operation, std::vector<std::string>& trace) {
     trace.push_back("before");
     int value = co_await operation;
     trace.push_back("after");
     co_return value + 1;
 }
 
-Task<int> Throws(AsyncOperationPtr<int> operation) {
+Task<int> Throws(AsyncResultPtr<int> operation) {
     co_await operation;
     throw std::runtime_error("boom");
 }
@@ -59,14 +59,14 @@ Task<> ThrowsNow() {
     co_return;
 }
 
-Task<int> Chain(AsyncOperationPtr<int> operation, std::vector<std::string>& trace) {
+Task<int> Chain(AsyncResultPtr<int> operation, std::vector<std::string>& trace) {
     trace.push_back("outer before");
     int inner = co_await AddOne(operation, trace);
     trace.push_back("outer after");
     co_return inner * 10;
 }
 
-Task<std::string> CatchInner(AsyncOperationPtr<int> operation) {
+Task<std::string> CatchInner(AsyncResultPtr<int> operation) {
     try {
         co_await Throws(operation);
     } catch (const std::runtime_error& e) {
@@ -83,7 +83,7 @@ TEST_F(TaskTest, StartsAtOnceAndFinishesInsideTheCallWhenNothingWaits) {
     EXPECT_EQ(task.Result(), 7);
 
     std::vector<std::string> trace;
-    auto done = std::make_shared<AsyncOperation<int>>();
+    auto done = std::make_shared<AsyncResult<int>>();
     done->Complete(4);
     Task<int> chained = Chain(done, trace);
     // An awaited operation or task that is complete continues inline: nothing waits a frame.
@@ -94,7 +94,7 @@ TEST_F(TaskTest, StartsAtOnceAndFinishesInsideTheCallWhenNothingWaits) {
 
 TEST_F(TaskTest, ResumesWhenTheAwaitedOperationCompletes) {
     std::vector<std::string> trace;
-    auto operation = std::make_shared<AsyncOperation<int>>();
+    auto operation = std::make_shared<AsyncResult<int>>();
     Task<int> task = Chain(operation, trace);
     EXPECT_FALSE(task.IsDone());
     EXPECT_EQ(trace, (std::vector<std::string>{"outer before", "before"}));
@@ -107,7 +107,7 @@ TEST_F(TaskTest, ResumesWhenTheAwaitedOperationCompletes) {
 }
 
 TEST_F(TaskTest, ExceptionsReachTheAwaiter) {
-    auto operation = std::make_shared<AsyncOperation<int>>();
+    auto operation = std::make_shared<AsyncResult<int>>();
     Task<std::string> task = CatchInner(operation);
     operation->Complete(0);
     ASSERT_TRUE(task.IsDone());
@@ -141,7 +141,7 @@ TEST_F(TaskTest, UnobservedFailuresGoToTheHandlerOnce) {
                 errors.push_back(e.what());
             }
         });
-        auto operation = std::make_shared<AsyncOperation<int>>();
+        auto operation = std::make_shared<AsyncResult<int>>();
         {
             Task<int> task = Throws(operation);
             if (!c.dropBeforeCompletion) operation->Complete(0);
@@ -156,7 +156,7 @@ TEST_F(TaskTest, UnobservedFailuresGoToTheHandlerOnce) {
 }
 
 TEST_F(TaskTest, TheDefaultHandlerLogsTheFailure) {
-    auto operation = std::make_shared<AsyncOperation<int>>();
+    auto operation = std::make_shared<AsyncResult<int>>();
     Throws(operation); // fire and forget
     operation->Complete(0);
     EXPECT_EQ(log->Messages(Engine::LogLevel::Error), std::vector<std::string>{"Unobserved task exception: boom"});
@@ -165,8 +165,8 @@ TEST_F(TaskTest, TheDefaultHandlerLogsTheFailure) {
 TEST_F(TaskTest, ADroppedTaskRunsOnAndFreesItsFrame) {
     int alive = 0;
     bool ran = false;
-    auto operation = std::make_shared<AsyncOperation<int>>();
-    auto body = [](AsyncOperationPtr<int> op, Tracker, bool& flag) -> Task<> {
+    auto operation = std::make_shared<AsyncResult<int>>();
+    auto body = [](AsyncResultPtr<int> op, Tracker, bool& flag) -> Task<> {
         co_await op;
         flag = true;
     };
@@ -180,8 +180,8 @@ TEST_F(TaskTest, ADroppedTaskRunsOnAndFreesItsFrame) {
 TEST_F(TaskTest, ResetStopsDetachedTasks) {
     int alive = 0;
     bool ran = false;
-    auto operation = std::make_shared<AsyncOperation<int>>();
-    auto body = [](AsyncOperationPtr<int> op, Tracker, bool& flag) -> Task<> {
+    auto operation = std::make_shared<AsyncResult<int>>();
+    auto body = [](AsyncResultPtr<int> op, Tracker, bool& flag) -> Task<> {
         co_await op;
         flag = true;
     };
@@ -194,7 +194,7 @@ TEST_F(TaskTest, ResetStopsDetachedTasks) {
 }
 
 TEST_F(TaskTest, ASecondAwaiterIsRefused) {
-    auto operation = std::make_shared<AsyncOperation<int>>();
+    auto operation = std::make_shared<AsyncResult<int>>();
     std::vector<std::string> trace;
     Task<int> shared = AddOne(operation, trace);
     auto await = [](Task<int>& task) -> Task<int> { co_return co_await task; };
