@@ -3,6 +3,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
+# Save files are AES-encrypted with libcrypto.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 # Debian builds cpp-httplib as a library; its pkg-config file carries the defines the
 # library was compiled with, which every file that includes httplib.h must share.
 find_package(PkgConfig REQUIRED)

@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config python3
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libcpp-httplib-dev
+  libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev
 )

@@ -1,0 +1,221 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
+#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
+#include "Modules/SaveSystem/GameRepository.h"
+#include "Modules/SaveSystem/Patches/PatchGameStateSaver.h"
+#include "Modules/SaveSystem/Patches/ResourcesPatchCatalog.h"
+#include "Modules/SaveSystem/SaveBody.h"
+#include "Support/SaveFixture.h"
+
+using namespace Modules::SaveSystem;
+using Modules::SaveSystem::Extensions::Result;
+
+namespace {
+
+class SaveFile : public EngineTesting::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Engine::AssetDatabase::SetMain(std::make_shared<Engine::AssetDatabase>(
+            std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets")));
+    }
+    void TearDown() override {
+        Engine::AssetDatabase::SetMain(nullptr);
+        SaveFixture::TearDown();
+    }
+
+    Result<> Save(IGameStateSaver& saver, GameState state) {
+        return Run(saver.SaveState(std::make_shared<GameState>(std::move(state))));
+    }
+    std::string Bytes(const std::string& name) const { return TestSupport::TempFolder::Read(DataFile(name)); }
+    void Overwrite(const std::string& name, const std::string& bytes) const {
+        TestSupport::TempFolder::Write(DataFile(name), bytes);
+    }
+    std::shared_ptr<PatchGameStateSaver> SettingsSaver(int version) {
+        return std::make_shared<PatchGameStateSaver>(version, std::make_shared<BinaryAesGameStateSaver>("settings.save"),
+                                                     std::make_shared<ResourcesPatchCatalog>("SettingPatches", "SettingSavePatchV"));
+    }
+};
+
+const GameState SAMPLE{{"GameInfoSaveData", R"({"IsGameStarted":true,"SceneIndex":2})"},
+                       {"NotesSaveData", R"({"Text":"Записка: «вода кончилась»"})"},
+                       {"", "empty key"},
+                       {"EmptyValue", ""}};
+
+} // namespace
+
+TEST_F(SaveFile, FirstLaunchWritesAnEmptyStateAndGivesIt) {
+    BinaryAesGameStateSaver saver("settings.save");
+    EXPECT_EQ(saver.SavePath(), DataFile("settings.save"));
+    EXPECT_FALSE(saver.HasState());
+    Result<GameStatePtr> loaded = Run(saver.LoadState());
+    ASSERT_TRUE(loaded.Success);
+    ASSERT_TRUE(loaded.Value);
+    EXPECT_TRUE(loaded.Value->empty());
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Файл сохранения не найден: " + DataFile("settings.save")));
+    EXPECT_TRUE(saver.HasState());
+    EXPECT_EQ(Bytes("settings.save").size(), 16u * ((SaveBody::Write({}).size() / 16) + 1));
+
+    saver.ClearState();
+    EXPECT_FALSE(saver.HasState());
+}
+
+TEST_F(SaveFile, RoundTripsAStateAndEqualStatesGiveEqualFiles) {
+    BinaryAesGameStateSaver saver("game.save");
+    ASSERT_TRUE(Save(saver, SAMPLE).Success);
+    const std::string first = Bytes("game.save");
+    EXPECT_EQ(first.size() % 16, 0u);
+    Result<GameStatePtr> loaded = Run(saver.LoadState());
+    ASSERT_TRUE(loaded.Success);
+    EXPECT_EQ(*loaded.Value, SAMPLE);
+
+    ASSERT_TRUE(Save(saver, *loaded.Value).Success);
+    EXPECT_EQ(Bytes("game.save"), first);
+}
+
+TEST_F(SaveFile, OverlappingSavesLeaveTheLastRequestedState) {
+    BinaryAesGameStateSaver saver("game.save");
+    auto first = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "1"}}));
+    auto state = std::make_shared<GameState>(GameState{{"n", "2"}});
+    auto second = saver.SaveState(state);
+    (*state)["n"] = "changed after the call";
+    auto third = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "3"}}));
+    Run(std::move(first));
+    Run(std::move(second));
+    Run(std::move(third));
+    EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "3"}}));
+}
+
+TEST_F(SaveFile, ADamagedFileIsKeptAsideAndTheGameGoesOnFromAnEmptyState) {
+    BinaryAesGameStateSaver saver("game.save");
+    ASSERT_TRUE(Save(saver, SAMPLE).Success);
+    const std::string good = Bytes("game.save");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* keyText;
+    };
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x20;
+    const Case cases[] = {
+        {"truncated by one byte", good.substr(0, good.size() - 1), KEY_TEXT},
+        {"a flipped byte", flipped, KEY_TEXT},
+        {"a wrong key", good, "another key text entirely......."},
+        {"zero length", "", KEY_TEXT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Overwrite("game.save", c.bytes);
+        AesEncryptionUtils::SetKeyText(c.keyText);
+        log->Clear();
+        Result<GameStatePtr> loaded = Run(saver.LoadState());
+        EXPECT_FALSE(loaded.Success);
+        EXPECT_NE(loaded.Error.find("is damaged"), std::string::npos) << loaded.Error;
+        ASSERT_TRUE(loaded.Value);
+        EXPECT_TRUE(loaded.Value->empty());
+        EXPECT_EQ(Bytes("game.save.bad"), c.bytes);
+        EXPECT_EQ(Bytes("game.save"), c.bytes);
+        EXPECT_EQ(log->Messages(Engine::LogLevel::Error).size(), 1u);
+
+        // The next save writes a fresh file and leaves the copy aside alone.
+        AesEncryptionUtils::SetKeyText(KEY_TEXT);
+        ASSERT_TRUE(Save(saver, GameState{{"fresh", "1"}}).Success);
+        EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"fresh", "1"}}));
+        EXPECT_EQ(Bytes("game.save.bad"), c.bytes);
+    }
+}
+
+TEST_F(SaveFile, AFileOfALaterFormatIsRefusedAndKept) {
+    BinaryAesGameStateSaver saver("game.save");
+    Engine::Bytes body = SaveBody::Write(SAMPLE);
+    body[4] = SaveBody::FORMAT_VERSION + 1;
+    const std::uint32_t crc = SaveBody::Crc32(std::span(body).first(body.size() - 4));
+    for (int i = 0; i < 4; ++i) body[body.size() - 4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    const Engine::Bytes cipher = AesEncryptionUtils::Encrypt(body);
+    Overwrite("game.save", std::string(cipher.begin(), cipher.end()));
+
+    GameRepository repository(std::make_shared<BinaryAesGameStateSaver>("game.save"));
+    Result<> loaded = Run(repository.LoadState());
+    EXPECT_FALSE(loaded.Success);
+    EXPECT_FALSE(repository.GameState());
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, GameRepository::ABSENT_STATE_ERROR));
+    EXPECT_FALSE(Run(repository.SaveState()).Success);
+    EXPECT_EQ(Bytes("game.save"), std::string(cipher.begin(), cipher.end()));
+}
+
+TEST_F(SaveFile, SettingsPatchesRunOneVersionAtATime) {
+    BinaryAesGameStateSaver file("settings.save");
+    ASSERT_TRUE(Save(file, GameState{{"SettingsSaveData", R"({"MusicVolume":0.5,"LanguageIndex":2})"}}).Success);
+    auto saver = SettingsSaver(2);
+    log->Clear();
+    Result<GameStatePtr> loaded = Run(saver->LoadState());
+    ASSERT_TRUE(loaded.Success) << loaded.Error;
+    EXPECT_EQ(*loaded.Value, (GameState{{"LanguageSaveData", R"({"LanguageIndex":2})"},
+                                        {"SettingsSaveData", R"({"MusicVolume":0.5,"AimModeIndex":0})"}}));
+    const std::vector<std::string> expected{
+        "<color=#FF2400>PatchGameStateSaver LoadState</color>",
+        "<color=#FF00F6>PatchGameStateSaver Version: </color>1/2",
+        "<color=#fff50a>ResourcesPatchCatalog LoadPatch: _directory = </color>SettingPatches<color=#fff50a> _prefix = "
+        "</color>SettingSavePatchV<color=#fff50a> _version = </color>1",
+        "<color=#fff50a>Apply patch: </color>SettingSavePatchV1",
+        "Find LanguageIndex in settings 2",
+        "[SavePatch] Перенос LanguageIndex = 2 завершён.",
+        "<color=#FF00F6>PatchGameStateSaver Version: </color>2/2",
+        "<color=#fff50a>ResourcesPatchCatalog LoadPatch: _directory = </color>SettingPatches<color=#fff50a> _prefix = "
+        "</color>SettingSavePatchV<color=#fff50a> _version = </color>2",
+        "<color=#fff50a>Apply patch: </color>SettingSavePatchV2",
+        "[SavePatch] Добавление AimModeIndex = 0 завершёно.",
+    };
+    EXPECT_EQ(log->Messages(), expected);
+
+    // A save stamps the current version; loading it again runs no patch.
+    ASSERT_TRUE(Run(saver->SaveState(loaded.Value)).Success);
+    EXPECT_EQ(Run(file.LoadState()).Value->at("version"), "2");
+    log->Clear();
+    ASSERT_TRUE(Run(saver->LoadState()).Success);
+    EXPECT_EQ(log->Messages(), std::vector<std::string>{"<color=#FF2400>PatchGameStateSaver LoadState</color>"});
+}
+
+TEST_F(SaveFile, ANewEmptyStateTakesTheCurrentVersionWithoutPatches) {
+    auto saver = SettingsSaver(2);
+    Result<GameStatePtr> loaded = Run(saver->LoadState());
+    ASSERT_TRUE(loaded.Success);
+    EXPECT_EQ(*loaded.Value, (GameState{{"version", "2"}}));
+    EXPECT_FALSE(log->Contains("<color=#FF00F6>PatchGameStateSaver Version: </color>1/2"));
+}
+
+TEST_F(SaveFile, AMissingPatchFailsTheLoadAndEverySaveIsRefusedWithTheFileKept) {
+    BinaryAesGameStateSaver file("settings.save");
+    ASSERT_TRUE(Save(file, GameState{{"SettingsSaveData", R"({"MusicVolume":0.5})"}, {"version", "2"}}).Success);
+    const std::string before = Bytes("settings.save");
+    GameRepository repository(SettingsSaver(3));
+    log->Clear();
+    Result<> loaded = Run(repository.LoadState());
+    EXPECT_FALSE(loaded.Success);
+    EXPECT_EQ(loaded.Error, "Patch of version 3 is not found!");
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error,
+                              "PatchGameStateSaver<color=#FF2400>Patch is not found!!! Version: </color>3/3"));
+    EXPECT_FALSE(repository.GameState());
+
+    for (int i = 0; i < 2; ++i) {
+        log->Clear();
+        Result<> saved = Run(repository.SaveState());
+        EXPECT_FALSE(saved.Success);
+        EXPECT_FALSE(saved.Error.empty());
+        EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, GameRepository::ABSENT_STATE_ERROR));
+    }
+    EXPECT_EQ(Bytes("settings.save"), before);
+}
+
+TEST_F(SaveFile, AVersionThatIsNotANumberFailsTheLoad) {
+    BinaryAesGameStateSaver file("settings.save");
+    ASSERT_TRUE(Save(file, GameState{{"SettingsSaveData", "{}"}, {"version", "2b"}}).Success);
+    Result<GameStatePtr> loaded = Run(SettingsSaver(2)->LoadState());
+    EXPECT_FALSE(loaded.Success);
+    EXPECT_FALSE(loaded.Value);
+}
