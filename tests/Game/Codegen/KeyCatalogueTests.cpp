@@ -9,6 +9,7 @@
 #include "KeyList.h"
 
 #include "Engine/Collections/Dictionary.h"
+#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Plugins/Corvel/Context/Context.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
@@ -104,13 +105,17 @@ constexpr bool HAS_ANY_OFFERS_EXTRA = requires { &C::TryGetOffersSaveLoadManager
 template <class C>
 constexpr bool HAS_SETTINGS_HAS = requires { &C::HasSettingsSaveLoadManager; };
 
+std::shared_ptr<Modules::SaveSystem::IGameStateSaver> OffersSaver() {
+    return std::make_shared<Modules::SaveSystem::BinaryAesGameStateSaver>("offers.save");
+}
+
 TEST(ContextKeys, TheOffersSaveManagerHasOnlyGetAndAdd) {
     static_assert(!HAS_ANY_OFFERS_EXTRA<AppContextAPI>);
     static_assert(HAS_SETTINGS_HAS<AppContextAPI>);
     auto app = std::make_shared<Context>("app");
-    auto offers = std::make_shared<Modules::SaveSystem::SaveLoadManager>();
+    auto offers = std::make_shared<Modules::SaveSystem::SaveLoadManager>(OffersSaver());
     EXPECT_TRUE(AppContextAPI::AddOffersSaveLoadManager(*app, offers));
-    EXPECT_FALSE(AppContextAPI::AddOffersSaveLoadManager(*app, std::make_shared<Modules::SaveSystem::SaveLoadManager>()));
+    EXPECT_FALSE(AppContextAPI::AddOffersSaveLoadManager(*app, std::make_shared<Modules::SaveSystem::SaveLoadManager>(OffersSaver())));
     EXPECT_EQ(AppContextAPI::GetOffersSaveLoadManager(*app), offers);
 }
 
@@ -263,7 +268,7 @@ TEST(ContextKeys, Number63KeepsTheOffersManagerAndTheInventoryPresenterApart) {
     auto app = std::make_shared<Context>("app");
     auto scene = std::make_shared<Context>("scene", app);
     auto menu = std::make_shared<Context>("menu", app);
-    auto offers = std::make_shared<Modules::SaveSystem::SaveLoadManager>();
+    auto offers = std::make_shared<Modules::SaveSystem::SaveLoadManager>(OffersSaver());
     auto presenter = std::make_shared<Game::Meta::PlayerInventoryViewPresenter>();
     ASSERT_TRUE(AppContextAPI::AddOffersSaveLoadManager(*app, offers));
     ASSERT_TRUE(GameContextAPI::AddPlayerInventoryViewPresenter(*scene, presenter));

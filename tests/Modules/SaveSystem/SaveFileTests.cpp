@@ -9,7 +9,9 @@
 #include "Modules/SaveSystem/GameRepository.h"
 #include "Modules/SaveSystem/Patches/PatchGameStateSaver.h"
 #include "Modules/SaveSystem/Patches/ResourcesPatchCatalog.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Modules/SaveSystem/SaveBody.h"
+#include "Modules/SaveSystem/SaveLoadSettings.h"
 #include "Support/SaveFixture.h"
 
 using namespace Modules::SaveSystem;
@@ -218,4 +220,67 @@ TEST_F(SaveFile, AVersionThatIsNotANumberFailsTheLoad) {
     Result<GameStatePtr> loaded = Run(SettingsSaver(2)->LoadState());
     EXPECT_FALSE(loaded.Success);
     EXPECT_FALSE(loaded.Value);
+}
+
+namespace {
+struct NoteRecord {
+    std::string Text;
+    int Count = 0;
+};
+const Engine::TypeRegistration<NoteRecord> s_note{"SaveFileTests::NoteRecord", [](auto type) {
+    type.Field("Text", &NoteRecord::Text);
+    type.Field("Count", &NoteRecord::Count);
+}};
+} // namespace
+
+TEST_F(SaveFile, TheRepositoryGivesTypedRecords) {
+    GameRepository repository(std::make_shared<BinaryAesGameStateSaver>("game.save"));
+    NoteRecord note{"x", 5};
+    log->Clear();
+    EXPECT_FALSE(repository.TryGetData(note));
+    EXPECT_EQ(note.Text, "");
+    EXPECT_TRUE(log->Messages().empty());
+    EXPECT_THROW(repository.GetData<NoteRecord>(), Engine::KeyNotFoundException);
+
+    repository.SetData(NoteRecord{"first", 1});
+    repository.SetData(NoteRecord{"второй", 2});
+    EXPECT_EQ(repository.GameState()->size(), 1u);
+    EXPECT_EQ(repository.GameState()->at("NoteRecord"), R"({"Text":"второй","Count":2})");
+    // Fields the record does not know are passed over; absent ones keep their defaults.
+    repository.SetState(std::make_shared<GameState>(GameState{{"NoteRecord", R"({"Legacy":true,"Text":"old"})"}}));
+    EXPECT_EQ(repository.GetData<NoteRecord>().Text, "old");
+    EXPECT_EQ(repository.GetData<NoteRecord>().Count, 0);
+    repository.SetState(std::make_shared<GameState>(GameState{{"NoteRecord", "not json"}}));
+    EXPECT_THROW(repository.GetData<NoteRecord>(), Engine::InvalidOperationException);
+
+    ASSERT_TRUE(Run(repository.SaveState()).Success);
+    EXPECT_TRUE(repository.HasSave());
+    repository.ClearSave();
+    EXPECT_TRUE(log->Contains("GameRepository ClearState!"));
+    EXPECT_FALSE(repository.HasSave());
+    EXPECT_TRUE(repository.GameState()->empty());
+    ASSERT_TRUE(Run(repository.SaveState()).Success);
+    EXPECT_TRUE(repository.HasSave());
+}
+
+TEST_F(SaveFile, TheShippedSettingsNameAKeyTextAndAPatchForEveryVersion) {
+    auto settings = Engine::AssetDatabase::Main()->Load<SaveLoadSettings>("Configs/SaveLoadSettings.json");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->GameSaveFileName, "game.save");
+    EXPECT_EQ(settings->SettingSaveFileName, "settings.save");
+    EXPECT_EQ(settings->OffersSaveFileName, "offers.save");
+    EXPECT_EQ(settings->SaveKeyText.size(), 32u);
+    EXPECT_NO_THROW(AesEncryptionUtils::SetKeyText(settings->SaveKeyText));
+    const struct {
+        const char* folder;
+        const char* prefix;
+        int version;
+    } files[] = {{"GamePatches", "GameSavePatchV", settings->GameSaveVersion},
+                 {"SettingPatches", "SettingSavePatchV", settings->SettingSaveVersion},
+                 {"SettingPatches", "OffersSavePatchV", settings->OffersSaveVersion}};
+    for (const auto& file : files) {
+        ResourcesPatchCatalog catalog(file.folder, file.prefix);
+        for (int v = 1; v <= file.version; ++v) EXPECT_TRUE(Run(catalog.LoadPatch(v)).Success) << catalog.PatchPath(v);
+        EXPECT_FALSE(Run(catalog.LoadPatch(file.version + 1)).Success);
+    }
 }
