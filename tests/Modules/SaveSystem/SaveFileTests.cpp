@@ -5,11 +5,13 @@
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/FolderAssetSource.h"
+#include "Engine/Data/TypeRegistration.h"
+#include "Engine/Preferences/Preferences.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/GameRepository.h"
 #include "Modules/SaveSystem/Patches/PatchGameStateSaver.h"
 #include "Modules/SaveSystem/Patches/ResourcesPatchCatalog.h"
-#include "Engine/Data/TypeRegistration.h"
+#include "Modules/SaveSystem/PreferencesGameStateSaver.h"
 #include "Modules/SaveSystem/SaveBody.h"
 #include "Modules/SaveSystem/SaveLoadSettings.h"
 #include "Support/SaveFixture.h"
@@ -283,4 +285,19 @@ TEST_F(SaveFile, TheShippedSettingsNameAKeyTextAndAPatchForEveryVersion) {
         for (int v = 1; v <= file.version; ++v) EXPECT_TRUE(Run(catalog.LoadPatch(v)).Success) << catalog.PatchPath(v);
         EXPECT_FALSE(Run(catalog.LoadPatch(file.version + 1)).Success);
     }
+}
+
+TEST_F(SaveFile, ThePreferenceSaverKeepsTheStateUnderOneKey) {
+    Engine::Preferences::Reset();
+    PreferencesGameStateSaver saver;
+    EXPECT_FALSE(Run(saver.LoadState()).Success);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "PreferencesGameStateSaver<color=#FF2400>_gameState is null!!!</color>"));
+    ASSERT_TRUE(Run(saver.SaveState(std::make_shared<GameState>(SAMPLE))).Success);
+    EXPECT_TRUE(saver.HasState());
+    EXPECT_EQ(*Run(saver.LoadState()).Value, SAMPLE);
+    Engine::Preferences::SetString("Other", "x");
+    saver.ClearState();
+    EXPECT_FALSE(saver.HasState());
+    EXPECT_FALSE(Engine::Preferences::HasKey("Other"));
+    Engine::Preferences::Reset();
 }

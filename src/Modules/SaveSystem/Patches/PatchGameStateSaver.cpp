@@ -17,7 +17,7 @@ constexpr const char* ABSENT_STATE_ERROR = "PatchGameStateSaver<color=#FF2400>_g
 bool ParseVersion(const std::string& text, int& version) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, version);
-    return ec == std::errc() && ptr == end && !text.empty();
+    return ec == std::errc() && ptr == end && !text.empty() && version >= 0;
 }
 } // namespace
 
