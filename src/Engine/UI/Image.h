@@ -1,19 +1,26 @@
 #pragma once
 
-#include "Engine/Core/Component.h"
-#include "Engine/Math/Color.h"
+#include <memory>
+
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Engine::UI {
 
-// A UI picture. Declared with the colour that fades and colour tweens change; the UI toolkit
-// completes it.
-class Image : public Component {
+// A UI picture: a sprite tinted by its colour, drawn up to its fill amount.
+class Image : public Graphic {
 public:
-    Engine::Color Color() const noexcept { return _color; }
-    void SetColor(Engine::Color color) noexcept { _color = color; }
+    const std::shared_ptr<Engine::Sprite>& Sprite() const noexcept { return _sprite; }
+    void SetSprite(std::shared_ptr<Engine::Sprite> sprite) noexcept { _sprite = std::move(sprite); }
+    float FillAmount() const noexcept { return _fillAmount; }
+    // Held in 0..1.
+    void SetFillAmount(float amount) noexcept { _fillAmount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+
+    static void Register(Engine::TypeBuilder<Image> type);
 
 private:
-    Engine::Color _color = Engine::Color::White();
+    std::shared_ptr<Engine::Sprite> _sprite;
+    float _fillAmount = 1.0f;
 };
 
 } // namespace Engine::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+
+namespace Engine::UI {
+
+// A listener configured in data: a method, by its registered name, of a scene object or
+// component. The target is not owned; a call whose target is gone does nothing.
+struct PersistentCall {
+    std::weak_ptr<Engine::Object> target;
+    std::string method;
+
+    static void Register(Engine::TypeBuilder<PersistentCall> type) {
+        type.Field("target", &PersistentCall::target).Field("method", &PersistentCall::method);
+    }
+};
+
+} // namespace Engine::UI
