@@ -62,7 +62,7 @@ void InputSystem::SetTouch(int fingerId, Engine::Vector2 position) {
             finger.position = position;
             return;
         }
-    _fingers.push_back({fingerId, position, true, false});
+    _fingers.push_back({fingerId, position, true, false, false});
 }
 
 void InputSystem::EndTouch(int fingerId) {
@@ -86,12 +86,13 @@ void InputSystem::Sample() {
 
     // Touches: the previous frame's ended ones go; the rest report their phase. The new list is
     // built behind the old one in the same storage, so a steady set of fingers allocates nothing.
-    std::erase_if(_fingers, [](const Finger& f) { return !f.down && f.reported; });
+    std::erase_if(_fingers, [](const Finger& f) { return f.endReported; });
     const std::size_t oldCount = _touches.size();
     for (Finger& finger : _fingers) {
         TouchPhase phase = TouchPhase::Began;
         if (!finger.down) {
             phase = TouchPhase::Ended;
+            finger.endReported = true;
         } else if (finger.reported) {
             phase = TouchPhase::Stationary;
             for (std::size_t i = 0; i < oldCount; ++i)

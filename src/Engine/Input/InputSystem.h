@@ -69,6 +69,7 @@ private:
         Engine::Vector2 position;
         bool down;     // set and not ended
         bool reported; // has been in a sample
+        bool endReported; // its end has been in a sample: it goes at the next
     };
     const Control* Find(std::string_view path) const;
 
