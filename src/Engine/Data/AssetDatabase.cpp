@@ -95,6 +95,14 @@ const std::string* AssetDatabase::PathOf(const Object& object) const {
     return it == _paths.end() ? nullptr : &it->second;
 }
 
+bool AssetDatabase::Unload(const Object& object) {
+    auto it = _paths.find(&object);
+    if (it == _paths.end()) return false;
+    _cache.erase(it->second);
+    _paths.erase(it);
+    return true;
+}
+
 void AssetDatabase::Clear() {
     _cache.clear();
     _paths.clear();

@@ -37,6 +37,9 @@ public:
     const std::string* PathOf(const Object& object) const;
     // Forgets every cached asset (objects already handed out live on).
     void Clear();
+    // Forgets one cached asset, so the next load of its path reads the file again; false when
+    // the object is not a cached asset.
+    bool Unload(const Object& object);
 
     // How a file is named in error texts: "assets/" and the path.
     static std::string DisplayName(std::string_view path);
