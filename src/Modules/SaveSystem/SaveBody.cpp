@@ -122,9 +122,8 @@ bool SaveBody::IsUtf8(std::string_view text) {
 Engine::Bytes SaveBody::Write(const GameState& state) {
     std::size_t size = HEADER_SIZE + CHECKSUM_SIZE;
     for (const auto& [key, value] : state) size += MIN_ENTRY_SIZE + key.size() + value.size();
-    Engine::Bytes out;
+    Engine::Bytes out(MAGIC.begin(), MAGIC.end());
     out.reserve(size);
-    out.insert(out.end(), MAGIC.begin(), MAGIC.end());
     PutU16(out, FORMAT_VERSION);
     PutU32(out, static_cast<std::uint32_t>(state.size()));
     for (const auto& [key, value] : state) {
