@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Resources/Resources.h"
 #include "Game/Utils/P.h"
 #include "Modules/SaveSystem/Patches/ScriptablePatch.h"
 
@@ -24,16 +24,14 @@ Engine::Task<Result<std::shared_ptr<IPatch>>> ResourcesPatchCatalog::LoadPatch(i
     Game::P::Log(fmt::format("<color=#fff50a>ResourcesPatchCatalog LoadPatch: _directory = </color>{0}"
                              "<color=#fff50a> _prefix = </color>{1}<color=#fff50a> _version = </color>{2}",
                              _directory, _prefix, version));
-    Engine::AssetDatabase* assets = Engine::AssetDatabase::Main();
-    const std::string path = "Resources/" + PatchPath(version) + ".json";
-    if (!assets || !assets->Exists(path)) co_return Result<std::shared_ptr<IPatch>>::Failed();
-    std::shared_ptr<ScriptablePatch> patch = assets->Load<ScriptablePatch>(path);
+    std::shared_ptr<ScriptablePatch> patch =
+        co_await Engine::Resources::LoadAsync<ScriptablePatch>(PatchPath(version));
     if (!patch) co_return Result<std::shared_ptr<IPatch>>::Failed();
     co_return Result<std::shared_ptr<IPatch>>::FromSuccess(patch);
 }
 
-void ResourcesPatchCatalog::UnloadPatch(const std::shared_ptr<IPatch>&) {
-    // Patch assets are small and stay in the asset cache; nothing is held here.
+void ResourcesPatchCatalog::UnloadPatch(const std::shared_ptr<IPatch>& patch) {
+    if (auto asset = std::dynamic_pointer_cast<ScriptablePatch>(patch)) Engine::Resources::Unload(*asset);
 }
 
 } // namespace Modules::SaveSystem
