@@ -15,6 +15,8 @@ namespace Modules::SaveSystem {
 // Save lets every loader store its record, then writes the file; Load reads the file, then lets
 // every loader set its service up. Both report what went wrong in their result: a load that
 // failed (the services then took their defaults) and every save refused or failed.
+// A manager, its repository and savers must outlive their operations (the app context holds
+// them for the run; callers that may drop theirs keep a shared_ptr while they await).
 class SaveLoadManager : public virtual Engine::Object {
 public:
     explicit SaveLoadManager(std::shared_ptr<IGameStateSaver> saver);
