@@ -8,7 +8,7 @@ packages=(
   libcpp-httplib-dev
   libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev
+  libbullet-dev librecast-dev
 )
 
 missing=()

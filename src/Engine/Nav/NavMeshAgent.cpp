@@ -1,0 +1,299 @@
+#include "Engine/Nav/NavMeshAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Data/TypeRegistration.h"
+#include "Engine/Nav/NavMesh.h"
+#include "Engine/Nav/NavMeshSystem.h"
+
+namespace Engine::Nav {
+namespace {
+
+const Vector3 UP{0.0f, 1.0f, 0.0f};
+// A transform farther than this from where the agent put it was moved by other code.
+constexpr float MOVED_SQR_DISTANCE = 1e-8f;
+
+Vector3 FromDt(const float* p) { return {p[0], p[1], p[2]}; }
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+} // namespace
+
+NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<dtPathCorridor>()) { _corridor->init(MAX_PATH); }
+
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::OnEnable()
+{
+    auto system = NavMeshSystem::Get();
+    _system = system;
+    _onMesh = false;
+    _hasPath = false;
+    _onLink = false;
+    _velocity = Vector3::Zero();
+    _remaining = 0.0f;
+    if (system->Query() && Place(Transform()->Position() - UP * _baseOffset)) WriteTransform();
+}
+
+void NavMeshAgent::OnDisable()
+{
+    _nextPosition = _onMesh ? _position + UP * _baseOffset : Transform()->Position();
+    _onMesh = false;
+    _hasPath = false;
+    _onLink = false;
+    _velocity = Vector3::Zero();
+    _remaining = 0.0f;
+}
+
+Vector3 NavMeshAgent::NextPosition() const
+{
+    if (IsActiveAndEnabled() && _onMesh) return _position + UP * _baseOffset;
+    return _nextPosition;
+}
+
+void NavMeshAgent::SetNextPosition(Vector3 position)
+{
+    if (IsActiveAndEnabled() && _onMesh)
+        Move(position - NextPosition());
+    else
+        _nextPosition = position;
+}
+
+bool NavMeshAgent::Place(Vector3 meshPoint)
+{
+    const auto system = _system.lock();
+    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    if (!query || !Finite(meshPoint)) return false;
+    dtQueryFilter filter;
+    MakeFilter(_areaMask, filter);
+    const float center[3] = {meshPoint.x, meshPoint.y, meshPoint.z};
+    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return false;
+    _corridor->reset(ref, nearest);
+    _position = FromDt(nearest);
+    _onMesh = true;
+    _onLink = false;
+    _cornerCount = 0;
+    _version = system->Version();
+    return true;
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target)
+{
+    if (!IsActiveAndEnabled() || !Finite(target)) return false;
+    const auto system = _system.lock();
+    if (!system || !system->Query()) return false;
+    if (!_onMesh || system->Version() != _version) {
+        if (!Place(Transform()->Position() - UP * _baseOffset)) return false;
+        WriteTransform();
+    }
+    return Repath(target);
+}
+
+bool NavMeshAgent::Repath(Vector3 target)
+{
+    const auto system = _system.lock();
+    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    if (!query) return false;
+    dtQueryFilter filter;
+    MakeFilter(_areaMask, filter);
+    const float center[3] = {target.x, target.y, target.z};
+    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
+    dtPolyRef endRef = 0;
+    float end[3];
+    if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &endRef, end)) || endRef == 0) return false;
+    const Vector3 destination = FromDt(end);
+    int count = 0;
+    const dtStatus status = query->findPath(_corridor->getFirstPoly(), endRef, _corridor->getPos(), end, &filter,
+                                            system->polys, &count, NavMeshSystem::MAX_POLYS);
+    if (dtStatusFailed(status) || count == 0) return false;
+    if (system->polys[count - 1] != endRef) {
+        float closest[3];
+        if (dtStatusSucceed(query->closestPointOnPoly(system->polys[count - 1], end, closest, nullptr)))
+            std::copy(closest, closest + 3, end);
+    }
+    _corridor->setCorridor(end, system->polys, count);
+    _destination = destination;
+    _hasPath = true;
+    FindCorners();
+    return true;
+}
+
+void NavMeshAgent::ResetPath()
+{
+    _hasPath = false;
+    _remaining = 0.0f;
+    _cornerCount = 0;
+    if (_onMesh && !_onLink) {
+        const Vector3 here = FromDt(_corridor->getPos());
+        const float p[3] = {here.x, here.y, here.z};
+        _corridor->reset(_corridor->getFirstPoly(), p);
+    }
+}
+
+void NavMeshAgent::FindCorners()
+{
+    _cornerCount = 0;
+    _pathEnds = false;
+    _remaining = 0.0f;
+    const auto system = _system.lock();
+    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    if (!_hasPath || !query) return;
+    dtQueryFilter filter;
+    MakeFilter(_areaMask, filter);
+    _cornerCount = _corridor->findCorners(_cornerPoints, _cornerFlags, _cornerPolys, MAX_CORNERS, query, &filter);
+    Vector3 from = _position;
+    for (int i = 0; i < _cornerCount; ++i) {
+        const Vector3 corner = FromDt(_cornerPoints + 3 * i);
+        _remaining += Vector3::Distance(from, corner);
+        from = corner;
+    }
+    _pathEnds = _cornerCount > 0 && (_cornerFlags[_cornerCount - 1] & DT_STRAIGHTPATH_END) != 0;
+    if (!_pathEnds) _remaining += Vector3::Distance(from, FromDt(_corridor->getTarget()));
+}
+
+void NavMeshAgent::Update()
+{
+    const float deltaTime = Time::DeltaTime();
+    const auto system = _system.lock();
+    if (!system || !system->Query()) {
+        _onMesh = false;
+        _velocity = Vector3::Zero();
+        return;
+    }
+    const Vector3 here = Transform()->Position();
+    const bool moved = !_onLink && (here - _written).SqrMagnitude() > MOVED_SQR_DISTANCE;
+    if (!_onMesh || moved || system->Version() != _version) {
+        const bool hadPath = _hasPath;
+        const Vector3 destination = _destination;
+        if (!Place(here - UP * _baseOffset)) {
+            _onMesh = false;
+            _velocity = Vector3::Zero();
+            return;
+        }
+        WriteTransform();
+        _hasPath = false;
+        if (hadPath) Repath(destination);
+    }
+    Steer(deltaTime);
+}
+
+void NavMeshAgent::Steer(float deltaTime)
+{
+    const Vector3 before = _position;
+    auto velocity = [&] { _velocity = deltaTime > 0.0f ? (_position - before) * (1.0f / deltaTime) : Vector3::Zero(); };
+    if (_onLink) {
+        if (!_autoTraverse) {
+            _velocity = Vector3::Zero();
+            return;
+        }
+        _position = Vector3::MoveTowards(_position, _linkEnd, _speed * deltaTime);
+        velocity();
+        if ((_position - _linkEnd).SqrMagnitude() < 1e-10f)
+            CompleteOffMeshLink();
+        else
+            WriteTransform();
+        return;
+    }
+    if (!_hasPath) {
+        _velocity = Vector3::Zero();
+        return;
+    }
+    FindCorners();
+    if (_isStopped || deltaTime <= 0.0f || (_pathEnds && _remaining <= _stoppingDistance)) {
+        _velocity = Vector3::Zero();
+        return;
+    }
+    const auto system = _system.lock();
+    dtNavMeshQuery* query = system->Query();
+    dtQueryFilter filter;
+    MakeFilter(_areaMask, filter);
+    float step = _speed * deltaTime;
+    if (_autoBraking && _pathEnds) step = std::min(step, _remaining - _stoppingDistance);
+    for (int i = 0; i < _cornerCount && step > 0.0f; ++i) {
+        const Vector3 corner = FromDt(_cornerPoints + 3 * i);
+        const Vector3 to = corner - _position;
+        const float distance = to.Magnitude();
+        const bool reached = distance <= step;
+        const Vector3 target = reached ? corner : _position + to * (step / distance);
+        step -= reached ? distance : step;
+        const float p[3] = {target.x, target.y, target.z};
+        _corridor->movePosition(p, query, &filter);
+        _position = FromDt(_corridor->getPos());
+        if (reached && (_cornerFlags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0) {
+            dtPolyRef refs[2];
+            float start[3];
+            float end[3];
+            if (_corridor->moveOverOffmeshConnection(_cornerPolys[i], refs, start, end, query)) {
+                _onLink = true;
+                _linkStart = FromDt(start);
+                _linkEnd = FromDt(end);
+                _position = _linkStart;
+            }
+            break;
+        }
+    }
+    velocity();
+    WriteTransform();
+    FindCorners();
+}
+
+void NavMeshAgent::Move(Vector3 offset)
+{
+    if (!IsActiveAndEnabled() || !_onMesh || _onLink || !Finite(offset)) return;
+    const auto system = _system.lock();
+    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    if (!query) return;
+    dtQueryFilter filter;
+    MakeFilter(_areaMask, filter);
+    const Vector3 target = _position + offset;
+    const float p[3] = {target.x, target.y, target.z};
+    _corridor->movePosition(p, query, &filter);
+    _position = FromDt(_corridor->getPos());
+    WriteTransform();
+}
+
+OffMeshLinkData NavMeshAgent::CurrentOffMeshLinkData() const
+{
+    if (!_onLink) return {};
+    return {_linkStart, _linkEnd, true};
+}
+
+void NavMeshAgent::CompleteOffMeshLink()
+{
+    if (!_onLink) return;
+    _onLink = false;
+    _position = _linkEnd;
+    WriteTransform();
+    FindCorners();
+}
+
+void NavMeshAgent::WriteTransform()
+{
+    _written = _position + UP * _baseOffset;
+    Transform()->SetPosition(_written);
+}
+
+void NavMeshAgent::Register(Engine::TypeBuilder<NavMeshAgent> type)
+{
+    type.Field("speed", &NavMeshAgent::_speed)
+        .Field("stoppingDistance", &NavMeshAgent::_stoppingDistance)
+        .Field("baseOffset", &NavMeshAgent::_baseOffset)
+        .Field("radius", &NavMeshAgent::_radius)
+        .Field("height", &NavMeshAgent::_height)
+        .Field("autoBraking", &NavMeshAgent::_autoBraking)
+        .Field("areaMask", &NavMeshAgent::_areaMask)
+        .Field("autoTraverseOffMeshLink", &NavMeshAgent::_autoTraverse);
+}
+
+static const Engine::TypeRegistration<NavMeshAgent> s_agent{"Engine::Nav::NavMeshAgent"};
+
+} // namespace Engine::Nav

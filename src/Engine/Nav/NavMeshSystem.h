@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace Engine::Nav {
+
+class NavMeshSurface;
+
+// The runtime's navigation service (Runtime::GetService): the area names, the surfaces that hold
+// built meshes, the Detour query object every query and agent shares, and scratch buffers.
+// Queries use the mesh of the surface added last; Version() changes whenever that mesh changes,
+// so agents place themselves again.
+class NavMeshSystem {
+public:
+    static constexpr int MAX_POLYS = 256;
+    static constexpr int MAX_NODES = 4096;
+
+    NavMeshSystem();
+    ~NavMeshSystem();
+    NavMeshSystem(const NavMeshSystem&) = delete;
+    NavMeshSystem& operator=(const NavMeshSystem&) = delete;
+
+    static std::shared_ptr<NavMeshSystem> Get();
+
+    // Null while no enabled surface holds a mesh.
+    dtNavMeshQuery* Query() const { return _mesh ? _query : nullptr; }
+    std::uint32_t Version() const { return _version; }
+
+    void Add(NavMeshSurface& surface);
+    void Remove(NavMeshSurface& surface);
+    // A surface's mesh changed.
+    void Changed(NavMeshSurface& surface);
+
+    std::array<std::string, 16> areaNames;
+
+    // Scratch for queries.
+    std::uint32_t polys[MAX_POLYS];
+    float straight[MAX_POLYS * 3];
+    unsigned char straightFlags[MAX_POLYS];
+    std::uint32_t straightRefs[MAX_POLYS];
+
+private:
+    void Activate();
+
+    std::vector<NavMeshSurface*> _surfaces;
+    dtNavMesh* _mesh = nullptr;
+    dtNavMeshQuery* _query = nullptr;
+    std::uint32_t _version = 0;
+};
+
+// The query filter of an area mask: polygons carry the flag 1 << area.
+void MakeFilter(int areaMask, dtQueryFilter& filter);
+
+} // namespace Engine::Nav
