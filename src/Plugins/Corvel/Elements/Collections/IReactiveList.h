@@ -9,6 +9,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
 #include "Plugins/Corvel/Elements/Collections/CollectionHandlers.h"
+#include "Plugins/Corvel/Elements/Collections/CollectionSupport.h"
 
 namespace Corvel::Elements {
 
@@ -57,8 +58,7 @@ public:
         const T* operator->() const { return &(*_list)[_index]; }
 
         Iterator& operator++() {
-            if (_list->Version() != _version)
-                throw Engine::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+            if (_list->Version() != _version) CollectionSupport::ThrowModified();
             ++_index;
             return *this;
         }

@@ -100,11 +100,7 @@ public:
     }
 
     void CopyTo(std::span<T> array, int arrayIndex) const override {
-        if (arrayIndex < 0) throw Engine::ArgumentOutOfRangeException("arrayIndex");
-        if (array.size() < static_cast<std::size_t>(arrayIndex) + _list.size())
-            throw Engine::ArgumentException(
-                "Destination array was not long enough. Check the destination index, length, and the array's lower bounds.");
-        for (std::size_t i = 0; i < _list.size(); ++i) array[static_cast<std::size_t>(arrayIndex) + i] = _list[i];
+        CollectionSupport::CopyTo(_list, _list.size(), array, arrayIndex);
     }
 
     void CopyTo(std::span<T> array) const override { CopyTo(array, 0); }
