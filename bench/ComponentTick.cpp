@@ -64,9 +64,51 @@ void ComponentTick(benchmark::State& state) {
     Engine::Runtime::Reset();
 }
 
+// Pooled objects come and go: 100 of the 1,000 objects are deactivated and activated again every
+// frame, among the same 10,000 ticking components.
+void ComponentTickWithActivation(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    std::vector<std::shared_ptr<Engine::GameObject>> objects;
+    for (int i = 0; i < COMPONENTS / 10; ++i) {
+        objects.push_back(Engine::GameObject::Create("ticker"));
+        for (int k = 0; k < 10; ++k) objects.back()->AddComponent<Ticker>();
+    }
+    Engine::Runtime::Step(0.02f);
+    auto toggle = [&](int frame) {
+        for (int i = 0; i < 100; ++i) {
+            auto& object = objects[static_cast<std::size_t>((frame * 37 + i * 10) % (COMPONENTS / 10))];
+            object->SetActive(!object->ActiveSelf());
+        }
+    };
+    toggle(0);
+    Engine::Runtime::Step(0.02f);
+    toggle(0);
+    Engine::Runtime::Step(0.02f);
+
+    std::size_t steadyAllocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = s_allocations;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            toggle(frame);
+            Engine::Runtime::Step(0.02f);
+            toggle(frame);
+        }
+        steadyAllocations += s_allocations - before;
+    }
+    const double componentFrames = static_cast<double>(state.iterations()) * COMPONENTS * FRAMES;
+    state.counters["per_component_frame"] =
+        benchmark::Counter(componentFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
+    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
+    objects.clear();
+    Engine::Runtime::Reset();
+}
+
 } // namespace
 
 BENCHMARK(ComponentTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ComponentTickWithActivation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();
 

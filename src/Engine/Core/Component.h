@@ -86,7 +86,8 @@ private:
     bool _enabledState = false;
     bool _started = false;
     bool _pendingStart = false;
-    bool _ticking = false;      // in the runtime's tick list
+    bool _ticking = false;      // ticks (its entry in the runtime's tick list is live)
+    bool _inTickList = false;   // has an entry, live or waiting to be swept
     bool _constructing = false; // inside a construction batch: no lifecycle yet
     bool _destroying = false;
     bool _ticks = true;         // false for transforms, which never tick

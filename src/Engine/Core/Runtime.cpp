@@ -137,30 +137,70 @@ void Runtime::Invoke(Component& component) {
     }
 }
 
+bool Runtime::TicksBefore(const Component* a, const Component* b) {
+    return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
+}
+
 void Runtime::AddTicking(Component& component) {
     if (component._ticking) return;
-    auto& list = Data().ticking;
-    const auto before = [](const Component* a, const Component* b) {
-        return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-    };
-    list.insert(std::lower_bound(list.begin(), list.end(), &component, before), &component);
+    RuntimeData& d = Data();
     component._ticking = true;
+    d.tickListDirty = true;
+    if (!component._inTickList) {
+        component._inTickList = true;
+        d.tickAdds.push_back(&component);
+    }
 }
 
 void Runtime::RemoveTicking(Component& component) {
     if (!component._ticking) return;
-    auto& list = Data().ticking;
-    const auto before = [](const Component* a, const Component* b) {
-        return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-    };
-    auto it = std::lower_bound(list.begin(), list.end(), &component, before);
-    if (it != list.end() && *it == &component) list.erase(it);
     component._ticking = false;
+    Data().tickListDirty = true;
+}
+
+void Runtime::ForgetTicking(Component& component) {
+    RemoveTicking(component);
+    if (!component._inTickList) return;
+    component._inTickList = false;
+    RuntimeData& d = Data();
+    // The entry must go before the component can be freed.
+    auto it = std::lower_bound(d.ticking.begin(), d.ticking.end(), &component, TicksBefore);
+    if (it != d.ticking.end() && *it == &component) {
+        d.ticking.erase(it);
+        return;
+    }
+    auto added = std::find(d.tickAdds.begin(), d.tickAdds.end(), &component);
+    if (added != d.tickAdds.end()) d.tickAdds.erase(added);
+}
+
+void Runtime::SweepTickList() {
+    RuntimeData& d = Data();
+    if (!d.tickListDirty) return;
+    d.tickListDirty = false;
+    std::sort(d.tickAdds.begin(), d.tickAdds.end(), TicksBefore);
+    d.tickMerge.clear();
+    auto keep = [&](Component* c) {
+        if (c->_ticking)
+            d.tickMerge.push_back(c);
+        else
+            c->_inTickList = false;
+    };
+    auto a = d.ticking.begin();
+    auto b = d.tickAdds.begin();
+    while (a != d.ticking.end() || b != d.tickAdds.end()) {
+        if (b == d.tickAdds.end() || (a != d.ticking.end() && TicksBefore(*a, *b)))
+            keep(*a++);
+        else
+            keep(*b++);
+    }
+    d.ticking.swap(d.tickMerge);
+    d.tickAdds.clear();
 }
 
 template <void (Component::*Hook)()>
 void Runtime::Walk() {
     RuntimeData& d = Data();
+    SweepTickList();
     d.snapshot.assign(d.ticking.begin(), d.ticking.end());
     Busy busy(d);
     for (Component* component : d.snapshot) {
@@ -179,9 +219,8 @@ void Runtime::FlushStarts() {
     RuntimeData& d = Data();
     if (d.pendingStarts.empty()) return;
     Busy busy(d);
-    std::sort(d.pendingStarts.begin(), d.pendingStarts.end(), [](const auto& a, const auto& b) {
-        return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-    });
+    std::sort(d.pendingStarts.begin(), d.pendingStarts.end(),
+              [](const auto& a, const auto& b) { return TicksBefore(a.get(), b.get()); });
     // Starts asked for by a Start run in this same pass.
     for (std::size_t i = 0; i < d.pendingStarts.size(); ++i) {
         Component* c = d.pendingStarts[i].get();
@@ -402,7 +441,7 @@ void Runtime::DestroyComponentNow(Component& c) {
         if (c._awoken) Invoke<&Component::OnDestroy>(c);
     }
     c.MarkDestroyed();
-    RemoveTicking(c);
+    ForgetTicking(c);
     if (object != nullptr) {
         auto& list = object->_components;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &c; });
@@ -462,7 +501,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         o->MarkDestroyed();
         for (auto& c : o->_components) {
             c->MarkDestroyed();
-            RemoveTicking(*c);
+            ForgetTicking(*c);
             c->_gameObject = nullptr;
             d.graveyard.push_back(std::move(c));
         }

@@ -69,6 +69,9 @@ private:
     static void DisableComponent(Component& component);
     static void AddTicking(Component& component);
     static void RemoveTicking(Component& component);
+    static void ForgetTicking(Component& component);
+    static void SweepTickList();
+    static bool TicksBefore(const Component* a, const Component* b);
     static void ActivateHierarchy(GameObject& object);
     static void DeactivateHierarchy(GameObject& object);
     static void UpdateActiveFlags(GameObject& object, bool parentActive);

@@ -59,8 +59,13 @@ struct RuntimeData {
     std::shared_ptr<IClock> clock;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
 
-    // Components that tick, sorted by (execution order, creation sequence).
+    // Components that tick, sorted by (execution order, creation sequence). A removal only marks
+    // the entry and an addition goes to tickAdds: the list is swept and merged before a walk, so
+    // enabling and disabling cost no shifting of the list.
     std::vector<Component*> ticking;
+    std::vector<Component*> tickAdds;
+    std::vector<Component*> tickMerge;
+    bool tickListDirty = false;
     // The reused copy each tick walks.
     std::vector<Component*> snapshot;
     std::vector<std::shared_ptr<Component>> pendingStarts;
