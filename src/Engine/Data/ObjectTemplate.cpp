@@ -6,6 +6,7 @@
 #include "Engine/Data/DataError.h"
 #include "Engine/Data/ReadContext.h"
 #include "Engine/Data/SceneObjectReader.h"
+#include "Engine/Data/SceneObjectWriter.h"
 #include "Engine/Data/TypeRegistration.h"
 
 namespace Engine {
@@ -24,6 +25,19 @@ void ObjectTemplate::OnAfterDeserialize(const ReadContext& context) {
 }
 
 std::shared_ptr<GameObject> ObjectTemplate::Instantiate(const std::shared_ptr<Transform>& parent) const {
+    return Make(parent, {});
+}
+
+std::shared_ptr<GameObject> ObjectTemplate::Clone(const GameObject& original, const std::shared_ptr<Transform>& parent) {
+    ObjectTemplate copy;
+    std::vector<ObjectPtr> outside;
+    copy._assets = AssetDatabase::Main();
+    copy.SetRoot(SceneObjectWriter::Write(original, copy._assets, &outside), "a copy of '" + original.Name() + "'");
+    return copy.Make(parent, outside);
+}
+
+std::shared_ptr<GameObject> ObjectTemplate::Make(const std::shared_ptr<Transform>& parent,
+                                                 const std::vector<ObjectPtr>& outside) const {
     std::vector<std::shared_ptr<GameObject>> made;
     std::shared_ptr<GameObject> root;
     {
@@ -32,6 +46,7 @@ std::shared_ptr<GameObject> ObjectTemplate::Instantiate(const std::shared_ptr<Tr
             // A fresh read per copy: the copy's ids are its own, so its references stay inside it.
             ReadContext context(_fileName, _assets != nullptr ? _assets : AssetDatabase::Main());
             context.SetSceneData(true);
+            for (std::size_t i = 0; i < outside.size(); ++i) context.AddId(SceneObjectWriter::OutsideId(i), outside[i]);
             context.PushField("root");
             root = SceneObjectReader::Read(_root, context, made, parent);
             context.Pop();

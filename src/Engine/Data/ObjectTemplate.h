@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -26,6 +27,11 @@ public:
     // error and gives null with nothing left in the scene.
     std::shared_ptr<GameObject> Instantiate(const std::shared_ptr<Transform>& parent = nullptr) const;
 
+    // Copies a live scene object the same way: it is written, then read back as a template.
+    // References inside it point into the copy; references to other scene objects and to assets
+    // stay as they are.
+    static std::shared_ptr<GameObject> Clone(const GameObject& original, const std::shared_ptr<Transform>& parent = nullptr);
+
     const Json& Root() const { return _root; }
     void SetRoot(Json root, std::string fileName = "an object template");
     const std::string& FileName() const { return _fileName; }
@@ -34,6 +40,8 @@ public:
     static void Register(TypeBuilder<ObjectTemplate> type) { type.Field("root", &ObjectTemplate::_root); }
 
 private:
+    std::shared_ptr<GameObject> Make(const std::shared_ptr<Transform>& parent, const std::vector<ObjectPtr>& outside) const;
+
     Json _root = Json::object();
     std::string _fileName = "an object template";
     AssetDatabase* _assets = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/EngineObject.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/ReadContext.h"
@@ -25,6 +26,8 @@ Json WriteContext::WriteObject(const std::shared_ptr<const Object>& object) {
     if (_assets != nullptr) {
         if (const std::string* path = _assets->PathOf(*object)) return Json{{ReadContext::ASSET_KEY, *path}};
     }
+    // A scene object or component outside what is written has no form here.
+    if (dynamic_cast<const EngineObject*>(object.get()) != nullptr) return nullptr;
     return WriteInline(*object);
 }
 

@@ -19,8 +19,8 @@ class AssetDatabase;
 // an object reached more than once an "$id" where it is first written and a "$ref" after.
 class WriteContext {
 public:
-    // The "$ref" id of an object that lives outside the written tree (a scene object or
-    // component of the scene being written), or nothing.
+    // The "$ref" id of a scene object or component of the tree being written (or kept from
+    // outside it), or nothing; a scene object or component without one is written as null.
     using ExternalIds = std::function<std::optional<std::string>(const Object&)>;
 
     explicit WriteContext(AssetDatabase* assets = nullptr, ExternalIds externals = {});

@@ -8,6 +8,7 @@
 #include "Engine/Data/BuildList.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Data/SceneObjectWriter.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Math/Layers.h"
 #include "Engine/Scene/SceneManager.h"
@@ -147,6 +148,44 @@ TEST_F(SceneDataTest, TemplateCopiesPointIntoThemselvesAndShareAssets) {
     EXPECT_EQ(s_journal, (std::vector<std::string>{"spawner.read mover=set", "spawner.load",
                                                    "spawner.Awake target=Gun active=yes", "spawner.read mover=set",
                                                    "spawner.load", "spawner.Awake target=Gun active=yes"}));
+    EXPECT_TRUE(log->Entries().empty());
+}
+
+TEST_F(SceneDataTest, ALiveObjectIsWrittenAndClonedThroughTheSameFormat) {
+    auto enemy = _assets->Load<Engine::ObjectTemplate>("Templates/Enemy.json");
+    auto a = enemy->Instantiate();
+    auto outsider = GameObject::Create("Outsider");
+    auto sa = a->GetComponent<Spawner>();
+    sa->target = outsider;
+    sa->mover->speed = 9.0f;
+
+    // Written alone, a reference out of the tree has no form; the tree's own get ids.
+    const Engine::Json written = Engine::SceneObjectWriter::Write(*a, _assets.get());
+    const auto& component = written["components"][0];
+    EXPECT_EQ(component["target"], nullptr);
+    EXPECT_EQ(component["config"].dump(), R"({"$asset":"Configs/A.json"})");
+    EXPECT_EQ(component["mover"]["$ref"], written["children"][0]["components"][0]["$id"]);
+    EXPECT_EQ(component["anchor"]["$ref"], written["children"][0]["transform"]["$id"]);
+    EXPECT_EQ(written["children"][0]["components"][0]["enabled"], false);
+    // The written form reads back to an object that writes the same.
+    Engine::ObjectTemplate again;
+    again.SetRoot(written, "assets/Written.json");
+    auto reread = again.Instantiate();
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(Engine::SceneObjectWriter::Write(*reread, _assets.get()), written);
+
+    auto copy = Engine::ObjectTemplate::Clone(*a);
+    ASSERT_TRUE(copy);
+    auto sc = copy->GetComponent<Spawner>();
+    const auto& gun = copy->ChildObjects().at(0);
+    EXPECT_EQ(sc->mover, gun->GetComponent<Mover>());
+    EXPECT_EQ(sc->mover->speed, 9.0f);
+    EXPECT_EQ(sc->anchor, gun->Transform());
+    EXPECT_EQ(sc->target, outsider); // kept: it is not part of the copy
+    EXPECT_EQ(sc->config, sa->config);
+    EXPECT_NE(sc->shapes[0], sa->shapes[0]);
+    EXPECT_EQ(sc->shapes[0], sc->shapes[1]);
+    EXPECT_EQ(s_journal.back(), "spawner.Awake target=Outsider active=yes");
     EXPECT_TRUE(log->Entries().empty());
 }
 
