@@ -1,6 +1,8 @@
 #include "Engine/Data/AssetDatabase.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -34,7 +36,19 @@ Json AssetDatabase::ParseOrThrow(const std::string& path) {
     std::optional<std::string> text = _files ? _files->ReadText(*normal) : std::nullopt;
     if (!text) throw DataError(fmt::format("Data error in {0}: file not found", DisplayName(*normal)));
     try {
-        return Json::parse(*text);
+        Json document = Json::parse(*text);
+        // Walked without recursion: copies and reads of the document recurse, so its depth is
+        // bounded before anything else touches it.
+        std::vector<std::pair<const Json*, std::size_t>> pending{{&document, 1}};
+        while (!pending.empty()) {
+            auto [node, depth] = pending.back();
+            pending.pop_back();
+            if (depth > MAX_DOCUMENT_DEPTH)
+                throw DataError(fmt::format("Data error in {0}: the data is nested too deeply", DisplayName(*normal)));
+            if (node->is_structured())
+                for (const Json& child : *node) pending.emplace_back(&child, depth + 1);
+        }
+        return document;
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)

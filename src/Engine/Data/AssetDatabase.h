@@ -50,8 +50,9 @@ public:
 
     // For the reader: an "$asset" reference met while reading another file. Throws DataError.
     ObjectPtr LoadReferenced(const std::string& path, ReadContext& from);
-    // Throws DataError naming the file.
+    // Throws DataError naming the file; documents nested deeper than MAX_DOCUMENT_DEPTH are refused.
     Json ParseOrThrow(const std::string& path);
+    static constexpr std::size_t MAX_DOCUMENT_DEPTH = 512;
     // The normalised path, or nothing for an absolute path or one that leaves the folder.
     static std::optional<std::string> Normalize(std::string_view path);
 

@@ -40,8 +40,14 @@ public:
     [[noreturn]] void Fail(std::string_view message) const;
     [[noreturn]] void FailAt(const std::string& path, std::string_view message) const;
 
-    void PushField(std::string_view name) { _path.emplace_back(std::string(name)); }
-    void PushIndex(std::size_t index) { _path.emplace_back(index); }
+    void PushField(std::string_view name) {
+        CheckDepth();
+        _path.emplace_back(std::string(name));
+    }
+    void PushIndex(std::size_t index) {
+        CheckDepth();
+        _path.emplace_back(index);
+    }
     void Pop() { _path.pop_back(); }
 
     // Reads a registered shared object (or value) from its JSON object into self: checks for
@@ -69,8 +75,14 @@ public:
     static constexpr std::string_view ID_KEY = "$id";
     static constexpr std::string_view REF_KEY = "$ref";
     static constexpr std::string_view ASSET_KEY = "$asset";
+    // Deeper data is refused, so a hostile file cannot exhaust the stack.
+    static constexpr std::size_t MAX_DEPTH = 256;
 
 private:
+    void CheckDepth() const {
+        if (_path.size() >= MAX_DEPTH) Fail("the data is nested too deeply");
+    }
+
     struct PathSegment {
         PathSegment(std::string f) : field(std::move(f)) {}
         PathSegment(std::size_t i) : index(i), isIndex(true) {}

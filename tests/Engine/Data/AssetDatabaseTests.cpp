@@ -70,6 +70,20 @@ TEST_F(AssetDatabaseTest, BadFilesAreLoggedOnceAndGiveNull) {
     EXPECT_TRUE(_assets->Load("Bad/Outer.json"));
 }
 
+TEST_F(AssetDatabaseTest, DeeplyNestedDataIsRefused) {
+    std::string chain;
+    for (int i = 0; i < 300; ++i) chain += R"({"$type": "DataTest::Settings", "next": )";
+    chain += "null" + std::string(300, '}');
+    _files->Set("Deep/Chain.json", chain);
+    _files->Set("Deep/Arrays.json", std::string(600, '[') + std::string(600, ']'));
+    EXPECT_EQ(_assets->Load("Deep/Chain.json"), nullptr);
+    EXPECT_EQ(_assets->Load("Deep/Arrays.json"), nullptr);
+    ASSERT_EQ(_log->Messages().size(), 2u);
+    EXPECT_TRUE(_log->Messages()[0].starts_with("Data error in assets/Deep/Chain.json at next.next."));
+    EXPECT_TRUE(_log->Messages()[0].ends_with(": the data is nested too deeply"));
+    EXPECT_EQ(_log->Messages()[1], "Data error in assets/Deep/Arrays.json: the data is nested too deeply");
+}
+
 TEST_F(AssetDatabaseTest, LoadOfTheWrongTypeIsAnError) {
     EXPECT_EQ(_assets->Load<Settings>("Shapes/Big.json"), nullptr);
     EXPECT_EQ(_log->Messages(), std::vector<std::string>{"Data error in assets/Shapes/Big.json: the asset is a "
