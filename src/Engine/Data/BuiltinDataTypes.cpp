@@ -1,3 +1,4 @@
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Data/TypeRegistry.h"
 #include "Engine/Math/Bounds.h"
@@ -63,6 +64,13 @@ void RegisterBuiltinDataTypes(TypeRegistry& registry) {
         .Field("height", &RectInt::height);
     Add<Bounds>(registry, "Engine::Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
     Add<BoundsInt>(registry, "Engine::BoundsInt").Field("position", &BoundsInt::position).Field("size", &BoundsInt::size);
+    Add<Transform>(registry, "Engine::Transform");
+    Add<RectTransform>(registry, "Engine::RectTransform")
+        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
     Add<RangeInt>(registry, "Engine::RangeInt").Field("start", &RangeInt::start).Field("length", &RangeInt::length);
 }
 

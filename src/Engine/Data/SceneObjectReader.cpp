@@ -42,19 +42,34 @@ void AddId(const Json& object, const ObjectPtr& target, ReadContext& context) {
     context.AddId(it->get<std::string>(), target);
 }
 
-void ReadTransform(const Json& data, Transform& transform, const ObjectPtr& self, ReadContext& context) {
+// The plain transform, or a transform subclass given by "$type" (a UI element's rectangle)
+// that replaces it, with the subclass's registered fields.
+void ReadTransform(const Json& data, GameObject& object, ReadContext& context) {
     if (!data.is_object()) context.Fail("expected an object");
-    CheckKeys(data, TRANSFORM_KEYS, context, "a transform");
-    AddId(data, self, context);
+    if (auto typeIt = data.find(ReadContext::TYPE_KEY); typeIt != data.end()) {
+        if (!typeIt->is_string()) context.Fail("'$type' must be a text");
+        const std::string name = typeIt->get<std::string>();
+        const TypeInfo* info = TypeRegistry::Instance().Find(name);
+        if (info == nullptr) context.Fail(fmt::format("unknown type '{0}'", name));
+        ObjectPtr made = info->factory ? info->factory() : nullptr;
+        auto transform = std::dynamic_pointer_cast<Transform>(made);
+        if (!transform) context.Fail(fmt::format("type '{0}' is not a transform", name));
+        context.ReadFields(*info, info->fromObject(made.get()), data, {"position", "rotation", "scale"});
+        object.AddComponent(transform);
+    } else {
+        CheckKeys(data, TRANSFORM_KEYS, context, "a transform");
+    }
+    Transform& transform = *object.Transform();
+    AddId(data, object.Transform(), context);
     Vector3 position = transform.LocalPosition();
     Vector3 euler = transform.LocalEulerAngles();
     Vector3 scale = transform.LocalScale();
     ReadMember(data, "position", position, context);
     ReadMember(data, "rotation", euler, context);
     ReadMember(data, "scale", scale, context);
-    transform.SetLocalPosition(position);
+    if (data.contains("position")) transform.SetLocalPosition(position);
     if (data.contains("rotation")) transform.SetLocalEulerAngles(euler);
-    transform.SetLocalScale(scale);
+    if (data.contains("scale")) transform.SetLocalScale(scale);
 }
 
 void ReadComponent(const Json& data, GameObject& owner, ReadContext& context) {
@@ -88,8 +103,12 @@ std::shared_ptr<GameObject> ReadObject(const Json& data, ReadContext& context,
     ReadMember(data, "name", name, context);
     std::shared_ptr<GameObject> object = GameObject::Create(std::move(name));
     if (made != nullptr) made->push_back(object);
-    if (parent) object->Transform()->SetParent(parent, false);
     AddId(data, object, context);
+    if (auto it = data.find("transform"); it != data.end()) {
+        ReadPathScope scope(context, "transform");
+        ReadTransform(*it, *object, context);
+    }
+    if (parent) object->Transform()->SetParent(parent, false);
 
     std::string layer;
     ReadMember(data, "layer", layer, context);
@@ -108,10 +127,6 @@ std::shared_ptr<GameObject> ReadObject(const Json& data, ReadContext& context,
     ReadMember(data, "hidden", hidden, context);
     object->SetHidden(hidden);
 
-    if (auto it = data.find("transform"); it != data.end()) {
-        ReadPathScope scope(context, "transform");
-        ReadTransform(*it, *object->Transform(), object->Transform(), context);
-    }
     if (auto it = data.find("components"); it != data.end()) {
         ReadPathScope scope(context, "components");
         if (!it->is_array()) context.Fail("expected a list");

@@ -15,6 +15,8 @@ namespace Engine {
 //      "hidden": false, "transform": {"$id": "heroT", "position": {...}, "rotation": {...euler
 //      degrees}, "scale": {...}}, "components": [{"$type": "Ns::C", "$id": "c", "enabled": true,
 //      ...fields}], "children": [...]}
+// A transform subclass is given with "$type" in "transform" (a UI element's
+// {"$type": "Engine::RectTransform", "anchorMin": {...}, "sizeDelta": {...}, ...}).
 // Every key may be left out (name "GameObject", active, layer "Default", tag "Untagged").
 // Call it inside a construction scope, so no lifecycle runs before the caller has resolved
 // the references; throws DataError on bad data.

@@ -60,6 +60,15 @@ Json WriteTree(const GameObject& object, WriteContext& context, TreeIds& tree) {
 
     const Transform& transform = *object.Transform();
     Json t = Json::object();
+    if (typeid(transform) != typeid(Transform)) {
+        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(transform)));
+        if (info == nullptr)
+            throw InvalidOperationException(
+                fmt::format("Type '{0}' is not registered for writing", TypeRegistry::NameOf(typeid(transform))));
+        t[std::string(ReadContext::TYPE_KEY)] = info->name;
+        Json fields = context.WriteFields(*info, info->fromObject(const_cast<Transform*>(&transform)));
+        for (auto it = fields.begin(); it != fields.end(); ++it) t[it.key()] = std::move(it.value());
+    }
     tree.PutId(t, transform);
     t["position"] = FieldCodec<Vector3>::Write(transform.LocalPosition(), context);
     t["rotation"] = FieldCodec<Vector3>::Write(transform.LocalEulerAngles(), context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -47,6 +48,30 @@ public:
         return *this;
     }
 
+    // A stored value read and written through accessors (a value kept by setters that do more
+    // than store it). Not for pointers: a reference may be set only after the whole file is read.
+    template <class Getter, class Setter>
+    TypeBuilder& Property(std::string name, Getter getter, Setter setter) {
+        using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+        static_assert(!IsPointer<Value>::value, "references between objects are fields");
+        if (_info->FindField(name) != nullptr)
+            throw InvalidOperationException("Field '" + name + "' of '" + _info->name + "' is registered twice");
+        auto self = _self;
+        FieldInfo field;
+        field.name = std::move(name);
+        field.read = [self, getter, setter](void* p, const Json& value, ReadContext& context) {
+            T* owner = self(p);
+            Value v = (owner->*getter)();
+            FieldCodec<Value>::Read(v, value, context);
+            (owner->*setter)(std::move(v));
+        };
+        field.write = [self, getter](const void* p, WriteContext& context) {
+            return FieldCodec<Value>::Write((self(const_cast<void*>(p))->*getter)(), context);
+        };
+        _info->fields.push_back(std::move(field));
+        return *this;
+    }
+
     // Adds the fields of base B (its Register, if it has one) and records B as a base.
     template <class B>
         requires std::is_base_of_v<B, T>
@@ -60,6 +85,13 @@ public:
     const std::function<T*(void*)>& SelfFunction() const { return _self; }
 
 private:
+    template <class V>
+    struct IsPointer : std::false_type {};
+    template <class V>
+    struct IsPointer<std::shared_ptr<V>> : std::true_type {};
+    template <class V>
+    struct IsPointer<std::weak_ptr<V>> : std::true_type {};
+
     TypeInfo* _info;
     std::function<T*(void*)> _self;
 };

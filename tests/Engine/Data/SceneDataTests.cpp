@@ -3,6 +3,7 @@
 #include "DataTestTypes.h"
 #include "Support/EngineTest.h"
 #include "Engine/Core/ConstructionScope.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
@@ -292,6 +293,45 @@ TEST_F(SceneDataTest, BuildListErrorsAreClear) {
         EXPECT_FALSE(Engine::BuildList::Load(*_assets));
         EXPECT_EQ(log->Messages(), std::vector<std::string>{message});
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneDataTest, AUiElementGivesItsRectTransformInTheTransform) {
+    Engine::ObjectTemplate panel;
+    panel.SetRoot(Engine::Json::parse(R"({"name": "Panel", "transform": {"$type": "Engine::RectTransform", "$id": "rect",
+        "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": -20, "y": -10}},
+        "components": [{"$type": "DataTest::Spawner", "label": "p", "anchor": {"$ref": "rect"}}],
+        "children": [{"name": "Button", "transform": {"$type": "Engine::RectTransform", "pivot": {"x": 0, "y": 1},
+            "anchoredPosition": {"x": 5, "y": 6}}}]})"),
+                  "assets/Templates/Panel.json");
+    auto made = panel.Instantiate();
+    ASSERT_TRUE(made) << log->Messages().front();
+    auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(made->Transform());
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(made->GetComponent<Spawner>()->anchor, made->Transform());
+    EXPECT_EQ(rect->AnchorMax().x, 1.0f);
+    EXPECT_EQ(rect->SizeDelta().x, -20.0f);
+    auto button = std::dynamic_pointer_cast<Engine::RectTransform>(made->ChildObjects().at(0)->Transform());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Parent(), made->Transform());
+    EXPECT_EQ(button->Pivot().y, 1.0f);
+    EXPECT_EQ(button->AnchoredPosition().x, 5.0f);
+
+    const Engine::Json written = Engine::SceneObjectWriter::Write(*made);
+    EXPECT_EQ(written["transform"]["$type"], "Engine::RectTransform");
+    Engine::ObjectTemplate again;
+    again.SetRoot(written, "assets/Written.json");
+    auto copy = again.Instantiate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Engine::SceneObjectWriter::Write(*copy), written);
+
+    Engine::ObjectTemplate wrong;
+    wrong.SetRoot(Engine::Json::parse(R"({"transform": {"$type": "DataTest::Mover"}})"), "assets/Templates/Wrong.json");
+    EXPECT_EQ(wrong.Instantiate(), nullptr);
+    EXPECT_TRUE(log->Contains("Data error in assets/Templates/Wrong.json at root.transform: type 'DataTest::Mover' is not a transform"));
 }
 
 } // namespace
