@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Plugins/Corvel/AI/BehaviourTree/BehaviourTree.h"
@@ -14,21 +12,9 @@
 #include "Plugins/Corvel/AI/BehaviourTree/Nodes/BehaviourNodeSelector.h"
 #include "Plugins/Corvel/AI/BehaviourTree/Nodes/BehaviourNodeSequence.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
+#include "Support/AllocationCounter.h"
 
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-// Counts every allocation of this program, so the ticks can show that they make none. The
-// optimiser pairs the inlined new with free() and warns wrongly: malloc and free do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using BenchSupport::AllocationCounter;
 
 using namespace Corvel::AI;
 using Corvel::Entities::Entity;
@@ -87,10 +73,10 @@ void BehaviourTreeTick500(benchmark::State& state) {
         for (auto& tree : trees) tree.Update(0.016f);
 
     s_visits = 0;
-    const long allocationsBefore = s_allocations.load();
+    const std::size_t allocationsBefore = AllocationCounter::Total();
     for (auto _ : state)
         for (auto& tree : trees) tree.Update(0.016f);
-    const long allocations = s_allocations.load() - allocationsBefore;
+    const std::size_t allocations = AllocationCounter::Total() - allocationsBefore;
 
     state.counters["nodes_per_tick"] = benchmark::Counter(static_cast<double>(s_visits) / TREES,
                                                           benchmark::Counter::kAvgIterations);

@@ -2,9 +2,7 @@
 // update, update and late update each frame) and the allocations made by those frames, which must
 // be none once the runtime has warmed up.
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -13,10 +11,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Support/AllocationCounter.h"
+
+using BenchSupport::AllocationCounter;
 
 namespace {
-
-std::size_t s_allocations = 0;
 
 class Ticker final : public Engine::Component {
 public:
@@ -44,13 +43,13 @@ void ComponentTick(benchmark::State& state) {
     Engine::Runtime::Step(0.02f);
     Engine::Runtime::Step(0.02f);
     // Making the objects allocated; if nothing was counted the counter is not in place.
-    if (s_allocations == 0) state.SkipWithError("the allocation counter is not installed");
+    if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
 
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.02f);
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
     }
     const float sample = tickers.front()->value;
     benchmark::DoNotOptimize(sample);
@@ -88,13 +87,13 @@ void ComponentTickWithActivation(benchmark::State& state) {
 
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         for (int frame = 0; frame < FRAMES; ++frame) {
             toggle(frame);
             Engine::Runtime::Step(0.02f);
             toggle(frame);
         }
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
     }
     const double componentFrames = static_cast<double>(state.iterations()) * COMPONENTS * FRAMES;
     state.counters["per_component_frame"] =
@@ -111,14 +110,3 @@ BENCHMARK(ComponentTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ComponentTickWithActivation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();
-
-// Counts every allocation of the program. g++ takes the free in the replaced delete for a
-// mismatch with new; they are the pair defined here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <DetourAlloc.h>
@@ -20,14 +19,15 @@
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Support/AllocationCounter.h"
+
+using BenchSupport::AllocationCounter;
 
 namespace {
 
-std::size_t s_allocations = 0;
-
 void* CountedDetourAlloc(std::size_t size, dtAllocHint)
 {
-    ++s_allocations;
+    AllocationCounter::Count();
     return std::malloc(size);
 }
 
@@ -64,9 +64,9 @@ void BM_CalculatePath(benchmark::State& state)
     std::size_t i = 0;
     int corners = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         const bool found = Engine::Nav::NavMesh::CalculatePath(points[i % 64], points[(i * 7 + 3) % 64], -1, path);
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
         corners += found ? static_cast<int>(path.Corners().size()) : 0;
         ++i;
     }
@@ -96,9 +96,9 @@ void BM_Agents(benchmark::State& state)
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < 1000; ++frame) {
-            const std::size_t before = s_allocations;
+            const std::size_t before = AllocationCounter::Total();
             Engine::Runtime::Step(0.02f);
-            steadyAllocations += s_allocations - before;
+            steadyAllocations += AllocationCounter::Total() - before;
             if (frame % 10 == 0)
                 for (const auto& agent : agents)
                     if (agent->RemainingDistance() <= agent->StoppingDistance()) agent->SetDestination(RandomPoint());
@@ -112,17 +112,5 @@ void BM_Agents(benchmark::State& state)
 BENCHMARK(BM_Agents)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Everything made with new counts too. The optimiser pairs the inlined new with free() and warns
-// wrongly: malloc and free do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++s_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -19,21 +18,22 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Support/AllocationCounter.h"
+
+using BenchSupport::AllocationCounter;
 
 namespace {
-
-std::size_t s_allocations = 0;
 
 // Bullet allocates through its own hooks; counted as well.
 void* CountedAlignedAlloc(std::size_t size, int alignment)
 {
-    ++s_allocations;
+    AllocationCounter::Count();
     return std::aligned_alloc(static_cast<std::size_t>(alignment), (size + alignment - 1) / alignment * alignment);
 }
 void CountedAlignedFree(void* p) { std::free(p); }
 void* CountedAlloc(std::size_t size)
 {
-    ++s_allocations;
+    AllocationCounter::Count();
     return std::malloc(size);
 }
 void CountedFree(void* p) { std::free(p); }
@@ -71,13 +71,13 @@ void Measure(benchmark::State& state, Query&& query)
 {
     BuildScene();
     query(); // the reused buffers reach their size
-    if (s_allocations == 0) state.SkipWithError("the allocation counter is not installed");
+    if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
     std::size_t steadyAllocations = 0;
     int found = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         found += query();
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
     }
     const int total = found;
     benchmark::DoNotOptimize(total);
@@ -125,15 +125,3 @@ BENCHMARK(RaycastAllAmong1000);
 BENCHMARK(OverlapSphereAmong1000);
 
 BENCHMARK_MAIN();
-
-// Counts every allocation of the program. g++ takes the free in the replaced delete for a
-// mismatch with new; they are the pair defined here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

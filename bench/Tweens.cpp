@@ -2,9 +2,7 @@
 // frames, and separately 1,000 timers that each start the next when they complete: reports the
 // time per tween per frame and the allocations of those frames, which must be none.
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,10 +14,11 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Modules/Extensions/TweenUseCases.h"
+#include "Support/AllocationCounter.h"
+
+using BenchSupport::AllocationCounter;
 
 namespace {
-
-std::size_t s_allocations = 0;
 
 constexpr int TWEENS = 1000;
 constexpr int FRAMES = 1000;
@@ -60,13 +59,13 @@ void TweenTick(benchmark::State& state) {
         objects.push_back(object);
     }
     Engine::Runtime::Step(0.016f);
-    if (s_allocations == 0) state.SkipWithError("the allocation counter is not installed");
+    if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
 
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.016f);
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
     }
     if (Engine::Tweens::ActiveTweens() != TWEENS) state.SkipWithError("tweens ended");
     Report(state, steadyAllocations);
@@ -83,9 +82,9 @@ void TimerReuse(benchmark::State& state) {
 
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
-        const std::size_t before = s_allocations;
+        const std::size_t before = AllocationCounter::Total();
         for (int frame = 0; frame < FRAMES; ++frame) Engine::Runtime::Step(0.016f);
-        steadyAllocations += s_allocations - before;
+        steadyAllocations += AllocationCounter::Total() - before;
     }
     const int completions = s_completions;
     benchmark::DoNotOptimize(completions);
@@ -99,14 +98,3 @@ BENCHMARK(TweenTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(TimerReuse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();
-
-// Counts every allocation of the program. g++ takes the free in the replaced delete for a
-// mismatch with new; they are the pair defined here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

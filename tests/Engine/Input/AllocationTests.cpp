@@ -1,25 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Input/InputSystem.h"
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-// Counts every allocation of this test program.
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Engine::Input;
 
@@ -51,7 +35,7 @@ TEST_F(InputAllocationTest, SamplingAndReadingAllocateNothing) {
     move->ReadValue<Engine::Vector2>();
     jump->WasPressedThisFrame();
 
-    const long before = s_allocations.load();
+    const long before = TestSupport::AllocationCounter::Total();
     float sum = 0.0f;
     for (int frame = 0; frame < 50; ++frame) {
         devices.SetValue("<Gamepad>/leftStick", Engine::Vector2{0.01f * static_cast<float>(frame), 0.0f});
@@ -61,7 +45,7 @@ TEST_F(InputAllocationTest, SamplingAndReadingAllocateNothing) {
         sum += move->ReadValue<Engine::Vector2>().x + (jump->WasPressedThisFrame() ? 1.0f : 0.0f) +
                static_cast<float>(devices.TouchCount()) + (asset.FindAction("Jump") ? 1.0f : 0.0f);
     }
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(sum, 0.0f);
 }
 

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "AllocationCount.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/Awaitables.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 
 using namespace Engine;
@@ -186,9 +186,9 @@ TEST_F(AwaitableTest, WaitingFramesAllocateNothingOnceRunning) {
     Task<> a = loop(stop, loops);
     Task<> b = loop(stop, loops);
     Steps(10, 0.05f);
-    const long before = TaskTesting::Allocations();
+    const long before = TestSupport::AllocationCounter::Total();
     Steps(50, 0.05f);
-    EXPECT_EQ(TaskTesting::Allocations() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(loops, 20);
     stop = true;
     Steps(3, 0.05f);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -10,28 +8,12 @@
 #include "Engine/Tasks/AsyncResult.h"
 #include "Engine/Tasks/BackgroundWorker.h"
 #include "Engine/Tasks/MainLoopQueue.h"
+#include "Support/AllocationCounter.h"
 
 using Engine::Action;
 using Engine::AsyncResult;
 using Engine::BackgroundWorker;
 using Engine::MainLoopQueue;
-
-#include "AllocationCount.h"
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-long TaskTesting::Allocations() { return s_allocations.load(); }
-
-// Counts every allocation of this test program.
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(MainLoopQueue, PumpRunsInPostingOrderAndLeavesLaterPostsForTheNextPump) {
     MainLoopQueue queue;
@@ -132,8 +114,8 @@ TEST(MainLoopQueue, AnEmptyPumpAllocatesNothing) {
     int ran = 0;
     queue.Post([&] { ++ran; });
     queue.Pump();
-    const long before = s_allocations.load();
+    const long before = TestSupport::AllocationCounter::Total();
     for (int i = 0; i < 1000; ++i) queue.Pump();
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_EQ(ran, 1);
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Plugins/Corvel/AI/BehaviourTree/BehaviourTree.h"
@@ -16,19 +13,7 @@
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNodeAsset_Selector.h"
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNodeAsset_Sequence.h"
 #include "Plugins/Corvel/Extensions/Entity/Predicates/EntityPredicate_HasTag.h"
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-// Counts every allocation of this test program.
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "Support/AllocationCounter.h"
 
 using namespace Corvel::Extensions;
 using Corvel::Entities::Entity;
@@ -59,7 +44,7 @@ TEST(BehaviourTreeAllocations, ATickAllocatesNothing) {
     entity.AddTag(7);  // sized once, so toggling the tag below allocates nothing
     entity.DelTag(7);
 
-    const long before = s_allocations.load();
+    const long before = TestSupport::AllocationCounter::Total();
     for (int tick = 0; tick < 200; ++tick) {
         if (tick % 7 == 0) {
             if (entity.HasTag(7)) entity.DelTag(7);
@@ -68,6 +53,6 @@ TEST(BehaviourTreeAllocations, ATickAllocatesNothing) {
         tree.Update(0.1f);
         if (tick % 50 == 49) tree.Abort();
     }
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(actions, 20);
 }

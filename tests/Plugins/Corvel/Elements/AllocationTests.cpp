@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
@@ -13,19 +10,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-// Counts every allocation of this test program.
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "Support/AllocationCounter.h"
 
 using namespace Corvel::Elements;
 
@@ -52,7 +37,7 @@ TEST(ElementAllocations, PerFrameOperationsAllocateNothing) {
     Timer timer(1000.0f, true);
     timer.OnTimeChanged.Subscribe([&sink](float v) { sink += v; });
 
-    const long before = s_allocations.load();
+    const long before = TestSupport::AllocationCounter::Total();
     for (int frame = 1; frame <= 100; ++frame) {
         event.Invoke(1.0f);
         hitPoints.SetValue(static_cast<float>(frame));
@@ -62,6 +47,6 @@ TEST(ElementAllocations, PerFrameOperationsAllocateNothing) {
         if (canShoot.Value()) sink += 1.0f;
         timer.Tick(0.016f);
     }
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(sink, 0.0f);
 }

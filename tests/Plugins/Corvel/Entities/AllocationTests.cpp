@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "Plugins/Corvel/Context/Context.h"
 #include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
@@ -12,19 +9,7 @@
 #include "Plugins/Corvel/Entities/Behaviours/EntityLateUpdate.h"
 #include "Plugins/Corvel/Entities/Behaviours/EntityUpdate.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
-
-namespace {
-std::atomic<long> s_allocations{0};
-} // namespace
-
-// Counts every allocation of this test program.
-void* operator new(std::size_t size) {
-    ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "Support/AllocationCounter.h"
 
 using namespace Corvel::Entities;
 using namespace Corvel::Contexts;
@@ -59,7 +44,7 @@ TEST(EntityAllocations, TicksAndReadsAllocateNothing) {
     entity.LateUpdate(0.016f);
     scene->OnUpdate(0.016f);
 
-    const long before = s_allocations.load();
+    const long before = TestSupport::AllocationCounter::Total();
     for (int frame = 0; frame < 100; ++frame) {
         entity.Update(0.016f);
         entity.FixedUpdate(0.02f);
@@ -69,6 +54,6 @@ TEST(EntityAllocations, TicksAndReadsAllocateNothing) {
         if (entity.GetValue<Service>(100000)) sink += 1.0f;
         if (ResolveCases::ResolveValue<Service>(*scene, 7)) sink += 1.0f;
     }
-    EXPECT_EQ(s_allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(sink, 0.0f);
 }
