@@ -1,47 +1,17 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "Plugins/Corvel/AI/BehaviourTree/Nodes/BehaviourNodeComposite.h"
+#include "Plugins/Corvel/AI/BehaviourTree/Nodes/BehaviourNodeOrderedComposite.h"
 
 namespace Corvel::AI {
 
 // Runs its children in order until one does not fail, one child per tick: a failing child
 // hands over to the next one on the next tick. Without children it fails.
 template <class T>
-class BehaviourNodeSelector : public BehaviourNodeComposite<T> {
-    using Base = BehaviourNodeComposite<T>;
-    using State = typename BehaviourNode<T>::State;
+class BehaviourNodeSelector : public BehaviourNodeOrderedComposite<T, BehaviourNode<T>::State::FAILURE> {
+    using Base = BehaviourNodeOrderedComposite<T, BehaviourNode<T>::State::FAILURE>;
 
 public:
-    using NodeList = typename Base::NodeList;
-
-    BehaviourNodeSelector(std::string name, const NodeList& nodes) : Base(std::move(name), nodes) {}
-    template <class Range>
-    BehaviourNodeSelector(std::string name, const Range& nodes) : Base(std::move(name), nodes) {}
-
-    int NodeIndex() const noexcept { return _nodeIndex; }
-
-protected:
-    void OnEnable(T&) override { _nodeIndex = 0; }
-
-    State OnUpdate(T& source, float deltaTime) override {
-        const int count = static_cast<int>(this->_nodes.size());
-        if (count == 0) return State::FAILURE;
-        const State state = this->_nodes[static_cast<std::size_t>(_nodeIndex)]->Run(source, deltaTime);
-        if (state != State::FAILURE) return state;
-        if (_nodeIndex == count - 1) return State::FAILURE;
-        ++_nodeIndex;
-        return State::RUNNING;
-    }
-
-    void OnAbort(T& source) override {
-        if (!this->_nodes.empty()) this->_nodes[static_cast<std::size_t>(_nodeIndex)]->Abort(source);
-    }
-
-private:
-    int _nodeIndex = 0;
+    using Base::Base;
 };
 
 } // namespace Corvel::AI
