@@ -20,9 +20,6 @@
 
 namespace Corvel::Elements {
 
-void ReactiveVector2::Register(Engine::TypeBuilder<ReactiveVector2> type) { type.Field("value", &ReactiveVector2::_value); }
-void ReactiveVector3::Register(Engine::TypeBuilder<ReactiveVector3> type) { type.Field("value", &ReactiveVector3::_value); }
-
 namespace {
 
 template <class T>

@@ -18,6 +18,8 @@
 #include "Plugins/Corvel/Elements/Values/Const.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVector2.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVector3.h"
 
 using namespace Corvel::Elements;
 using Engine::Json;
@@ -150,4 +152,24 @@ TEST_F(ElementData, ElementsWriteTheirStoredFieldsOnly) {
     const Json written = JsonSerializer::Write(timer);
     EXPECT_EQ(written, Json::parse(R"({"$type": "Corvel::Elements::Timer", "duration": 2, "currentTime": 0.5,
                                        "isPlaying": true})"));
+}
+
+// The vector variables are stored under their own names with their value only.
+TEST_F(ElementData, VectorVariablesLoadAndWriteTheirValue) {
+    const Json flat = Json::parse(R"({"$type": "Corvel::Elements::ReactiveVector2", "value": {"x": 1.5, "y": -2}})");
+    auto flatVariable = JsonSerializer::Read<ReactiveVector2>(flat, "assets/Test.json");
+    ASSERT_NE(flatVariable, nullptr);
+    EXPECT_TRUE(flatVariable->Value().Equals(Engine::Vector2(1.5f, -2.0f)));
+    EXPECT_EQ(JsonSerializer::Write(flatVariable), flat);
+
+    const Json deep = Json::parse(R"({"$type": "Corvel::Elements::ReactiveVector3", "value": {"x": 0, "y": 0.25, "z": 4}})");
+    auto deepVariable = JsonSerializer::Read<ReactiveVector3>(deep, "assets/Test.json");
+    ASSERT_NE(deepVariable, nullptr);
+    EXPECT_TRUE(deepVariable->Value().Equals(Engine::Vector3(0.0f, 0.25f, 4.0f)));
+    EXPECT_EQ(JsonSerializer::Write(deepVariable), deep);
+
+    EXPECT_EQ(JsonSerializer::Read<ReactiveVector3>(Json::parse(R"({"$type": "Corvel::Elements::ReactiveVector3", "speed": 1})"),
+                                                    "assets/Test.json"),
+              nullptr);
+    EXPECT_EQ(_log->Messages(Engine::LogLevel::Error).size(), 1u);
 }
