@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Http/HttpClient.h"
+#include "Support/LocalHttpServer.h"
 #include "Support/MainLoopPump.h"
 
 using Engine::HttpClient;
@@ -23,43 +23,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A server on 127.0.0.1 at a free port, run by the test itself.
-class LocalServer {
+// The routes the client is tried against.
+class LocalServer : public TestSupport::LocalHttpServer {
 public:
     LocalServer() {
-        _server.Get("/api/Time/current/zone", [](const httplib::Request& request, httplib::Response& response) {
+        Routes().Get("/api/Time/current/zone", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("{\"dateTime\":\"2026-12-18T23:59:58.9\",\"zone\":\"" +
                                      request.get_param_value("timeZone") + "\"}",
                                  "application/json");
         });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            for (int i = 0; i < 100 && !_stopping; ++i) std::this_thread::sleep_for(20ms);
-            response.set_content("late", "text/plain");
-        });
-        _server.Get("/broken-gzip", [](const httplib::Request&, httplib::Response& response) {
+        Routes().Get("/slow", AnswerLate(2000ms, "late", "text/plain"));
+        Routes().Get("/broken-gzip", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("Content-Encoding", "gzip");
             response.set_content("this is not gzip data", "text/plain");
         });
-        _server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
+        Routes().Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/api/Time/current/zone?timeZone=UTC");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(1ms);
+        Listen();
     }
-    ~LocalServer() {
-        _stopping = true;
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(_port) + target; }
-
-private:
-    httplib::Server _server;
-    std::atomic<bool> _stopping{false};
-    int _port = 0;
-    std::thread _thread;
 };
 
 // A port on 127.0.0.1 that nothing listens on.

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -6,7 +5,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Http/HttpClient.h"
@@ -14,6 +12,7 @@
 #include "Modules/SaveSystem/GameRepository.h"
 #include "Modules/SaveSystem/Time/TimeSaveLoader.h"
 #include "Modules/SaveSystem/Time/TimeService.h"
+#include "Support/LocalHttpServer.h"
 #include "Support/SaveFixture.h"
 
 using namespace Modules::SaveSystem;
@@ -26,36 +25,20 @@ TimeService::DateTime At(int y, unsigned mo, unsigned d, int h, int mi, int s) {
     return sys_days(year_month_day{year(y), month(mo), day(d)}) + hours(h) + minutes(mi) + seconds(s);
 }
 
-class LocalServer {
+// The web time routes: the time, a page that is not the time and an answer that comes too late.
+class LocalServer : public TestSupport::LocalHttpServer {
 public:
     LocalServer() {
-        _server.Get("/api/Time/current/zone", [](const httplib::Request&, httplib::Response& response) {
+        Routes().Get("/api/Time/current/zone", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"year":2026,"month":12,"day":18,"dateTime":"2026-12-18T23:59:58.9","timeZone":"UTC"})",
                                  "application/json");
         });
-        _server.Get("/not-json", [](const httplib::Request&, httplib::Response& response) {
+        Routes().Get("/not-json", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("<html>maintenance</html>", "text/html");
         });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            for (int i = 0; i < 100 && !_stopping; ++i) std::this_thread::sleep_for(20ms);
-            response.set_content("{}", "application/json");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(1ms);
+        Routes().Get("/slow", AnswerLate(2000ms, "{}", "application/json"));
+        Listen();
     }
-    ~LocalServer() {
-        _stopping = true;
-        _server.stop();
-        _thread.join();
-    }
-    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(_port) + target; }
-
-private:
-    httplib::Server _server;
-    std::atomic<bool> _stopping{false};
-    int _port = 0;
-    std::thread _thread;
 };
 
 class TimeServiceTest : public EngineTesting::SaveFixture {
