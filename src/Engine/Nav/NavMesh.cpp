@@ -7,8 +7,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
-#include "Engine/Core/Log.h"
-#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/NameTable.h"
 #include "Engine/Nav/NavMeshSystem.h"
 
 namespace Engine::Nav {
@@ -75,19 +74,9 @@ void NavMesh::SetAreaName(int area, std::string_view name)
 
 bool NavMesh::LoadAreaSettings(AssetDatabase& database, std::string_view path)
 {
-    std::optional<Json> document = database.ReadDocument(path);
-    if (!document) return false;
-    auto fail = [&](const char* what) {
-        Log::Error("Data error in " + AssetDatabase::DisplayName(path) + " at names: " + what);
-        return false;
-    };
-    if (!document->is_object() || !document->contains("names")) return fail("missing");
-    const Json& names = (*document)["names"];
-    if (!names.is_array() || names.size() > static_cast<std::size_t>(AREA_COUNT))
-        return fail("expected a list of at most 16 names");
-    for (const Json& name : names)
-        if (!name.is_string()) return fail("expected a list of at most 16 names");
-    for (std::size_t i = 0; i < names.size(); ++i) SetAreaName(static_cast<int>(i), names[i].get<std::string>());
+    const auto names = NameTable::Read(database, path, AREA_COUNT);
+    if (!names) return false;
+    for (std::size_t i = 0; i < names->size(); ++i) SetAreaName(static_cast<int>(i), (*names)[i]);
     return true;
 }
 
