@@ -12,6 +12,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Support/AllocationCounter.h"
+#include "Support/FrameReport.h"
 
 using BenchSupport::AllocationCounter;
 
@@ -29,6 +30,7 @@ protected:
 
 constexpr int COMPONENTS = 10000;
 constexpr int FRAMES = 1000;
+constexpr double COMPONENT_FRAMES = static_cast<double>(COMPONENTS) * FRAMES;
 
 void ComponentTick(benchmark::State& state) {
     Engine::Runtime::Reset();
@@ -54,11 +56,7 @@ void ComponentTick(benchmark::State& state) {
     const float sample = tickers.front()->value;
     benchmark::DoNotOptimize(sample);
 
-    const double componentFrames = static_cast<double>(state.iterations()) * COMPONENTS * FRAMES;
-    state.counters["per_component_frame"] =
-        benchmark::Counter(componentFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
-    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
+    BenchSupport::ReportFrames(state, "per_component_frame", COMPONENT_FRAMES, steadyAllocations);
     tickers.clear();
     Engine::Runtime::Reset();
 }
@@ -95,11 +93,7 @@ void ComponentTickWithActivation(benchmark::State& state) {
         }
         steadyAllocations += AllocationCounter::Total() - before;
     }
-    const double componentFrames = static_cast<double>(state.iterations()) * COMPONENTS * FRAMES;
-    state.counters["per_component_frame"] =
-        benchmark::Counter(componentFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
-    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
+    BenchSupport::ReportFrames(state, "per_component_frame", COMPONENT_FRAMES, steadyAllocations);
     objects.clear();
     Engine::Runtime::Reset();
 }

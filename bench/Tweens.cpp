@@ -15,6 +15,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Modules/Extensions/TweenUseCases.h"
 #include "Support/AllocationCounter.h"
+#include "Support/FrameReport.h"
 
 using BenchSupport::AllocationCounter;
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int TWEENS = 1000;
 constexpr int FRAMES = 1000;
+constexpr double TWEEN_FRAMES = static_cast<double>(TWEENS) * FRAMES;
 
 float s_values[TWEENS];
 int s_index = 0;
@@ -33,14 +35,6 @@ void WriteValue(float v) { s_values[s_index] = v; }
 void RestartTimer() {
     ++s_completions;
     Modules::Extensions::TweenUseCases::Timer(0.1f).OnComplete(&RestartTimer);
-}
-
-void Report(benchmark::State& state, std::size_t steadyAllocations) {
-    const double tweenFrames = static_cast<double>(state.iterations()) * TWEENS * FRAMES;
-    state.counters["per_tween_frame"] =
-        benchmark::Counter(tweenFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["steady_allocations"] = static_cast<double>(steadyAllocations);
-    if (steadyAllocations != 0) state.SkipWithError("steady-state frames allocated");
 }
 
 void TweenTick(benchmark::State& state) {
@@ -68,7 +62,7 @@ void TweenTick(benchmark::State& state) {
         steadyAllocations += AllocationCounter::Total() - before;
     }
     if (Engine::Tweens::ActiveTweens() != TWEENS) state.SkipWithError("tweens ended");
-    Report(state, steadyAllocations);
+    BenchSupport::ReportFrames(state, "per_tween_frame", TWEEN_FRAMES, steadyAllocations);
     objects.clear();
     Engine::Runtime::Reset();
 }
@@ -88,7 +82,7 @@ void TimerReuse(benchmark::State& state) {
     }
     const int completions = s_completions;
     benchmark::DoNotOptimize(completions);
-    Report(state, steadyAllocations);
+    BenchSupport::ReportFrames(state, "per_tween_frame", TWEEN_FRAMES, steadyAllocations);
     Engine::Runtime::Reset();
 }
 
