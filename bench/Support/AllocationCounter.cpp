@@ -13,7 +13,7 @@ std::size_t BenchSupport::AllocationCounter::Total() { return s_allocations.load
 void BenchSupport::AllocationCounter::Count() { s_allocations.fetch_add(1, std::memory_order_relaxed); }
 
 // The one replaced operator new of the program; the standard library's new[] and nothrow forms
-// call it.
+// call it (benchmarks are not built with the sanitizers, which intercept those forms).
 void* operator new(std::size_t size) {
     s_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -10,12 +10,28 @@ std::atomic<long> s_allocations{0};
 
 long TestSupport::AllocationCounter::Total() { return s_allocations.load(); }
 
-// The one replaced operator new of the program; the standard library's new[] and nothrow forms
-// call it.
-void* operator new(std::size_t size) {
+// Every unaligned form is replaced, not only the plain one: a sanitizer build intercepts the array
+// and nothrow forms itself, and its allocation would then meet our free.
+namespace {
+void* Allocate(std::size_t size) noexcept {
     ++s_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    return std::malloc(size == 0 ? 1 : size);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
