@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Physics/Detail/WorldImpl.h"
 
@@ -308,7 +309,8 @@ void PhysicsWorld::SetGravity(Vector3 gravity)
     if (Finite(gravity)) _impl->world.setGravity(ToBt(gravity));
 }
 
-WorldCollider& PhysicsWorld::CreateCollider(const ColliderShape& shape)
+template <class T, class... Args>
+T& PhysicsWorld::Place(Args&&... args)
 {
     std::uint32_t slot;
     if (!_freeSlots.empty()) {
@@ -318,26 +320,20 @@ WorldCollider& PhysicsWorld::CreateCollider(const ColliderShape& shape)
         slot = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
     }
-    auto* collider = new WorldCollider(*this, slot, _nextId++, shape);
-    _slots[slot].reset(collider);
+    auto* object = new T(*this, slot, _nextId++, std::forward<Args>(args)...);
+    _slots[slot].reset(object);
     ++_count;
-    return *collider;
+    return *object;
+}
+
+WorldCollider& PhysicsWorld::CreateCollider(const ColliderShape& shape)
+{
+    return Place<WorldCollider>(shape);
 }
 
 WorldBody& PhysicsWorld::CreateBody()
 {
-    std::uint32_t slot;
-    if (!_freeSlots.empty()) {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(_slots.size());
-        _slots.emplace_back();
-    }
-    auto* body = new WorldBody(*this, slot, _nextId++);
-    _slots[slot].reset(body);
-    ++_count;
-    return *body;
+    return Place<WorldBody>();
 }
 
 void PhysicsWorld::Destroy(WorldObject& object)

@@ -102,6 +102,9 @@ private:
 
     void Attach(WorldObject& object);
     void Detach(WorldObject& object);
+    // A new object of kind T in a free slot (a released one first), with the next id.
+    template <class T, class... Args>
+    T& Place(Args&&... args);
 
     std::unique_ptr<Impl> _impl;
     std::vector<std::unique_ptr<WorldObject>> _slots;
