@@ -29,16 +29,6 @@ int MaskOf(const dtNavMeshQuery& query, dtPolyRef ref)
     return poly->flags;
 }
 
-// The polygon nearest to point within QUERY_EXTENTS; 0 when none.
-dtPolyRef Nearest(const dtNavMeshQuery& query, Vector3 point, const dtQueryFilter& filter, float* nearest)
-{
-    const float center[3] = {point.x, point.y, point.z};
-    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
-    dtPolyRef ref = 0;
-    if (dtStatusFailed(query.findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
-    return ref;
-}
-
 // The mesh height at point on polygon ref (the point's own when the polygon does not cover it).
 float HeightOn(const dtNavMeshQuery& query, dtPolyRef ref, Vector3 point)
 {
@@ -113,7 +103,7 @@ bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask)
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
     float nearest[3];
-    const dtPolyRef ref = Nearest(*query, source, filter, nearest);
+    const dtPolyRef ref = NearestPolygon(*query, source, filter, nearest);
     if (ref == 0) return false;
     float distance = 0.0f;
     float position[3];
@@ -144,7 +134,7 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
     float start[3];
-    const dtPolyRef startRef = Nearest(*query, source, filter, start);
+    const dtPolyRef startRef = NearestPolygon(*query, source, filter, start);
     if (startRef == 0) return stoppedAtSource();
     const float end[3] = {target.x, target.y, target.z};
     dtRaycastHit result{};
@@ -185,8 +175,8 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     MakeFilter(areaMask, filter);
     float start[3];
     float end[3];
-    const dtPolyRef startRef = Nearest(*query, source, filter, start);
-    const dtPolyRef endRef = Nearest(*query, target, filter, end);
+    const dtPolyRef startRef = NearestPolygon(*query, source, filter, start);
+    const dtPolyRef endRef = NearestPolygon(*query, target, filter, end);
     if (startRef == 0 || endRef == 0) return false;
     int count = 0;
     const dtStatus status =

@@ -10,7 +10,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
-#include "Engine/Nav/NavMesh.h"
 #include "Engine/Nav/NavMeshSystem.h"
 
 namespace Engine::Nav {
@@ -72,11 +71,9 @@ bool NavMeshAgent::Place(Vector3 meshPoint)
     if (!query || !Finite(meshPoint)) return false;
     dtQueryFilter filter;
     MakeFilter(_areaMask, filter);
-    const float center[3] = {meshPoint.x, meshPoint.y, meshPoint.z};
-    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
-    dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return false;
+    const dtPolyRef ref = NearestPolygon(*query, meshPoint, filter, nearest);
+    if (ref == 0) return false;
     _corridor->reset(ref, nearest);
     _position = FromDt(nearest);
     _onMesh = true;
@@ -105,11 +102,9 @@ bool NavMeshAgent::Repath(Vector3 target)
     if (!query) return false;
     dtQueryFilter filter;
     MakeFilter(_areaMask, filter);
-    const float center[3] = {target.x, target.y, target.z};
-    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
-    dtPolyRef endRef = 0;
     float end[3];
-    if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &endRef, end)) || endRef == 0) return false;
+    const dtPolyRef endRef = NearestPolygon(*query, target, filter, end);
+    if (endRef == 0) return false;
     const Vector3 destination = FromDt(end);
     int count = 0;
     const dtStatus status = query->findPath(_corridor->getFirstPoly(), endRef, _corridor->getPos(), end, &filter,

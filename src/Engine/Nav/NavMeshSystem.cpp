@@ -7,6 +7,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Nav/NavMesh.h"
 #include "Engine/Nav/NavMeshSurface.h"
 
 namespace Engine::Nav {
@@ -56,6 +57,15 @@ void MakeFilter(int areaMask, dtQueryFilter& filter)
 {
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xFFFFu));
     filter.setExcludeFlags(0);
+}
+
+std::uint32_t NearestPolygon(const dtNavMeshQuery& query, Vector3 point, const dtQueryFilter& filter, float* nearest)
+{
+    const float center[3] = {point.x, point.y, point.z};
+    const float extents[3] = {NavMesh::QUERY_EXTENTS.x, NavMesh::QUERY_EXTENTS.y, NavMesh::QUERY_EXTENTS.z};
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(query.findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
+    return ref;
 }
 
 } // namespace Engine::Nav

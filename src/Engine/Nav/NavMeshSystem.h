@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Math/Vector3.h"
+
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -58,5 +60,9 @@ private:
 
 // The query filter of an area mask: polygons carry the flag 1 << area.
 void MakeFilter(int areaMask, dtQueryFilter& filter);
+
+// The polygon of the filter nearest to point within NavMesh::QUERY_EXTENTS, and in `nearest` the
+// closest point on it; 0 when there is none.
+std::uint32_t NearestPolygon(const dtNavMeshQuery& query, Vector3 point, const dtQueryFilter& filter, float* nearest);
 
 } // namespace Engine::Nav
