@@ -35,6 +35,10 @@ public:
     const std::vector<PlayedSound>& Played() const noexcept { return _played; }
     void ClearPlayed() noexcept { _played.clear(); }
     void Record(PlayedSound sound) { _played.push_back(std::move(sound)); }
+    // A one-shot of a clip at a point, on no source; a missing clip plays nothing.
+    void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Engine::Vector3 position, float volume = 1.0f) {
+        if (clip) Record({PlayKind::OneShot, clip, nullptr, volume, 1.0f, position});
+    }
 
 private:
     Engine::Vector3 _listenerPosition = Engine::Vector3::Zero();

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Rendering/DecalProjector.h"
+#include "Engine/Rendering/LensFlare.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Volume.h"
 
@@ -31,5 +32,6 @@ void Volume::SetWeight(float weight) noexcept { _weight = Clamp01(weight, _weigh
 static const Engine::TypeRegistration<DecalProjector> s_decalType{"Engine::Rendering::DecalProjector"};
 static const Engine::TypeRegistration<Volume> s_volumeType{"Engine::Rendering::Volume"};
 static const Engine::TypeRegistration<Light> s_lightType{"Engine::Rendering::Light"};
+static const Engine::TypeRegistration<LensFlare> s_lensFlareType{"Engine::Rendering::LensFlare"};
 
 } // namespace Engine::Rendering
