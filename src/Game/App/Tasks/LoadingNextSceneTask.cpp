@@ -1,0 +1,21 @@
+#include "Game/App/Tasks/LoadingNextSceneTask.h"
+
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/App/SceneLoader.h"
+
+namespace App {
+
+static const Engine::TypeRegistration<LoadingNextSceneTask> s_type{"App::LoadingNextSceneTask"};
+
+void LoadingNextSceneTask::Register(Engine::TypeBuilder<LoadingNextSceneTask> type) {
+    type.Base<LoadingTask>()
+        .Field("_sceneMode", &LoadingNextSceneTask::_sceneMode)
+        .Field("_activateScene", &LoadingNextSceneTask::_activateScene);
+}
+
+Engine::Task<Result> LoadingNextSceneTask::Do() {
+    co_await SceneLoader::LoadNextSceneAsync(_sceneMode, _activateScene);
+    co_return Result::Success();
+}
+
+} // namespace App
