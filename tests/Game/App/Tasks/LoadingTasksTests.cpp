@@ -23,6 +23,8 @@
 #include "Game/App/Tasks/LoadSaveGameDataTask.h"
 #include "Game/App/Tasks/LoadTutorialDataTask.h"
 #include "Game/App/Tasks/SetRegularMissionDataTask.h"
+#include "Game/App/Tasks/WaitAdsManagerIsReadyTask.h"
+#include "Game/Ads/AdsManager.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -280,6 +282,20 @@ TEST_F(SaveTasksTest, ASaveTaskWithoutTheAppContextOrItsManagerEndsWithAnError) 
     Engine::Task<Result> gameTask = game.Do();
     Steps(2, 0.01f);
     EXPECT_THROW(gameTask.Result(), Engine::NullReferenceException);
+}
+
+TEST_F(TasksTest, WaitingForTheAdsManagerEndsInTheFrameOneExistsAndNeverWithoutOne) {
+    WaitAdsManagerIsReadyTask wait;
+    Engine::Task<Result> task = wait.Do();
+    Steps(20);
+    EXPECT_FALSE(task.IsDone());
+    Engine::GameObject::Create("Ads")->AddComponent<Game::Ads::AdsManager>();
+    Step();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_TRUE(task.Result().IsSuccess);
+
+    Engine::Task<Result> again = wait.Do();
+    EXPECT_TRUE(again.IsDone());
 }
 
 class CreateNewSave : public EngineTesting::SaveFixture {};
