@@ -7,8 +7,7 @@
 
 namespace Modules::BaseUI {
 
-// A view of the UI kit: its layout rectangle. Declared with what the tweens need; the UI kit
-// completes it.
+// A view of the UI kit: its layout rectangle.
 class IView : virtual public Engine::Object {
 public:
     virtual std::shared_ptr<Engine::RectTransform> RectTransform() const = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Data/JsonSerializer.h"
+#include "Modules/BaseUI/Tween/TweenData.h"
 #include "Modules/BaseUI/Tween/TweenParams.h"
 #include "Support/EngineTest.h"
 
@@ -21,6 +22,21 @@ TEST_F(TweenParamsTest, DefaultsAndTheEaseNumber) {
     EXPECT_EQ(params.StartValue, 0.5f);
     EXPECT_EQ(params.Ease, Engine::Ease::OutBack);
     EXPECT_EQ(params.Duration, 1.0f);
+}
+
+TEST_F(TweenParamsTest, TweenDataTakesTheConfigOnlyWhenAskedTo) {
+    Modules::BaseUI::Tween::TweenData data;
+    ASSERT_TRUE(Engine::JsonSerializer::ReadValue(
+        data,
+        {{"_params", {{"Duration", 0.3}}},
+         {"_config", {{"$type", "Modules::BaseUI::Tween::TweenConfig"}, {"Params", {{"Duration", 2}, {"Ease", 26}}}}}},
+        "data.json"));
+    EXPECT_EQ(data.Params().Duration, 0.3f);
+    data.UseConfig = true;
+    EXPECT_EQ(data.Params().Duration, 2.0f);
+    EXPECT_EQ(data.Params().Ease, Engine::Ease::InBack);
+    data.SetConfig(nullptr);
+    EXPECT_THROW(data.Params(), Engine::NullReferenceException);
 }
 
 } // namespace
