@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "Engine/Data/TypeRegistration.h"
@@ -43,70 +41,38 @@ std::shared_ptr<SaveLoadManager> SettingsManager() {
 
 } // namespace
 
-// --- SettingsView
-
-SettingsView::SettingsView() : _settingsSaveController(std::make_unique<Game::Settings::SettingsSaveController>()) {}
-
-SettingsView::~SettingsView() = default;
-
-void SettingsView::SetAimModeIndex(int index) {
-    AimModeSettingsPresenter::SetAimMode(index > 0 ? AimMode::Manual : AimMode::Auto);
-}
-
-int SettingsView::AimModeIndex() const { return static_cast<int>(AimModeSettingsPresenter::GetAimMode()); }
-
-void SettingsView::SetupQuality(int level) { _qualityLevel = std::clamp(level, 0, std::max(0, _qualityLevelCount - 1)); }
-
-void SettingsView::SetupRenderScale(float scale) {
-    _renderScale = std::clamp(scale, MIN_RENDER_SCALE, MAX_RENDER_SCALE);
-}
-
-void SettingsView::SetFpsOptionCount(int count) {
-    _fpsOptionCount = std::max(0, count);
-    if (_fpsOptionCount > 0) _fpsIndex = std::clamp(_fpsIndex, 0, _fpsOptionCount - 1);
-}
-
-void SettingsView::SetupFpsIndex(int index) {
-    P::Log(fmt::format("Setup fps index = {0}", index));
-    _fpsIndex = index;
-    if (_fpsOptionCount > 0)
-        _fpsIndex = std::clamp(_fpsIndex, 0, _fpsOptionCount - 1);
-    else
-        P::LogWarning("SetupFpsIndex called before FPS options initialized.");
-}
-
-void SettingsView::SetMusicVolume(float percent) { _musicVolume = std::clamp(percent, 0.0f, 100.0f) / 100.0f; }
-
-void SettingsView::SetSoundVolume(float percent) { _soundVolume = std::clamp(percent, 0.0f, 100.0f) / 100.0f; }
-
 // --- SettingsSaveLoader
 
 void SettingsSaveLoader::SetupData(SettingsView& view, const SettingsSaveData& data) {
-    view.SetAimModeIndex(data.AimModeIndex);
-    view.SetupQuality(data.QualityLevel);
-    view.SetupRenderScale(data.RenderScale);
-    view.SetupFpsIndex(data.TargetFpsIndex);
-    view.SetMusicVolume(data.MusicVolume * 100.0f);
-    view.SetSoundVolume(data.SoundVolume * 100.0f);
+    view.GameSettingsPresenter().AimModeSettingsPresenter().SetAimModeIndex(data.AimModeIndex);
+    GraphicsSettingsPresenter& graphics = view.GraphicsSettingsPresenter();
+    graphics.SetupQuality(data.QualityLevel);
+    graphics.RenderScaleSettingsPresenter().SetupRenderScale(data.RenderScale);
+    // The options are built only when the view initialises, so this index is kept as stored.
+    graphics.TargetFpsSettingsPresenter().SetupFpsIndex(data.TargetFpsIndex);
+    view.MusicSettingsPresenter().SetMusicVolume(data.MusicVolume * 100.0f);
+    view.MusicSettingsPresenter().SetSoundVolume(data.SoundVolume * 100.0f);
 }
 
 void SettingsSaveLoader::SetupByDefault(SettingsView& view) {
-    view.SetupQuality(1);
-    view.SetupRenderScale(0.5f);
-    view.SetupFpsIndex(1);
-    view.SetMusicVolume(50.0f);
-    view.SetSoundVolume(50.0f);
+    GraphicsSettingsPresenter& graphics = view.GraphicsSettingsPresenter();
+    graphics.SetupQuality(1);
+    graphics.RenderScaleSettingsPresenter().SetupRenderScale(0.5f);
+    graphics.TargetFpsSettingsPresenter().SetupFpsIndex(1);
+    view.MusicSettingsPresenter().SetMusicVolume(50.0f);
+    view.MusicSettingsPresenter().SetSoundVolume(50.0f);
 }
 
 SettingsSaveData SettingsSaveLoader::ConvertToData(SettingsView& view) {
+    GraphicsSettingsPresenter& graphics = view.GraphicsSettingsPresenter();
     SettingsSaveData data;
-    data.AimModeIndex = view.AimModeIndex();
-    data.QualityLevel = view.QualityLevel();
-    data.RenderScale = view.RenderScale();
-    data.TargetFpsIndex = view.FpsIndex();
-    data.ResolutionIndex = view.ResolutionIndex();
-    data.MusicVolume = view.MusicVolume();
-    data.SoundVolume = view.SoundVolume();
+    data.AimModeIndex = static_cast<int>(AimModeSettingsPresenter::GetAimMode());
+    data.QualityLevel = graphics.QualityLevel();
+    data.RenderScale = graphics.RenderScaleSettingsPresenter().RenderScale();
+    data.TargetFpsIndex = graphics.TargetFpsSettingsPresenter().FpsIndex();
+    data.ResolutionIndex = graphics.ScreenResolutionSettingsPresenter().ResolutionIndex();
+    data.MusicVolume = view.MusicSettingsPresenter().MusicVolume();
+    data.SoundVolume = view.MusicSettingsPresenter().SoundVolume();
     return data;
 }
 

@@ -1,60 +1,79 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Delegate.h"
+#include "Engine/Tasks/Task.h"
+#include "Game/App/Settings/GameSettingsPresenter.h"
+#include "Game/App/Settings/GraphicsSettingsPresenter.h"
+#include "Game/App/Settings/MusicSettingsPresenter.h"
+#include "Game/App/Settings/SettingTabView.h"
+#include "Game/Meta/Inventory/Craft/UI/CraftNotifyView.h"
+#include "Modules/BaseUI/BaseUIView.h"
+#include "Modules/BaseUI/SimpleButton.h"
 
 namespace Game::Settings {
 
 class SettingsSaveController;
 
-// The settings screen view. Holds the settings its presenters show, with their rules for
-// stored values: the quality level and volumes are clamped where they are set, the render
-// scale to 0.3..1; the frame-rate index is kept as given until the options exist.
-class SettingsView : public virtual Engine::Object {
+// The settings screen of the main menu and of every gameplay scene (context key 52), with the
+// Game, Graphics and Music tabs. Its owner awaits OnInitGame (loads settings.save and builds the
+// lists), then calls OnStartGame (binds the bars); OnFinishGame unbinds them. Every change the
+// player makes is applied at once and saved.
+class SettingsView : public Modules::BaseUI::BaseUIView {
 public:
-    static constexpr float MIN_RENDER_SCALE = 0.3f;
-    static constexpr float MAX_RENDER_SCALE = 1.0f;
+    // The close button's click: subscribing subscribes to the button.
+    class CloseClickedEvent {
+    public:
+        explicit CloseClickedEvent(SettingsView& owner) : _owner(owner) {}
+        CloseClickedEvent(const CloseClickedEvent&) = delete;
+        CloseClickedEvent& operator=(const CloseClickedEvent&) = delete;
+        void Subscribe(const Engine::Action<>& action);
+        void Unsubscribe(const Engine::Action<>& action);
+
+    private:
+        SettingsView& _owner;
+    };
+
+    CloseClickedEvent OnCloseClicked{*this};
 
     SettingsView();
     ~SettingsView() override;
 
+    Engine::Task<> OnInitGame();
+    void OnStartGame();
+    void OnFinishGame();
+
     Game::Settings::SettingsSaveController& SettingsSaveController() { return *_settingsSaveController; }
+    Game::Settings::GameSettingsPresenter& GameSettingsPresenter() noexcept { return _gameSettingsPresenter; }
+    Game::Settings::GraphicsSettingsPresenter& GraphicsSettingsPresenter() noexcept { return _graphicsSettingsPresenter; }
+    Game::Settings::MusicSettingsPresenter& MusicSettingsPresenter() noexcept { return _musicSettingsPresenter; }
+    std::shared_ptr<SettingTabView> SelectedTab() const { return _selectedTab.lock(); }
 
-    // Manual for any index above 0.
-    void SetAimModeIndex(int index);
-    int AimModeIndex() const;
+    static void Register(Engine::TypeBuilder<SettingsView> type);
 
-    void SetQualityLevelCount(int count) { _qualityLevelCount = count; }
-    void SetupQuality(int level);
-    int QualityLevel() const { return _qualityLevel; }
-
-    void SetupRenderScale(float scale);
-    float RenderScale() const { return _renderScale; }
-
-    // The frame-rate options (rates); until they are set an index is kept unclamped.
-    void SetFpsOptionCount(int count);
-    void SetupFpsIndex(int index);
-    int FpsIndex() const { return _fpsIndex; }
-
-    int ResolutionIndex() const { return _resolutionIndex; }
-
-    // Percentages, clamped to 0..100; the volumes are 0..1.
-    void SetMusicVolume(float percent);
-    void SetSoundVolume(float percent);
-    float MusicVolume() const { return _musicVolume; }
-    float SoundVolume() const { return _soundVolume; }
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void SelectFirstTab();
+    void OnTabClicked(SettingTabView& tab);
+    void OnClearSaveClicked();
+
+    std::vector<std::weak_ptr<SettingTabView>> _settingsTabViews;
+    std::weak_ptr<Modules::BaseUI::SimpleButton> _closeButton;
+    std::weak_ptr<Modules::BaseUI::SimpleButton> _clearSaveButton;
+    Game::Settings::GameSettingsPresenter _gameSettingsPresenter;
+    Game::Settings::GraphicsSettingsPresenter _graphicsSettingsPresenter;
+    Game::Settings::MusicSettingsPresenter _musicSettingsPresenter;
     std::unique_ptr<Game::Settings::SettingsSaveController> _settingsSaveController;
-    int _qualityLevelCount = 3;
-    int _qualityLevel = 0;
-    float _renderScale = 0.0f;
-    int _fpsOptionCount = 0;
-    int _fpsIndex = 0;
-    int _resolutionIndex = 0;
-    float _musicVolume = 1.0f;
-    float _soundVolume = 1.0f;
+    std::weak_ptr<Game::Meta::CraftNotifyView> _craftNotifyView;
+    std::weak_ptr<SettingTabView> _selectedTab;
+    // What OnEnable subscribed to, so OnDisable undoes exactly that.
+    std::vector<std::weak_ptr<SettingTabView>> _subscribedTabs;
+    std::weak_ptr<Modules::BaseUI::SimpleButton> _subscribedClearSave;
 };
 
 } // namespace Game::Settings

@@ -3,74 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Core/GameObject.h"
-#include "Engine/Data/AssetDatabase.h"
-#include "Engine/Data/FolderAssetSource.h"
-#include "Game/App/AppContext.h"
-#include "Game/App/Settings/AimModeSettingsPresenter.h"
-#include "Game/App/Settings/LanguageSaveLoader.h"
-#include "Game/App/Settings/LanguageSettingsPresenter.h"
-#include "Game/App/Settings/SettingsSaveController.h"
-#include "Game/App/Settings/SettingsSaveLoader.h"
-#include "Game/App/Settings/SettingsSaver.h"
-#include "Game/Codegen/Context/AppContextAPI.h"
-#include "Game/Codegen/Context/GameContextAPI.h"
-#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
-#include "Modules/SaveSystem/Patches/PatchGameStateSaver.h"
-#include "Modules/SaveSystem/Patches/ResourcesPatchCatalog.h"
-#include "Plugins/Corvel/Context/Context.h"
 #include "Support/SaveFixture.h"
+#include "SettingsFixture.h"
 
 using namespace Game::Settings;
 using namespace Modules::SaveSystem;
 
 namespace {
 
-class SettingsSaving : public EngineTesting::SaveFixture {
-protected:
-    void SetUp() override {
-        SaveFixture::SetUp();
-        Engine::AssetDatabase::SetMain(std::make_shared<Engine::AssetDatabase>(
-            std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets")));
-        auto app = Engine::GameObject::Create("App")->AddComponent<App::AppContext>();
-        manager = std::make_shared<SaveLoadManager>(std::make_shared<PatchGameStateSaver>(
-            2, std::make_shared<BinaryAesGameStateSaver>("settings.save"),
-            std::make_shared<ResourcesPatchCatalog>("SettingPatches", "SettingSavePatchV")));
-        manager->AddSaveLoader(std::make_shared<SettingsSaveLoader>());
-        manager->AddSaveLoader(std::make_shared<LanguageSaveLoader>());
-        Corvel::Contexts::AppContextAPI::AddSettingsSaveLoadManager(*app, manager);
-        scene = std::make_shared<Corvel::Contexts::Context>("Scene");
-        view = std::make_shared<SettingsView>();
-        Corvel::Contexts::GameContextAPI::AddSettingsView(*scene, view);
-        SettingsSaver::SetCurrentSceneContext([this] { return scene; });
-    }
-    void TearDown() override {
-        SettingsSaver::SetCurrentSceneContext(nullptr);
-        AimModeSettingsPresenter::SetAimMode(AimMode::Auto);
-        LanguageSettingsPresenter::SetLanguageIndexValue(0);
-        Engine::AssetDatabase::SetMain(nullptr);
-        SaveFixture::TearDown();
-    }
-
-    void StoreFile(GameState state) {
-        ASSERT_TRUE(Run(BinaryAesGameStateSaver("settings.save").SaveState(std::make_shared<GameState>(std::move(state)))).Success);
-    }
-    GameState OnDisk() { return *Run(BinaryAesGameStateSaver("settings.save").LoadState()).Value; }
-
-    std::shared_ptr<SaveLoadManager> manager;
-    std::shared_ptr<Corvel::Contexts::Context> scene;
-    std::shared_ptr<SettingsView> view;
-};
+using SettingsSaving = SettingsTesting::SettingsFixture;
 
 } // namespace
 
 TEST_F(SettingsSaving, AFirstStartGivesTheDefaultsAndTheFirstSaveWritesThem) {
     ASSERT_TRUE(Run(view->SettingsSaveController().LoadSettings()).Success);
-    EXPECT_EQ(view->QualityLevel(), 1);
-    EXPECT_FLOAT_EQ(view->RenderScale(), 0.5f);
-    EXPECT_EQ(view->FpsIndex(), 1);
-    EXPECT_FLOAT_EQ(view->MusicVolume(), 0.5f);
-    EXPECT_FLOAT_EQ(view->SoundVolume(), 0.5f);
+    EXPECT_EQ(view->GraphicsSettingsPresenter().QualityLevel(), 1);
+    EXPECT_FLOAT_EQ(view->GraphicsSettingsPresenter().RenderScaleSettingsPresenter().RenderScale(), 0.5f);
+    EXPECT_EQ(view->GraphicsSettingsPresenter().TargetFpsSettingsPresenter().FpsIndex(), 1);
+    EXPECT_FLOAT_EQ(audio->MusicVolume()->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(audio->SoundVolume()->Value(), 0.5f);
     EXPECT_EQ(AimModeSettingsPresenter::GetAimMode(), AimMode::Auto);
     EXPECT_EQ(LanguageSettingsPresenter::LanguageIndex(), 0);
     EXPECT_TRUE(log->Contains("<color=#F8FF00>SettingsSaveController: load await</color>"));
@@ -109,15 +60,15 @@ TEST_F(SettingsSaving, AnOldSettingsFileIsPatchedBeforeTheLoadersReadIt) {
     ASSERT_TRUE(Run(view->SettingsSaveController().LoadSettings()).Success);
     EXPECT_EQ(LanguageSettingsPresenter::LanguageIndex(), 3);
     EXPECT_TRUE(log->Contains("Setup data 3"));
-    EXPECT_FLOAT_EQ(view->MusicVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(view->RenderScale(), 0.8f);
+    EXPECT_FLOAT_EQ(audio->MusicVolume()->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(view->GraphicsSettingsPresenter().RenderScaleSettingsPresenter().RenderScale(), 0.8f);
     EXPECT_EQ(AimModeSettingsPresenter::GetAimMode(), AimMode::Auto);
 }
 
 TEST_F(SettingsSaving, ASceneWithoutASettingsViewKeepsTheSettingsRecordAndStillSavesTheLanguage) {
     const char* stored = R"({"MusicVolume":0.2,"SoundVolume":0.2,"RenderScale":0.6,"QualityLevel":2,"TargetFpsIndex":0,"ResolutionIndex":0,"AimModeIndex":1})";
     StoreFile(GameState{{"SettingsSaveData", stored}, {"version", "2"}});
-    auto controller = view->SettingsSaveController();
+    auto& controller = view->SettingsSaveController();
     Corvel::Contexts::GameContextAPI::DelSettingsView(*scene);
     ASSERT_TRUE(Run(controller.LoadSettings()).Success);
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping load data."));
