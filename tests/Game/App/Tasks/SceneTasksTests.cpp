@@ -8,9 +8,11 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/App/AppContext.h"
+#include "Game/App/AppLoader.h"
 #include "Game/App/LoadSceneService.h"
 #include "Game/App/SceneLoader.h"
 #include "Game/App/Tasks/ActivateLoadedSceneTask.h"
+#include "Game/App/Tasks/DelayLoadingTask.h"
 #include "Game/App/Tasks/LoadCampVisualTask.h"
 #include "Game/App/Tasks/LoadCurrentSceneTask.h"
 #include "Game/App/Tasks/LoadSceneIndexTask.h"
@@ -154,6 +156,42 @@ TEST_F(SceneTasksTest, TheNextSceneLoadsAfterTheActiveOneAndAHeldOneWaitsUntilRe
     EXPECT_TRUE(operation->AllowSceneActivation());
     Steps(3);
     EXPECT_TRUE(second.IsDone());
+}
+
+TEST_F(SceneTasksTest, APipelineRunsItsSceneLoadsInOrderAndStopsAtASceneTheBuildLacks) {
+    auto object = Engine::GameObject::Create("AppLoader");
+    Engine::DontDestroyOnLoad(object);
+    auto loader = object->AddComponent<AppLoader>();
+    loader->SetAutoRun(false);
+    std::vector<float> progress;
+    int finished = 0;
+    loader->OnProgressChanged.Subscribe([&progress](float p) { progress.push_back(p); });
+    loader->OnLoadingFinished.Subscribe([&finished] { ++finished; });
+
+    auto delay = std::make_shared<DelayLoadingTask>();
+    delay->SetSecondsDelay(0.1f);
+    auto camp = std::make_shared<LoadSceneTask>();
+    camp->SetName("Camp");
+    auto level = std::make_shared<LoadSceneIndexTask>();
+    level->SceneName = "Evacuation";
+    loader->Construct(std::make_shared<LoadingTaskList>(LoadingTaskList{delay, camp, level}));
+    loader->Load(true);
+    Steps(10);
+    EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(ActiveName(), "Evacuation");
+    EXPECT_EQ(Current(), 6);
+
+    progress.clear();
+    level->SceneName = "Hospital_Roof";
+    loader->Construct(std::make_shared<LoadingTaskList>(LoadingTaskList{camp, level, delay}));
+    loader->Load(true);
+    Steps(10);
+    EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(loader->IsLoading());
+    EXPECT_EQ(ActiveName(), "Camp");
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Unobserved task exception: The awaited operation is null."));
 }
 
 TEST_F(SceneTasksTest, ActivatingNeedsTheAppContextsSceneService) {
