@@ -10,6 +10,7 @@
 #include "Game/Codegen/AudioAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Gameplay/Enemy/EnemyUseCases.h"
+#include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
 namespace Game::Core {
@@ -134,5 +135,8 @@ void AudioManager::Register(Engine::TypeBuilder<AudioManager> type) {
 }
 
 static const Engine::TypeRegistration<AudioManager> s_type{"Game::Core::AudioManager"};
+// The hearing event that enemies' configuration installs under AudioAPI::NotifyAudioAction.
+static const Engine::TypeRegistration<Corvel::Elements::Event<AudioData>> s_notifyEvent{
+    "Corvel::Elements::Event<Game::Core::AudioData>"};
 
 } // namespace Game::Core

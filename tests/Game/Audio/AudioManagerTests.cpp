@@ -7,6 +7,7 @@
 #include "Engine/Core/ConstructionScope.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Data/JsonSerializer.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Math/Layers.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -196,7 +197,10 @@ TEST_F(AudioManagerTest, ANotifyingSoundAlertsTheOtherEnemiesThatHearItButNotIts
         auto enemy = std::make_unique<Enemy>();
         enemy->entity = object->AddComponent<Corvel::Entities::SceneEntity>();
         if (hears) {
-            auto event = std::make_shared<Corvel::Elements::Event<AudioData>>();
+            // As enemy configuration installs it.
+            auto event = Engine::JsonSerializer::Read<Corvel::Elements::Event<AudioData>>(
+                Engine::Json{{"$type", "Corvel::Elements::Event<Game::Core::AudioData>"}}, "enemy.json");
+            EXPECT_TRUE(event);
             Enemy* raw = enemy.get();
             event->Subscribe(Engine::Action<AudioData>([raw](AudioData data) { raw->heard.push_back(data); }));
             AudioAPI::AddNotifyAudioAction(*enemy->entity, event);
