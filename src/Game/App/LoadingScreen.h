@@ -33,6 +33,7 @@ public:
     void ShowLoadingPercent(float fraction);
     void ShowContinueText();
     void HideContinueText();
+    void SetContinueButton(const std::shared_ptr<Modules::BaseUI::SimpleButton>& button) { _continueButton = button; }
 
     static void Register(Engine::TypeBuilder<LoadingScreen> type);
 

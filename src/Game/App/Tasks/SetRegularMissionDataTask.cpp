@@ -30,7 +30,7 @@ Engine::Task<Result> SetRegularMissionDataTask::Do() {
     TaskServices::Require(generator, "The regular-mission generator").StartGeneration();
     while (generator->GenerationInProgress()) co_await Engine::NextFrame();
 
-    const auto context = GameContext::Instance();
+    const auto context = Game::Core::Player::GameContext::Instance();
     const auto spawner = GameContextAPI::GetPlayerSpawner(TaskServices::Require(context, "The gameplay context"));
     const auto spawnPoint = TaskServices::Require(spawner, "The player spawner").SpawnPoint();
     const auto& location = TaskServices::Require(generator->GeneratedLocation(), "The generated location");

@@ -141,7 +141,7 @@ bool VisualObstacleAlpha::InZone()
     const bool inside = std::abs(p.x - cx) <= _zoneSize.x * 0.5f && std::abs(p.y - cy) <= _zoneSize.y * 0.5f;
     if (inside && !player) {
         // The hero is known once somebody stands in the zone.
-        if (auto context = GameContext::Instance()) {
+        if (auto context = Game::Core::Player::GameContext::Instance()) {
             std::shared_ptr<Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>> variable;
             if (Corvel::Contexts::GameContextAPI::TryGetPlayer(*context, variable) && variable && variable->Value())
                 _playerTransform = Corvel::Objects::CoreAPI::GetTransform(*variable->Value());

@@ -351,7 +351,7 @@ protected:
         AppContextAPI::AddDailyHardCurrencyManager(*app, currency);
         generator = Engine::GameObject::Create("Generator")->AddComponent<FramedGenerator>();
         generator->journal = &journal;
-        auto game = Engine::GameObject::Create("Game")->AddComponent<GameContext>();
+        auto game = Engine::GameObject::Create("Game")->AddComponent<Game::Core::Player::GameContext>();
         auto spawnObject = Engine::GameObject::Create("SpawnPoint");
         spawnObject->Transform()->SetPosition({3.0f, 7.0f, -2.0f});
         spawner = Engine::GameObject::Create("Spawner")->AddComponent<Game::Gameplay::PlayerSpawner>();
@@ -383,7 +383,7 @@ TEST_F(RegularMissionTest, AsksForTheCurrencyGeneratesTheLocationAndPutsTheSpawn
 }
 
 TEST_F(RegularMissionTest, AMissingGeneratorOrSpawnerEndsTheTaskWithAnError) {
-    Corvel::Contexts::GameContextAPI::DelPlayerSpawner(*GameContext::Instance());
+    Corvel::Contexts::GameContextAPI::DelPlayerSpawner(*Game::Core::Player::GameContext::Instance());
     {
         SetRegularMissionDataTask set;
         Engine::Task<Result> task = set.Do();
