@@ -9,11 +9,39 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
 #include "Engine/Data/FolderAssetSource.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Nav/NavMesh.h"
+#include "Engine/Physics/LayerSettings.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Modules/SaveSystem/AesEncryptionUtils.h"
+#include "Modules/SaveSystem/SaveLoadSettings.h"
 
 namespace {
 
-// Reads the build list from the assets folder, loads scene 0 and runs the frames headless.
+constexpr const char* SAVE_SETTINGS_FILE = "Configs/SaveLoadSettings.json";
+
+// The project settings the scenes rely on: layer and navigation area names, quality levels and
+// the save key. A missing or bad file is logged by its loader and the engine keeps its defaults;
+// only a key text the cipher cannot take stops the start (false).
+bool LoadProjectSettings(Engine::AssetDatabase& database) {
+    Engine::Physics::LayerSettings::Load(database);
+    Engine::Nav::NavMesh::LoadAreaSettings(database);
+    Engine::Rendering::QualitySettings::Load(database);
+    const auto save = database.Load<Modules::SaveSystem::SaveLoadSettings>(SAVE_SETTINGS_FILE);
+    if (!save) return true;
+    try {
+        Modules::SaveSystem::AesEncryptionUtils::SetKeyText(save->SaveKeyText);
+    } catch (const Engine::ArgumentException& error) {
+        std::fprintf(stderr, "error: the save key text of %s is refused: %s\n",
+                     Engine::AssetDatabase::DisplayName(SAVE_SETTINGS_FILE).c_str(), error.what());
+        return false;
+    }
+    return true;
+}
+
+// Reads the project settings and the build list from the assets folder, loads scene 0 and runs
+// the frames headless.
 int Run(const std::string& assets, int frames, float dt) {
     if (!std::filesystem::is_directory(assets)) {
         std::fprintf(stderr, "error: assets folder not found: %s\n", assets.c_str());
@@ -21,6 +49,7 @@ int Run(const std::string& assets, int frames, float dt) {
     }
     auto database = std::make_shared<Engine::AssetDatabase>(std::make_shared<Engine::FolderAssetSource>(assets));
     Engine::AssetDatabase::SetMain(database);
+    if (!LoadProjectSettings(*database)) return 1;
     const auto buildList = Engine::BuildList::Load(*database);
     if (!buildList) {
         std::fprintf(stderr, "error: the build list %s could not be read\n",
@@ -40,6 +69,7 @@ int Run(const std::string& assets, int frames, float dt) {
     for (int frame = 0; frame < frames; ++frame) Engine::Runtime::Step(dt);
     std::printf("Ran %d frames\n", frames);
     Engine::Runtime::Reset();
+    Engine::FileSystem::WaitForPendingOperations();
     Engine::AssetDatabase::SetMain(nullptr);
     return 0;
 }

@@ -9,13 +9,17 @@
 namespace Engine::UI {
 
 // A listener configured in data: a method, by its registered name, of a scene object or
-// component. The target is not owned; a call whose target is gone does nothing.
+// component, and the text a method that takes one is given. The target is not owned; a call
+// whose target is gone does nothing.
 struct PersistentCall {
     std::weak_ptr<Engine::Object> target;
     std::string method;
+    std::string stringArgument;
 
     static void Register(Engine::TypeBuilder<PersistentCall> type) {
-        type.Field("target", &PersistentCall::target).Field("method", &PersistentCall::method);
+        type.Field("target", &PersistentCall::target)
+            .Field("method", &PersistentCall::method)
+            .Field("stringArgument", &PersistentCall::stringArgument);
     }
 };
 

@@ -7,14 +7,14 @@
 
 namespace Engine::UI {
 
-bool UICalls::Invoke(Engine::Object& target, std::string_view name) {
+bool UICalls::Invoke(Engine::Object& target, std::string_view name, std::string_view argument) {
     for (const Entry& entry : Entries()) {
         if (entry.name != name) continue;
-        if (entry.call(target)) return true;
+        if (entry.call(target, argument)) return true;
         // A listener that names a scene object calls the first of its components that has the method.
         if (auto* object = dynamic_cast<Engine::GameObject*>(&target))
             for (const auto& component : object->Components())
-                if (entry.call(*component)) return true;
+                if (entry.call(*component, argument)) return true;
     }
     return false;
 }

@@ -30,7 +30,7 @@ public:
         for (const PersistentCall& call : _calls) {
             auto target = call.target.lock();
             if (!target) continue;
-            if (!UICalls::Invoke(*target, call.method))
+            if (!UICalls::Invoke(*target, call.method, call.stringArgument))
                 Engine::Log::Error("UI listener '" + call.method + "' is not a registered method of its target",
                                    target.get());
         }

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "Support/TempFolder.h"
@@ -14,8 +17,11 @@ struct RunResult {
     std::string output; // stdout and stderr
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string("'") + GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+// The game keeps its save files in the data folder given by XDG_DATA_HOME (dataHome), so a run
+// never touches the user's own.
+RunResult RunGame(const std::string& arguments, const std::string& dataHome) {
+    const std::string command =
+        "XDG_DATA_HOME='" + dataHome + "' '" + std::string(GAME_EXECUTABLE) + "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -26,14 +32,33 @@ RunResult RunGame(const std::string& arguments) {
     return result;
 }
 
-TEST(GameApp, RunsTheShippedAssetsForTheFramesAsked) {
-    const RunResult run = RunGame(std::string("--assets '") + GAME_SOURCE_DIR + "/assets' --frames 5 --dt 0.02");
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(GameApp, BootsTheShippedAssetsWithoutErrorsAndRunsTheFramesAsked) {
+    TestSupport::TempFolder data;
+    const RunResult run =
+        RunGame(std::string("--assets '") + GAME_SOURCE_DIR + "/assets' --frames 30 --dt 0.02", data.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "Ran 5 frames\n");
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Ran 30 frames");
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind("[E]", 0), 0u) << line;
+        EXPECT_NE(line.rfind("[W]", 0), 0u) << line;
+    }
+    // The boot pipeline loaded the save files: a first launch writes each of them.
+    for (const char* file : {"game.save", "settings.save", "offers.save"})
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "Corvel" / file)) << file << "\n" << run.output;
 }
 
 TEST(GameApp, HelpListsTheFlags) {
-    const RunResult run = RunGame("--help");
+    TestSupport::TempFolder data;
+    const RunResult run = RunGame("--help", data.Path().string());
     EXPECT_EQ(run.exitCode, 0);
     for (const char* flag : {"--assets", "--frames", "--dt"}) EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
 }
@@ -58,7 +83,7 @@ TEST(GameApp, MissingDataIsAClearErrorWithExitCodeOne) {
     };
     for (const auto& [arguments, texts] : cases) {
         SCOPED_TRACE(arguments);
-        const RunResult run = RunGame(arguments + " --frames 3");
+        const RunResult run = RunGame(arguments + " --frames 3", noList.Path().string());
         EXPECT_EQ(run.exitCode, 1);
         for (const std::string& text : texts) EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("Ran "), std::string::npos);

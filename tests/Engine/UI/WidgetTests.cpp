@@ -35,9 +35,10 @@ std::vector<std::string> s_calls;
 class Counter : public Engine::Component {
 public:
     void Next() { s_calls.push_back("Counter.Next"); }
+    void Go(std::string_view where) { s_calls.push_back("Counter.Go " + std::string(where)); }
 };
 const Engine::TypeRegistration<Counter> s_counter{"UITest::Counter"};
-const bool s_nextCall = (UICalls::Add<&Counter::Next>("Next"), true);
+const bool s_nextCall = (UICalls::Add<&Counter::Next>("Next"), UICalls::Add<&Counter::Go>("Go"), true);
 
 class PointerProbe : public Engine::Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -128,6 +129,16 @@ TEST_F(WidgetTest, RemoveAllListenersKeepsTheConfiguredOnes) {
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(s_calls, std::vector<std::string>{"Counter.Next"});
     EXPECT_EQ(button->OnClick().PersistentCalls().size(), 1u);
+}
+
+TEST_F(WidgetTest, AConfiguredCallHandsItsTextToAMethodThatTakesOne) {
+    auto button = Make<Button>();
+    auto counter = button->GameObject()->AddComponent<Counter>();
+    button->OnClick().AddPersistentCall({counter, "Go", "Hospital_Roof"});
+    button->OnClick().AddPersistentCall({counter, "Go"});
+    button->OnClick().AddPersistentCall({counter, "Next", "ignored"});
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"Counter.Go Hospital_Roof", "Counter.Go ", "Counter.Next"}));
 }
 
 TEST_F(WidgetTest, AButtonTakesPressesOnlyWhileItAndItsGroupsAllowIt) {
