@@ -66,7 +66,12 @@ int Run(const std::string& assets, int frames, float dt) {
                      buildList->Entries().front().name.c_str());
         return 1;
     }
-    for (int frame = 0; frame < frames; ++frame) Engine::Runtime::Step(dt);
+    for (int frame = 0; frame < frames; ++frame) {
+        Engine::Runtime::Step(dt);
+        // Headless frames take no real time: let the file work asked for in a frame finish
+        // before the next, as it would within a frame on a device, so runs are repeatable.
+        Engine::FileSystem::WaitForPendingOperations();
+    }
     std::printf("Ran %d frames\n", frames);
     Engine::Runtime::Reset();
     Engine::FileSystem::WaitForPendingOperations();

@@ -12,6 +12,10 @@ namespace Engine::UI {
 // component, and the text a method that takes one is given. The target is not owned; a call
 // whose target is gone does nothing.
 struct PersistentCall {
+    PersistentCall() = default;
+    PersistentCall(std::weak_ptr<Engine::Object> target_, std::string method_, std::string stringArgument_ = {})
+        : target(std::move(target_)), method(std::move(method_)), stringArgument(std::move(stringArgument_)) {}
+
     std::weak_ptr<Engine::Object> target;
     std::string method;
     std::string stringArgument;
