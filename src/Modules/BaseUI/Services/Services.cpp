@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/UI/UICalls.h"
 #include "Modules/BaseUI/Services/HudService.h"
 #include "Modules/BaseUI/Services/HudType.h"
 #include "Modules/BaseUI/Services/HudView.h"
@@ -194,5 +195,8 @@ static const Engine::TypeRegistration<HudView> s_hudView{"Modules::BaseUI::HudVi
 static const Engine::TypeRegistration<MenuView> s_menuView{"Modules::BaseUI::MenuView"};
 static const Engine::TypeRegistration<HudService> s_hudService{"Modules::BaseUI::HudService"};
 static const Engine::TypeRegistration<MenuService> s_menuService{"Modules::BaseUI::MenuService"};
+
+// A back button configured in scene data closes the top menu by this name.
+static const bool s_calls = (Engine::UI::UICalls::Add<&MenuService::HideMenu>("HideMenu"), true);
 
 } // namespace Modules::BaseUI

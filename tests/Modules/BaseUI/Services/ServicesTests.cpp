@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/MemoryAssetSource.h"
+#include "Engine/Data/ObjectTemplate.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Modules/BaseUI/Services/HudService.h"
 #include "Modules/BaseUI/Services/MenuService.h"
@@ -136,6 +140,32 @@ TEST_F(ServicesTest, ALinkGoesToTheSystem) {
     link->ActivateLink("https://example.com/terms");
     EXPECT_EQ(handed, (std::vector<std::string>{"https://example.com/privacy", "https://example.com/terms"}));
     EXPECT_EQ(Engine::Application::OpenedURLs(), handed);
+}
+
+TEST_F(ServicesTest, ConfiguredControlsCloseTheTopMenuAndOpenTheLink) {
+    auto files = std::make_shared<Engine::MemoryAssetSource>();
+    files->Set("Templates/Menus.json", R"({"$type": "Engine::ObjectTemplate", "root": {
+        "name": "Menus", "components": [
+          {"$type": "Modules::BaseUI::MenuService", "$id": "service", "_menuViews": [{"$ref": "pause"}]},
+          {"$type": "SimpleLink", "$id": "link", "_link": "https://example.com/store"},
+          {"$type": "Engine::UI::Button", "onClick": {"calls": [
+            {"target": {"$ref": "service"}, "method": "HideMenu"},
+            {"target": {"$ref": "link"}, "method": "ActivateLink"}]}}],
+        "children": [{"name": "Pause", "transform": {"$type": "Engine::RectTransform", "$id": "pauseRect"},
+          "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
+            {"$type": "Modules::BaseUI::MenuView", "$id": "pause", "_type": 4,
+             "_canvasGroup": {"$ref": "group"}, "_scaleObject": {"$ref": "pauseRect"}}]}]}})");
+    Engine::AssetDatabase assets(files);
+    auto menus = assets.Load<Engine::ObjectTemplate>("Templates/Menus.json");
+    ASSERT_TRUE(menus) << (log->Entries().empty() ? "" : log->Entries()[0].message);
+    auto object = menus->Instantiate();
+    auto service = object->GetComponent<MenuService>();
+    service->ShowMenu(MenuType::GameMenu);
+    ASSERT_EQ(service->GetCurrentMenu(), MenuType::GameMenu);
+
+    object->GetComponent<Engine::UI::Button>()->Click();
+    EXPECT_EQ(service->GetCurrentMenu(), MenuType::None);
+    EXPECT_EQ(Engine::Application::OpenedURLs(), std::vector<std::string>{"https://example.com/store"});
 }
 
 } // namespace
