@@ -31,7 +31,7 @@ Engine::Vector3 Camera::WorldToViewportPoint(Engine::Vector3 position) const
     auto transform = Transform();
     Engine::Vector3 local = position;
     if (transform) local = Engine::Quaternion::Inverse(transform->Rotation()) * (position - transform->Position());
-    const float halfHeight = std::tan(_fieldOfView * 0.5f * 0.0174532924f);
+    const float halfHeight = std::tan(FieldOfView() * 0.5f * 0.0174532924f);
     const float halfWidth = halfHeight * Aspect();
     // The division is by the depth: a point behind the camera comes out mirrored, as projections do.
     return {0.5f + 0.5f * local.x / (local.z * halfWidth), 0.5f + 0.5f * local.y / (local.z * halfHeight), local.z};
@@ -59,10 +59,7 @@ void Camera::OnDisable()
 
 void Camera::Register(Engine::TypeBuilder<Camera> type)
 {
-    type.Field("fieldOfView", &Camera::_fieldOfView)
-        .Field("nearClipPlane", &Camera::_nearClipPlane)
-        .Field("farClipPlane", &Camera::_farClipPlane)
-        .Field("backgroundColor", &Camera::_backgroundColor);
+    type.Base<CameraLens>().Field("backgroundColor", &Camera::_backgroundColor);
 }
 
 static const Engine::TypeRegistration<Camera> s_cameraType{"Engine::Rendering::Camera"};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Core/Component.h"
+#include "Engine/Rendering/CameraLens.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
@@ -12,18 +12,12 @@ namespace Engine::Rendering {
 
 // A perspective camera looking along its transform's forward (+z), up along its up. Its image is
 // its target texture's size, else the screen's.
-class Camera : public Engine::Component {
+class Camera : public CameraLens {
 public:
     // The first enabled camera, in order of enabling, on an active object tagged "MainCamera";
     // null when there is none.
     static std::shared_ptr<Camera> Main();
 
-    float FieldOfView() const noexcept { return _fieldOfView; } // vertical, degrees
-    void SetFieldOfView(float degrees) noexcept { _fieldOfView = degrees; }
-    float NearClipPlane() const noexcept { return _nearClipPlane; }
-    void SetNearClipPlane(float distance) noexcept { _nearClipPlane = distance; }
-    float FarClipPlane() const noexcept { return _farClipPlane; }
-    void SetFarClipPlane(float distance) noexcept { _farClipPlane = distance; }
     Engine::Color BackgroundColor() const noexcept { return _backgroundColor; }
     void SetBackgroundColor(Engine::Color color) noexcept { _backgroundColor = color; }
 
@@ -53,9 +47,6 @@ protected:
     void OnDisable() override;
 
 private:
-    float _fieldOfView = 60.0f;
-    float _nearClipPlane = 0.3f;
-    float _farClipPlane = 1000.0f;
     Engine::Color _backgroundColor{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     std::shared_ptr<RenderTexture> _targetTexture;
     int _renderCount = 0;

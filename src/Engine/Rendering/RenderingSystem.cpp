@@ -31,9 +31,7 @@ void RenderingSystem::Render()
         auto to = main->Transform();
         to->SetPosition(from->Position());
         to->SetRotation(from->Rotation());
-        main->SetFieldOfView(live->FieldOfView());
-        main->SetNearClipPlane(live->NearClipPlane());
-        main->SetFarClipPlane(live->FarClipPlane());
+        main->CopyLens(*live);
     }
     LightProbes::CompletePending();
 }

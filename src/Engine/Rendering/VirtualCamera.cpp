@@ -25,9 +25,7 @@ void VirtualCamera::OnDisable()
 
 void VirtualCamera::Register(Engine::TypeBuilder<VirtualCamera> type)
 {
-    type.Field("fieldOfView", &VirtualCamera::_fieldOfView)
-        .Field("nearClipPlane", &VirtualCamera::_nearClipPlane)
-        .Field("farClipPlane", &VirtualCamera::_farClipPlane)
+    type.Base<CameraLens>()
         .Field("priority", &VirtualCamera::_priority)
         .Field("ignoreTimeScale", &VirtualCamera::_ignoreTimeScale);
 }

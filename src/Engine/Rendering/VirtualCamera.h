@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Core/Component.h"
+#include "Engine/Rendering/CameraLens.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Rendering/CameraNoise.h"
 
@@ -11,14 +11,8 @@ namespace Engine::Rendering {
 // A camera rig's shot: game code moves its transform and sets its lens; at the end of each frame
 // the main camera takes the pose and lens of the live shot (the enabled one of highest priority,
 // of equal ones the last enabled). Its shake is the CameraNoise on the same object.
-class VirtualCamera : public Engine::Component {
+class VirtualCamera : public CameraLens {
 public:
-    float FieldOfView() const noexcept { return _fieldOfView; } // vertical, degrees
-    void SetFieldOfView(float degrees) noexcept { _fieldOfView = degrees; }
-    float NearClipPlane() const noexcept { return _nearClipPlane; }
-    void SetNearClipPlane(float distance) noexcept { _nearClipPlane = distance; }
-    float FarClipPlane() const noexcept { return _farClipPlane; }
-    void SetFarClipPlane(float distance) noexcept { _farClipPlane = distance; }
     int Priority() const noexcept { return _priority; }
     void SetPriority(int priority) noexcept { _priority = priority; }
     // The rig's own motion (blends, shake) runs on real time when set.
@@ -38,9 +32,6 @@ protected:
     void OnDisable() override;
 
 private:
-    float _fieldOfView = 60.0f;
-    float _nearClipPlane = 0.3f;
-    float _farClipPlane = 1000.0f;
     int _priority = 10;
     bool _ignoreTimeScale = false;
 };
