@@ -1,5 +1,8 @@
 # game_add_layer(<name> DIRS <dir>... DEPS <target>...)
 # A layer's sources are every .cpp under its folders; headers are included from src/.
+# Layers are shared libraries: the many test programs then hold only their own code, which keeps
+# a build's size and link times small, and every type registration in a layer runs when the layer
+# is loaded.
 function(game_add_layer name)
   cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -8,7 +11,7 @@ function(game_add_layer name)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
   else()
@@ -19,18 +22,8 @@ function(game_add_layer name)
 endfunction()
 
 # game_link_layers(<target>)
-# Links every object file of the layers into an executable, so a type's one-line registration
-# (a static object in a .cpp that nothing else references) is never dropped by the linker.
+# Keeps every layer loaded by an executable even where it names no symbol of it, so a type's
+# one-line registration (a static object in a .cpp that nothing else references) always runs.
 function(game_link_layers target)
-  set(whole)
-  foreach(layer engine framework gamelib)
-    get_target_property(kind ${layer} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY")
-      list(APPEND whole ${layer})
-    endif()
-  endforeach()
-  if(whole)
-    list(JOIN whole "," joined)
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${joined}")
-  endif()
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
 endfunction()
