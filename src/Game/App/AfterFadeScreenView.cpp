@@ -54,9 +54,9 @@ void AfterFadeScreenView::RunStep(Step step) {
 
 void AfterFadeScreenView::Register(Engine::TypeBuilder<AfterFadeScreenView> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
-        .Field("_canvasGroup", &AfterFadeScreenView::_canvasGroup)
-        .Field("_fadeScaleUI", &AfterFadeScreenView::_fadeScaleUI)
-        .Field("_delay", &AfterFadeScreenView::_delay);
+        .Field("canvasGroup", &AfterFadeScreenView::_canvasGroup)
+        .Field("fadeScaleUI", &AfterFadeScreenView::_fadeScaleUI)
+        .Field("delay", &AfterFadeScreenView::_delay);
 }
 
 static const Engine::TypeRegistration<AfterFadeScreenView> s_type{"App::AfterFadeScreenView"};

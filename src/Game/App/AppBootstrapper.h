@@ -21,10 +21,10 @@ public:
     static int RefreshFrameRate();
 
     static void Register(Engine::TypeBuilder<AppBootstrapper> type) {
-        type.Field("_loadingPipeline", &AppBootstrapper::_loadingPipeline)
-            .Field("_appContextCreator", &AppBootstrapper::_appContextCreator)
-            .Field("_isUseCustromFrameRate", &AppBootstrapper::_isUseCustromFrameRate)
-            .Field("_frameRate", &AppBootstrapper::_frameRate);
+        type.Field("loadingPipeline", &AppBootstrapper::_loadingPipeline)
+            .Field("appContextCreator", &AppBootstrapper::_appContextCreator)
+            .Field("isUseCustromFrameRate", &AppBootstrapper::_isUseCustromFrameRate)
+            .Field("frameRate", &AppBootstrapper::_frameRate);
     }
 
     void SetLoadingPipeline(std::shared_ptr<LoadingPipeline> pipeline) { _loadingPipeline = std::move(pipeline); }

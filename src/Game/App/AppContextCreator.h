@@ -19,7 +19,7 @@ public:
     void SetTemplate(std::shared_ptr<Engine::ObjectTemplate> appContext) { _appContext = std::move(appContext); }
 
     static void Register(Engine::TypeBuilder<AppContextCreator> type) {
-        type.Field("_appContext", &AppContextCreator::_appContext);
+        type.Field("appContext", &AppContextCreator::_appContext);
     }
 
 private:

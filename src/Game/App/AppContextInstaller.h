@@ -29,8 +29,8 @@ public:
     void Install(Corvel::Contexts::IContext& context) override;
 
     static void Register(Engine::TypeBuilder<AppContextInstaller> type) {
-        type.Field("_loadSceneService", &AppContextInstaller::_loadSceneService)
-            .Field("_saveLoadSettings", &AppContextInstaller::_saveLoadSettings);
+        type.Field("loadSceneService", &AppContextInstaller::_loadSceneService)
+            .Field("saveLoadSettings", &AppContextInstaller::_saveLoadSettings);
     }
 
 private:

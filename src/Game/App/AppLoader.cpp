@@ -13,8 +13,8 @@ namespace App {
 static const Engine::TypeRegistration<AppLoader> s_type{"App::AppLoader"};
 
 void AppLoader::Register(Engine::TypeBuilder<AppLoader> type) {
-    type.Field("_autoRun", &AppLoader::_autoRun);
-    LoadingPipeline::TaskListField(type, "_loadingPipeline", &AppLoader::_loadingPipeline);
+    type.Field("autoRun", &AppLoader::_autoRun);
+    LoadingPipeline::TaskListField(type, "loadingPipeline", &AppLoader::_loadingPipeline);
 }
 
 void AppLoader::Construct(std::shared_ptr<LoadingTaskList> tasks) {

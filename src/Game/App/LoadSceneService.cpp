@@ -17,12 +17,12 @@ static const Engine::TypeRegistration<LoadSceneService> s_type{"App::LoadSceneSe
 
 void LoadSceneService::Register(Engine::TypeBuilder<LoadSceneService> type) {
     type.Property("LastSceneIndex", &LoadSceneService::LastSceneIndex, &LoadSceneService::SetLastSceneIndex)
-        .Field("_restartScenePipeline", &LoadSceneService::_restartScenePipeline)
-        .Field("_loadMenuPipeline", &LoadSceneService::_loadMenuPipeline)
-        .Field("_loadCampHubPipeline", &LoadSceneService::_loadCampHubPipeline)
-        .Field("_loadNextScenePipeline", &LoadSceneService::_loadNextScenePipeline)
-        .Field("_loadLevelPipeline", &LoadSceneService::_loadLevelPipeline)
-        .Field("_loadRegularMissionPipeline", &LoadSceneService::_loadRegularMissionPipeline);
+        .Field("restartScenePipeline", &LoadSceneService::_restartScenePipeline)
+        .Field("loadMenuPipeline", &LoadSceneService::_loadMenuPipeline)
+        .Field("loadCampHubPipeline", &LoadSceneService::_loadCampHubPipeline)
+        .Field("loadNextScenePipeline", &LoadSceneService::_loadNextScenePipeline)
+        .Field("loadLevelPipeline", &LoadSceneService::_loadLevelPipeline)
+        .Field("loadRegularMissionPipeline", &LoadSceneService::_loadRegularMissionPipeline);
 }
 
 void LoadSceneService::Init(Corvel::Contexts::IContext& context) {

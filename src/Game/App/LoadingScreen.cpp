@@ -38,10 +38,10 @@ void LoadingScreen::HideContinueText() {
 
 void LoadingScreen::Register(Engine::TypeBuilder<LoadingScreen> type) {
     type.Base<AfterFadeScreenView>()
-        .Field("_baseProgressBar", &LoadingScreen::_baseProgressBar)
-        .Field("_continuePanel", &LoadingScreen::_continuePanel)
-        .Field("_loadingTexts", &LoadingScreen::_loadingTexts)
-        .Field("_continueButton", &LoadingScreen::_continueButton);
+        .Field("baseProgressBar", &LoadingScreen::_baseProgressBar)
+        .Field("continuePanel", &LoadingScreen::_continuePanel)
+        .Field("loadingTexts", &LoadingScreen::_loadingTexts)
+        .Field("continueButton", &LoadingScreen::_continueButton);
 }
 
 static const Engine::TypeRegistration<LoadingScreen> s_screen{"App::LoadingScreen"};
@@ -110,9 +110,9 @@ void LoadingScreenPresenter::OnContinuePressed() {
 }
 
 void LoadingScreenPresenter::Register(Engine::TypeBuilder<LoadingScreenPresenter> type) {
-    type.Field("_appLoader", &LoadingScreenPresenter::_appLoader)
-        .Field("_loadingScreen", &LoadingScreenPresenter::_loadingScreen)
-        .Field("_useScreen", &LoadingScreenPresenter::_useScreen);
+    type.Field("appLoader", &LoadingScreenPresenter::_appLoader)
+        .Field("loadingScreen", &LoadingScreenPresenter::_loadingScreen)
+        .Field("useScreen", &LoadingScreenPresenter::_useScreen);
 }
 
 static const Engine::TypeRegistration<LoadingScreenPresenter> s_presenter{"App::LoadingScreenPresenter"};

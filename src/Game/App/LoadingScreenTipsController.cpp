@@ -20,10 +20,10 @@ void LoadingScreenTipsController::OnEnable() {
 }
 
 void LoadingScreenTipsController::Register(Engine::TypeBuilder<LoadingScreenTipsController> type) {
-    type.Field("_config", &LoadingScreenTipsController::_config)
-        .Field("_tipImage", &LoadingScreenTipsController::_tipImage)
-        .Field("_tipTitleText", &LoadingScreenTipsController::_tipTitleText)
-        .Field("_tipDescriptionText", &LoadingScreenTipsController::_tipDescriptionText);
+    type.Field("config", &LoadingScreenTipsController::_config)
+        .Field("tipImage", &LoadingScreenTipsController::_tipImage)
+        .Field("tipTitleText", &LoadingScreenTipsController::_tipTitleText)
+        .Field("tipDescriptionText", &LoadingScreenTipsController::_tipDescriptionText);
 }
 
 static const Engine::TypeRegistration<LoadingScreenTipTextData> s_textData{"App::LoadingScreenTipTextData"};

@@ -28,8 +28,8 @@ Engine::Routine LogoView::NoiseRoutine() {
 
 void LogoView::Register(Engine::TypeBuilder<LogoView> type) {
     type.Base<Modules::BaseUI::FadeScaleUIView>()
-        .Field("_virtualCamera", &LogoView::_virtualCamera)
-        .Field("_noizeAmplitude", &LogoView::_noizeAmplitude);
+        .Field("virtualCamera", &LogoView::_virtualCamera)
+        .Field("noizeAmplitude", &LogoView::_noizeAmplitude);
 }
 
 static const Engine::TypeRegistration<LogoView> s_type{"App::LogoView"};

@@ -43,7 +43,7 @@ void VersionView::OnDestroy() { OnFinishGame(); }
 
 void VersionView::OnLanguageChanged(const std::string&) { SetText(); }
 
-void VersionView::Register(Engine::TypeBuilder<VersionView> type) { type.Field("_versionText", &VersionView::_versionText); }
+void VersionView::Register(Engine::TypeBuilder<VersionView> type) { type.Field("versionText", &VersionView::_versionText); }
 
 static const Engine::TypeRegistration<VersionView> s_version{"App::VersionView"};
 
@@ -168,14 +168,14 @@ void MainMenuPresenter::OnDisable() {
 }
 
 void MainMenuPresenter::Register(Engine::TypeBuilder<MainMenuPresenter> type) {
-    type.Field("_startButton", &MainMenuPresenter::_startButton)
-        .Field("_startGameCamera", &MainMenuPresenter::_startGameCamera)
-        .Field("_settingsButton", &MainMenuPresenter::_settingsButton)
-        .Field("_showMainMenuUIDelay", &MainMenuPresenter::_showMainMenuUIDelay)
-        .Field("_mainMenuView", &MainMenuPresenter::_mainMenuView)
-        .Field("_logoView", &MainMenuPresenter::_logoView)
-        .Field("_settingsView", &MainMenuPresenter::_settingsView)
-        .Field("_versionView", &MainMenuPresenter::_versionView);
+    type.Field("startButton", &MainMenuPresenter::_startButton)
+        .Field("startGameCamera", &MainMenuPresenter::_startGameCamera)
+        .Field("settingsButton", &MainMenuPresenter::_settingsButton)
+        .Field("showMainMenuUIDelay", &MainMenuPresenter::_showMainMenuUIDelay)
+        .Field("mainMenuView", &MainMenuPresenter::_mainMenuView)
+        .Field("logoView", &MainMenuPresenter::_logoView)
+        .Field("settingsView", &MainMenuPresenter::_settingsView)
+        .Field("versionView", &MainMenuPresenter::_versionView);
 }
 
 static const Engine::TypeRegistration<MainMenuPresenter> s_presenter{"App::MainMenuPresenter"};

@@ -37,7 +37,7 @@ void AudioDictionaryBehaviour::Init(Corvel::Entities::IEntity& entity) {
 }
 
 void AudioDictionaryBehaviour::Register(Engine::TypeBuilder<AudioDictionaryBehaviour> type) {
-    type.Field("_audioDictionaryConfig", &AudioDictionaryBehaviour::_audioDictionaryConfig);
+    type.Field("audioDictionaryConfig", &AudioDictionaryBehaviour::_audioDictionaryConfig);
 }
 
 static const Engine::TypeRegistration<AudioDictionaryBehaviour> s_type{"Game::Gameplay::AudioDictionaryBehaviour"};

@@ -11,7 +11,7 @@ namespace Game::Gameplay {
 // Plays the configured sounds when the entity's animations raise their events: a random clip of
 // the event's entry, positioned at the entity when it has a transform. It subscribes at init and
 // stays subscribed for the entity's life (the dispatcher lives on the same object).
-// Data: "_audioDictionaryConfig".
+// Data: "audioDictionaryConfig".
 class AudioDictionaryBehaviour : public virtual Corvel::Entities::IEntityInit {
 public:
     AudioDictionaryBehaviour() = default;

@@ -128,8 +128,8 @@ void AudioManager::NotifyOtherEnemies(const AudioData& data, const Corvel::Entit
 }
 
 void AudioManager::Register(Engine::TypeBuilder<AudioManager> type) {
-    type.Field("_musicSource", &AudioManager::_musicSource)
-        .Field("_soundSource", &AudioManager::_soundSource)
+    type.Field("musicSource", &AudioManager::_musicSource)
+        .Field("soundSource", &AudioManager::_soundSource)
         .Property("MusicVolume", &AudioManager::InitialMusicVolume, &AudioManager::SetInitialMusicVolume)
         .Property("SoundVolume", &AudioManager::InitialSoundVolume, &AudioManager::SetInitialSoundVolume);
 }

@@ -19,7 +19,7 @@ namespace Game::Core {
 // effects, the music and sound volumes (0..1, remembered in the preference store), flat and
 // positioned one-shots (fading with the squared distance from the main camera) and the alert of
 // enemies that hear a sound. A later copy destroys itself.
-// Data: "_musicSource", "_soundSource" (audio sources), "MusicVolume", "SoundVolume" (initial values).
+// Data: "musicSource", "soundSource" (audio sources), "MusicVolume", "SoundVolume" (initial values).
 class AudioManager : public Engine::Component {
 public:
     static constexpr std::string_view MUSIC_VOLUME_KEY = "MusicVolume";

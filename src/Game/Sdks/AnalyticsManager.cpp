@@ -52,7 +52,7 @@ void AnalyticsManager::SendQuestCompletedEvent(std::string_view questId) {
 void AnalyticsManager::SendEvent(std::string_view eventId) { Engine::AnalyticsService::ReportEvent(eventId); }
 
 void AnalyticsManager::Register(Engine::TypeBuilder<AnalyticsManager> type) {
-    type.Field("_settings", &AnalyticsManager::_settings);
+    type.Field("settings", &AnalyticsManager::_settings);
 }
 
 static const Engine::TypeRegistration<AnalyticsSettings> s_settings{"Game::Sdks::AnalyticsSettings"};

@@ -11,7 +11,7 @@ namespace Game::Sdks {
 
 // Activates the analytics service once per scene that holds a manager (not kept across loads) and
 // reports the game's events. A second manager in a scene logs an error and removes itself.
-// Data: "_settings" (an AnalyticsSettings asset).
+// Data: "settings" (an AnalyticsSettings asset).
 class AnalyticsManager : public Engine::Component {
 public:
     static constexpr std::string_view FIRST_LAUNCH_KEY = "AnalyticsManager_FirstLaunch";

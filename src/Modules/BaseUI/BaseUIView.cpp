@@ -46,7 +46,7 @@ void BaseUIView::SetShowState(bool isShow) {
 }
 
 void BaseUIView::Register(Engine::TypeBuilder<BaseUIView> type) {
-    type.Field("_rectTransform", &BaseUIView::_rectTransform);
+    type.Field("rectTransform", &BaseUIView::_rectTransform);
 }
 
 static const Engine::TypeRegistration<BaseUIView> s_type{"Modules::BaseUI::BaseUIView"};

@@ -8,48 +8,48 @@ namespace Modules::BaseUI {
 
 // SimpleTextButton
 
-void SimpleTextButton::SetText(const std::string& text) { Wired(_text, "_text")->SetText(text); }
+void SimpleTextButton::SetText(const std::string& text) { Wired(_text, "text")->SetText(text); }
 
 void SimpleTextButton::Register(Engine::TypeBuilder<SimpleTextButton> type) {
-    type.Base<SimpleButton>().Field("_text", &SimpleTextButton::_text);
+    type.Base<SimpleButton>().Field("text", &SimpleTextButton::_text);
 }
 
 // ConfirmTextButton
 
 void ConfirmTextButton::Activate() {
     SimpleButton::Activate();
-    Wired(_deactivateComponent, "_deactivateComponent")->Select();
+    Wired(_deactivateComponent, "deactivateComponent")->Select();
 }
 
 void ConfirmTextButton::Deactivate() {
     SimpleButton::Deactivate();
-    Wired(_deactivateComponent, "_deactivateComponent")->Unselect();
+    Wired(_deactivateComponent, "deactivateComponent")->Unselect();
 }
 
 void ConfirmTextButton::Register(Engine::TypeBuilder<ConfirmTextButton> type) {
-    type.Base<SimpleTextButton>().Field("_deactivateComponent", &ConfirmTextButton::_deactivateComponent);
+    type.Base<SimpleTextButton>().Field("deactivateComponent", &ConfirmTextButton::_deactivateComponent);
 }
 
 // SelectableButton
 
 void SelectableButton::Activate() {
     SimpleButton::Activate();
-    Wired(_deactivateComponent, "_deactivateComponent")->Select();
+    Wired(_deactivateComponent, "deactivateComponent")->Select();
 }
 
 void SelectableButton::Deactivate() {
     SimpleButton::Deactivate();
-    Wired(_deactivateComponent, "_deactivateComponent")->Unselect();
+    Wired(_deactivateComponent, "deactivateComponent")->Unselect();
 }
 
-void SelectableButton::Select() { Wired(_selectableComponent, "_selectableComponent")->Select(); }
+void SelectableButton::Select() { Wired(_selectableComponent, "selectableComponent")->Select(); }
 
-void SelectableButton::UnSelect() { Wired(_selectableComponent, "_selectableComponent")->Unselect(); }
+void SelectableButton::UnSelect() { Wired(_selectableComponent, "selectableComponent")->Unselect(); }
 
 void SelectableButton::Register(Engine::TypeBuilder<SelectableButton> type) {
     type.Base<SimpleButton>()
-        .Field("_selectableComponent", &SelectableButton::_selectableComponent)
-        .Field("_deactivateComponent", &SelectableButton::_deactivateComponent);
+        .Field("selectableComponent", &SelectableButton::_selectableComponent)
+        .Field("deactivateComponent", &SelectableButton::_deactivateComponent);
 }
 
 static const Engine::TypeRegistration<SimpleTextButton> s_text{"Modules::BaseUI::SimpleTextButton"};

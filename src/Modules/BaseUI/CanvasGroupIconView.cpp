@@ -6,11 +6,11 @@
 namespace Modules::BaseUI {
 
 void CanvasGroupIconView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
-    Wired(_icon, "_icon")->SetSprite(sprite);
+    Wired(_icon, "icon")->SetSprite(sprite);
 }
 
 void CanvasGroupIconView::Register(Engine::TypeBuilder<CanvasGroupIconView> type) {
-    type.Base<CanvasGroupUIView>().Field("_icon", &CanvasGroupIconView::_icon);
+    type.Base<CanvasGroupUIView>().Field("icon", &CanvasGroupIconView::_icon);
 }
 
 static const Engine::TypeRegistration<CanvasGroupIconView> s_type{"Modules::BaseUI::CanvasGroupIconView"};

@@ -8,7 +8,7 @@
 namespace Modules::BaseUI {
 
 void CanvasGroupUIView::OnOpen() {
-    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "_canvasGroup");
+    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "canvasGroup");
     Engine::GameObject& object = ViewObject();
     if (!object.ActiveSelf()) {
         object.SetActive(true);
@@ -21,7 +21,7 @@ void CanvasGroupUIView::OnOpen() {
 }
 
 void CanvasGroupUIView::OnClose() {
-    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "_canvasGroup");
+    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "canvasGroup");
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     _fadeTween.Kill();
@@ -30,8 +30,8 @@ void CanvasGroupUIView::OnClose() {
 
 void CanvasGroupUIView::Register(Engine::TypeBuilder<CanvasGroupUIView> type) {
     type.Base<LockedUIView>()
-        .Field("_canvasGroup", &CanvasGroupUIView::_canvasGroup)
-        .Field("_fadeDuration", &CanvasGroupUIView::_fadeDuration);
+        .Field("canvasGroup", &CanvasGroupUIView::_canvasGroup)
+        .Field("fadeDuration", &CanvasGroupUIView::_fadeDuration);
 }
 
 static const Engine::TypeRegistration<CanvasGroupUIView> s_type{"Modules::BaseUI::CanvasGroupUIView"};

@@ -6,15 +6,15 @@
 namespace Modules::BaseUI {
 
 void CompositeUIView::Show() {
-    for (const auto& view : _views) Wired(view, "_views")->SetActive(true);
+    for (const auto& view : _views) Wired(view, "views")->SetActive(true);
 }
 
 void CompositeUIView::Hide() {
-    for (const auto& view : _views) Wired(view, "_views")->SetActive(false);
+    for (const auto& view : _views) Wired(view, "views")->SetActive(false);
 }
 
 void CompositeUIView::Register(Engine::TypeBuilder<CompositeUIView> type) {
-    type.Base<BaseUIView>().Field("_views", &CompositeUIView::_views);
+    type.Base<BaseUIView>().Field("views", &CompositeUIView::_views);
 }
 
 static const Engine::TypeRegistration<CompositeUIView> s_type{"Modules::BaseUI::CompositeUIView"};

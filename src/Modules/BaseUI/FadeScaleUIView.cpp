@@ -11,7 +11,7 @@ namespace Modules::BaseUI {
 void FadeScaleUIView::Show() {
     if (IsLocked()) return;
     _hide = false;
-    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "_canvasGroup");
+    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "canvasGroup");
     Engine::GameObject& object = ViewObject();
     if (!object.ActiveSelf()) {
         object.SetActive(true);
@@ -22,7 +22,7 @@ void FadeScaleUIView::Show() {
     _fadeTween.Kill();
     _fadeTween = Engine::Tweens::Fade(group, 1.0f, _effectDuration).SetUnscaled(true).SetLink(GameObject());
     if (_useScale) {
-        std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "_scaleObject");
+        std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "scaleObject");
         _scaleTween.Kill();
         scaleObject->SetLocalScale(Engine::Vector3::One() * _scale_Hide);
         _scaleTween = Engine::Tweens::Scale(scaleObject, _scale_Show, _effectDuration)
@@ -35,7 +35,7 @@ void FadeScaleUIView::Show() {
 
 void FadeScaleUIView::Hide() {
     _hide = true;
-    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "_canvasGroup");
+    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "canvasGroup");
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     _fadeTween.Kill();
@@ -46,7 +46,7 @@ void FadeScaleUIView::Hide() {
                      .SetUnscaled(true)
                      .OnComplete(Engine::Action<>::Bind<&FadeScaleUIView::OnHideFadeCompleted>(self));
     if (_useScale) {
-        std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "_scaleObject");
+        std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "scaleObject");
         _scaleTween.Kill();
         scaleObject->SetLocalScale(Engine::Vector3::One() * _scale_Show);
         _scaleTween = Engine::Tweens::Scale(scaleObject, _scale_Hide, _effectDuration)
@@ -64,7 +64,7 @@ void FadeScaleUIView::OnHideFadeCompleted() {
 
 void FadeScaleUIView::HideImmediately() {
     _hide = true;
-    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "_canvasGroup");
+    std::shared_ptr<Engine::UI::CanvasGroup> group = Wired(_canvasGroup, "canvasGroup");
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     group->SetAlpha(0.0f);
@@ -74,12 +74,12 @@ void FadeScaleUIView::HideImmediately() {
 
 void FadeScaleUIView::Register(Engine::TypeBuilder<FadeScaleUIView> type) {
     type.Base<LockedUIView>()
-        .Field("_canvasGroup", &FadeScaleUIView::_canvasGroup)
-        .Field("_effectDuration", &FadeScaleUIView::_effectDuration)
-        .Field("_useScale", &FadeScaleUIView::_useScale)
-        .Field("_scaleObject", &FadeScaleUIView::_scaleObject)
-        .Field("_scale_Show", &FadeScaleUIView::_scale_Show)
-        .Field("_scale_Hide", &FadeScaleUIView::_scale_Hide);
+        .Field("canvasGroup", &FadeScaleUIView::_canvasGroup)
+        .Field("effectDuration", &FadeScaleUIView::_effectDuration)
+        .Field("useScale", &FadeScaleUIView::_useScale)
+        .Field("scaleObject", &FadeScaleUIView::_scaleObject)
+        .Field("scale_Show", &FadeScaleUIView::_scale_Show)
+        .Field("scale_Hide", &FadeScaleUIView::_scale_Hide);
 }
 
 static const Engine::TypeRegistration<FadeScaleUIView> s_type{"Modules::BaseUI::FadeScaleUIView"};

@@ -20,7 +20,7 @@ std::vector<std::shared_ptr<HideAllUI>> HideAllUI::All() {
 }
 
 void HideAllUI::Awake() {
-    std::shared_ptr<BaseUIView> view = Wired(_view, "_view");
+    std::shared_ptr<BaseUIView> view = Wired(_view, "view");
     auto self = std::dynamic_pointer_cast<HideAllUI>(shared_from_this());
     _allUI.push_back(self);
     // Not undone on destruction: the view may outlive this entry.
@@ -40,13 +40,13 @@ void HideAllUI::OnViewShown() {
     // Shows and hides below re-enter these handlers; walk the entries as they were.
     for (const std::shared_ptr<HideAllUI>& entry : All()) {
         if (entry.get() == this) {
-            for (const auto& view : _additionalViews) Wired(view, "_additionalViews")->Show();
+            for (const auto& view : _additionalViews) Wired(view, "additionalViews")->Show();
             continue;
         }
         std::shared_ptr<BaseUIView> other = AliveOrNull(entry->_view);
         if (!other || !other->IsShow()) continue;
         other->Hide();
-        for (const auto& view : entry->_additionalViews) Wired(view, "_additionalViews")->Hide();
+        for (const auto& view : entry->_additionalViews) Wired(view, "additionalViews")->Hide();
     }
 }
 
@@ -55,14 +55,14 @@ void HideAllUI::OnViewHidden() {
     _currentUI.reset();
     for (const std::shared_ptr<HideAllUI>& entry : All()) {
         if (entry.get() == this) continue;
-        if (!Current() && entry->_showWhenAllHided) Wired(entry->_view, "_view")->Show();
+        if (!Current() && entry->_showWhenAllHided) Wired(entry->_view, "view")->Show();
     }
 }
 
 void HideAllUI::Register(Engine::TypeBuilder<HideAllUI> type) {
-    type.Field("_view", &HideAllUI::_view)
-        .Field("_additionalViews", &HideAllUI::_additionalViews)
-        .Field("_showWhenAllHided", &HideAllUI::_showWhenAllHided);
+    type.Field("view", &HideAllUI::_view)
+        .Field("additionalViews", &HideAllUI::_additionalViews)
+        .Field("showWhenAllHided", &HideAllUI::_showWhenAllHided);
 }
 
 static const Engine::TypeRegistration<HideAllUI> s_type{"HideAllUI"};

@@ -24,9 +24,9 @@ void ImageFadeUIView::Hide() {
 void ImageFadeUIView::Register(Engine::TypeBuilder<ImageFadeUIView> type) {
     type.Base<BaseUIView>()
         .Field("Image", &ImageFadeUIView::_image)
-        .Field("_showDuration", &ImageFadeUIView::_showDuration)
-        .Field("_hideDuration", &ImageFadeUIView::_hideDuration)
-        .Field("_maxAlpha", &ImageFadeUIView::_maxAlpha);
+        .Field("showDuration", &ImageFadeUIView::_showDuration)
+        .Field("hideDuration", &ImageFadeUIView::_hideDuration)
+        .Field("maxAlpha", &ImageFadeUIView::_maxAlpha);
 }
 
 static const Engine::TypeRegistration<ImageFadeUIView> s_type{"Modules::BaseUI::ImageFadeUIView"};

@@ -5,10 +5,10 @@
 
 namespace Modules::BaseUI {
 
-void ImageUIView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) { Wired(_icon, "_icon")->SetSprite(sprite); }
+void ImageUIView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) { Wired(_icon, "icon")->SetSprite(sprite); }
 
 void ImageUIView::Register(Engine::TypeBuilder<ImageUIView> type) {
-    type.Base<LockedUIView>().Field("_icon", &ImageUIView::_icon);
+    type.Base<LockedUIView>().Field("icon", &ImageUIView::_icon);
 }
 
 static const Engine::TypeRegistration<ImageUIView> s_type{"Modules::BaseUI::ImageUIView"};

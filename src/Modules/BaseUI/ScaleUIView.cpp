@@ -13,14 +13,14 @@ void ScaleUIView::Show() {
     _hide = false;
     Engine::GameObject& object = ViewObject();
     if (!object.ActiveSelf()) object.SetActive(true);
-    std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "_scaleObject");
+    std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "scaleObject");
     scaleObject->SetLocalScale(Engine::Vector3::One() * _scale_Hide);
     Engine::Tweens::Scale(scaleObject, _scale_Show, _effectDuration).SetEase(Engine::Ease::OutBack);
 }
 
 void ScaleUIView::Hide() {
     _hide = true;
-    std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "_scaleObject");
+    std::shared_ptr<Engine::RectTransform> scaleObject = Wired(_scaleObject, "scaleObject");
     scaleObject->SetLocalScale(Engine::Vector3::One() * _scale_Show);
     // Not tied to the view: the completion keeps the view alive and skips a destroyed one.
     auto self = std::dynamic_pointer_cast<ScaleUIView>(shared_from_this());
@@ -36,10 +36,10 @@ void ScaleUIView::OnHideCompleted() {
 
 void ScaleUIView::Register(Engine::TypeBuilder<ScaleUIView> type) {
     type.Base<LockedUIView>()
-        .Field("_effectDuration", &ScaleUIView::_effectDuration)
-        .Field("_scaleObject", &ScaleUIView::_scaleObject)
-        .Field("_scale_Show", &ScaleUIView::_scale_Show)
-        .Field("_scale_Hide", &ScaleUIView::_scale_Hide);
+        .Field("effectDuration", &ScaleUIView::_effectDuration)
+        .Field("scaleObject", &ScaleUIView::_scaleObject)
+        .Field("scale_Show", &ScaleUIView::_scale_Show)
+        .Field("scale_Hide", &ScaleUIView::_scale_Hide);
 }
 
 static const Engine::TypeRegistration<ScaleUIView> s_type{"Modules::BaseUI::ScaleUIView"};

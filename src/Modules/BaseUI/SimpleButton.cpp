@@ -11,7 +11,7 @@ std::shared_ptr<Engine::UI::Button> SimpleButton::Button() const {
 }
 
 void SimpleButton::OnEnable() {
-    std::shared_ptr<Engine::UI::Button> button = Wired(Button(), "_button");
+    std::shared_ptr<Engine::UI::Button> button = Wired(Button(), "button");
     button->OnClick().AddListener(Engine::Action<>::Bind<&SimpleButton::OnButtonClicked>(this));
     _listened = button;
 }
@@ -24,16 +24,16 @@ void SimpleButton::OnDisable() {
 
 void SimpleButton::Activate() {
     BaseButton::Activate();
-    Wired(Button(), "_button")->SetInteractable(true);
+    Wired(Button(), "button")->SetInteractable(true);
 }
 
 void SimpleButton::Deactivate() {
     BaseButton::Deactivate();
-    Wired(Button(), "_button")->SetInteractable(false);
+    Wired(Button(), "button")->SetInteractable(false);
 }
 
 void SimpleButton::Register(Engine::TypeBuilder<SimpleButton> type) {
-    type.Base<BaseButton>().Field("_button", &SimpleButton::_button);
+    type.Base<BaseButton>().Field("button", &SimpleButton::_button);
 }
 
 static const Engine::TypeRegistration<SimpleButton> s_type{"Modules::BaseUI::SimpleButton"};

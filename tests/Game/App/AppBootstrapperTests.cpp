@@ -47,10 +47,10 @@ constexpr const char* APP_TEMPLATE = R"({
     "root": {"name": "AppContext", "components": [
         {"$type": "App::AppContext", "installers": [{"$ref": "installers"}]},
         {"$type": "Corvel::Contexts::SceneContextInstaller", "$id": "installers", "installers": [
-            {"$type": "App::AppContextInstaller", "_loadSceneService": {"$type": "App::LoadSceneService"},
-             "_saveLoadSettings": {"$type": "Modules::SaveSystem::SaveLoadSettings"}},
+            {"$type": "App::AppContextInstaller", "loadSceneService": {"$type": "App::LoadSceneService"},
+             "saveLoadSettings": {"$type": "Modules::SaveSystem::SaveLoadSettings"}},
             {"$type": "Corvel::Contexts::ComponentInstaller", "key": 7, "value": {"$ref": "loader"}}]},
-        {"$type": "App::AppLoader", "$id": "loader", "_autoRun": false}]}})";
+        {"$type": "App::AppLoader", "$id": "loader", "autoRun": false}]}})";
 
 class AppBootstrapperTest : public EngineTesting::SaveFixture {
 protected:

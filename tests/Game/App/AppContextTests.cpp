@@ -164,8 +164,8 @@ TEST_F(AppContextTest, TheCreatorMakesTheContextFromItsTemplateOnlyWhileThereIsN
             {"$type": "App::AppContext", "installers": [{"$ref": "installers"}]},
             {"$type": "Corvel::Contexts::SceneContextInstaller", "$id": "installers", "installers": [
                 {"$type": "App::AppContextInstaller",
-                 "_loadSceneService": {"$type": "App::LoadSceneService"},
-                 "_saveLoadSettings": {"$type": "Modules::SaveSystem::SaveLoadSettings", "SettingSaveVersion": 2}}
+                 "loadSceneService": {"$type": "App::LoadSceneService"},
+                 "saveLoadSettings": {"$type": "Modules::SaveSystem::SaveLoadSettings", "SettingSaveVersion": 2}}
             ]}
         ]})"));
     auto object = Engine::GameObject::Create("Boot");

@@ -86,9 +86,9 @@ protected:
 
         service = Engine::JsonSerializer::Read<LoadSceneService>(Engine::Json::parse(R"({
             "$type": "App::LoadSceneService",
-            "_restartScenePipeline": {"$asset": "Restart.json"}, "_loadMenuPipeline": {"$asset": "Menu.json"},
-            "_loadCampHubPipeline": {"$asset": "Camp.json"}, "_loadNextScenePipeline": {"$asset": "Next.json"},
-            "_loadLevelPipeline": {"$asset": "Level.json"}, "_loadRegularMissionPipeline": {"$asset": "Regular.json"}})"),
+            "restartScenePipeline": {"$asset": "Restart.json"}, "loadMenuPipeline": {"$asset": "Menu.json"},
+            "loadCampHubPipeline": {"$asset": "Camp.json"}, "loadNextScenePipeline": {"$asset": "Next.json"},
+            "loadLevelPipeline": {"$asset": "Level.json"}, "loadRegularMissionPipeline": {"$asset": "Regular.json"}})"),
                                                                  "service", database.get());
         ASSERT_TRUE(service);
         AppContextAPI::AddLoadSceneService(*context, service);
@@ -159,7 +159,7 @@ TEST_F(LoadSceneServiceTest, APipelineWithoutASceneTaskLogsAndLeavesTheLoaderAlo
 
     files->Set("Level2.json", Pipeline(Record("level")));
     auto other = Engine::JsonSerializer::Read<LoadSceneService>(
-        Engine::Json::parse(R"({"$type": "App::LoadSceneService", "_loadLevelPipeline": {"$asset": "Level2.json"}})"),
+        Engine::Json::parse(R"({"$type": "App::LoadSceneService", "loadLevelPipeline": {"$asset": "Level2.json"}})"),
         "service", database.get());
     other->Init(*context);
     log->Clear();

@@ -26,24 +26,24 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         files->Set("Templates/Loading.json", R"({"$type": "Engine::ObjectTemplate", "root": {"name": "App", "components": [
-            {"$type": "App::AppLoader", "$id": "loader", "_autoRun": false},
-            {"$type": "App::LoadingScreenPresenter", "_appLoader": {"$ref": "loader"}, "_loadingScreen": {"$ref": "screen"}}],
+            {"$type": "App::AppLoader", "$id": "loader", "autoRun": false},
+            {"$type": "App::LoadingScreenPresenter", "appLoader": {"$ref": "loader"}, "loadingScreen": {"$ref": "screen"}}],
           "children": [
             {"name": "Screen", "$id": "screen", "active": false, "components": [
                 {"$type": "Engine::UI::CanvasGroup", "$id": "contents"},
-                {"$type": "App::LoadingScreen", "_canvasGroup": {"$ref": "contents"}, "_fadeScaleUI": {"$ref": "overlay"},
-                 "_baseProgressBar": {"$ref": "bar"}, "_continuePanel": {"$ref": "panel"}, "_loadingTexts": {"$ref": "texts"},
-                 "_continueButton": {"$ref": "continue"}}],
+                {"$type": "App::LoadingScreen", "canvasGroup": {"$ref": "contents"}, "fadeScaleUI": {"$ref": "overlay"},
+                 "baseProgressBar": {"$ref": "bar"}, "continuePanel": {"$ref": "panel"}, "loadingTexts": {"$ref": "texts"},
+                 "continueButton": {"$ref": "continue"}}],
              "children": [
                 {"name": "Texts", "$id": "texts", "active": false, "children": [
                     {"name": "Bar", "$id": "bar", "active": false, "components": [
                         {"$type": "Engine::UI::Image", "$id": "fill"}, {"$type": "Engine::UI::Text", "$id": "percent"},
-                        {"$type": "Modules::BaseUI::ImageTextProgressBar", "_progressImage": {"$ref": "fill"}, "_progressText": {"$ref": "percent"}}]}]},
+                        {"$type": "Modules::BaseUI::ImageTextProgressBar", "progressImage": {"$ref": "fill"}, "progressText": {"$ref": "percent"}}]}]},
                 {"name": "Panel", "$id": "panel", "active": false, "children": [
                     {"name": "Continue", "$id": "continue", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton"}]}]}]},
             {"name": "Overlay", "$id": "overlay", "active": false, "components": [
                 {"$type": "Engine::UI::CanvasGroup", "$id": "overlayGroup"},
-                {"$type": "Modules::BaseUI::FadeScaleUIView", "_canvasGroup": {"$ref": "overlayGroup"}, "_useScale": false}]}]}})");
+                {"$type": "Modules::BaseUI::FadeScaleUIView", "canvasGroup": {"$ref": "overlayGroup"}, "useScale": false}]}]}})");
         auto asset = assets.Load<Engine::ObjectTemplate>("Templates/Loading.json");
         ASSERT_TRUE(asset) << (log->Entries().empty() ? "" : log->Entries()[0].message);
         root = asset->Instantiate();
@@ -143,9 +143,9 @@ TEST_F(LoadingScreenTest, TheLogoHandsTheCameraItsShakeBackAsItFades) {
             {"name": "Camera", "$id": "camera", "components": [{"$type": "Engine::Rendering::VirtualCamera"},
                 {"$type": "Engine::Rendering::CameraNoise", "amplitudeGain": 0}]},
             {"name": "Logo", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
-                {"$type": "App::LogoView", "_canvasGroup": {"$ref": "group"}, "_useScale": false, "_effectDuration": )" +
+                {"$type": "App::LogoView", "canvasGroup": {"$ref": "group"}, "useScale": false, "effectDuration": )" +
                                                      std::to_string(c.effectDuration) + R"(,
-                 "_virtualCamera": {"$ref": "camera"}, "_noizeAmplitude": 2}]}]}})");
+                 "virtualCamera": {"$ref": "camera"}, "noizeAmplitude": 2}]}]}})");
         assets.Clear();
         auto asset = assets.Load<Engine::ObjectTemplate>("Templates/Logo.json");
         ASSERT_TRUE(asset) << (log->Entries().empty() ? "" : log->Entries().back().message);

@@ -37,8 +37,8 @@ protected:
 
     std::shared_ptr<Engine::GameObject> Make(const std::string& config) {
         files->Set("Templates/Tips.json", R"({"$type": "Engine::ObjectTemplate", "root": {"name": "Tips", "components": [
-            {"$type": "App::LoadingScreenTipsController", "_config": {"$asset": ")" + config + R"("},
-             "_tipImage": {"$ref": "image"}, "_tipTitleText": {"$ref": "title"}, "_tipDescriptionText": {"$ref": "description"}}],
+            {"$type": "App::LoadingScreenTipsController", "config": {"$asset": ")" + config + R"("},
+             "tipImage": {"$ref": "image"}, "tipTitleText": {"$ref": "title"}, "tipDescriptionText": {"$ref": "description"}}],
             "children": [{"$id": "image", "components": [{"$type": "Engine::UI::Image"}]},
                          {"$id": "title", "components": [{"$type": "Engine::UI::Text", "text": "-"}]},
                          {"$id": "description", "components": [{"$type": "Engine::UI::Text"}]}]}})");

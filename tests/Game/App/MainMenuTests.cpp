@@ -44,20 +44,20 @@ protected:
 
     void MakeMenu() {
         files->Set("Templates/Menu.json", R"({"$type": "Engine::ObjectTemplate", "root": {"name": "MainMenu", "components": [
-            {"$type": "App::MainMenuPresenter", "_startButton": {"$ref": "start"}, "_startGameCamera": {"$ref": "camera"},
-             "_settingsButton": {"$ref": "settingsButton"}, "_showMainMenuUIDelay": 1, "_mainMenuView": {"$ref": "menu"},
-             "_logoView": {"$ref": "logo"}, "_settingsView": {"$ref": "settings"}, "_versionView": {"$ref": "version"}}],
+            {"$type": "App::MainMenuPresenter", "startButton": {"$ref": "start"}, "startGameCamera": {"$ref": "camera"},
+             "settingsButton": {"$ref": "settingsButton"}, "showMainMenuUIDelay": 1, "mainMenuView": {"$ref": "menu"},
+             "logoView": {"$ref": "logo"}, "settingsView": {"$ref": "settings"}, "versionView": {"$ref": "version"}}],
           "children": [
             {"name": "Menu", "$id": "menu", "active": false, "components": [{"$type": "Modules::BaseUI::BaseUIView"}], "children": [
                 {"name": "Start", "$id": "start", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Engine::UI::Text", "$id": "startText"},
-                    {"$type": "Modules::BaseUI::SimpleTextButton", "_text": {"$ref": "startText"}}]},
+                    {"$type": "Modules::BaseUI::SimpleTextButton", "text": {"$ref": "startText"}}]},
                 {"name": "SettingsButton", "$id": "settingsButton", "components": [{"$type": "Engine::UI::Button"},
                     {"$type": "Modules::BaseUI::SimpleButton"}]},
                 {"name": "Version", "$id": "version", "components": [{"$type": "Engine::UI::Text", "$id": "versionText"},
-                    {"$type": "App::VersionView", "_versionText": {"$ref": "versionText"}}]}]},
+                    {"$type": "App::VersionView", "versionText": {"$ref": "versionText"}}]}]},
             {"name": "Logo", "$id": "logo", "components": [{"$type": "Modules::BaseUI::BaseUIView"}]},
             {"name": "Settings", "$id": "settings", "active": false, "components": [
-                {"$type": "Game::Settings::SettingsView", "_closeButton": {"$ref": "close"}}],
+                {"$type": "Game::Settings::SettingsView", "closeButton": {"$ref": "close"}}],
              "children": [{"name": "Close", "$id": "close", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton"}]}]},
             {"name": "Camera", "$id": "camera", "active": false}]}})");
         auto asset = assets.Load<Engine::ObjectTemplate>("Templates/Menu.json");
@@ -144,8 +144,8 @@ TEST_F(MainMenu, TheStartButtonContinuesInTheCampOnlyForAGameSavedPastTheFirstSc
     // The camp-hub pipeline holds one (empty) task and the next-scene pipeline two, so the list the
     // loader was handed tells which one ran.
     files->Set("Configs/Scenes.json", R"({"$type": "App::LoadSceneService",
-        "_loadCampHubPipeline": {"$type": "App::LoadingPipeline", "LoadingTasks": [null]},
-        "_loadNextScenePipeline": {"$type": "App::LoadingPipeline", "LoadingTasks": [null, null]}})");
+        "loadCampHubPipeline": {"$type": "App::LoadingPipeline", "LoadingTasks": [null]},
+        "loadNextScenePipeline": {"$type": "App::LoadingPipeline", "LoadingTasks": [null, null]}})");
     auto scenes = assets.Load<App::LoadSceneService>("Configs/Scenes.json");
     ASSERT_TRUE(scenes) << (log->Entries().empty() ? "" : log->Entries()[0].message);
     auto loader = Engine::GameObject::Create("Loader")->AddComponent<App::AppLoader>();

@@ -124,8 +124,8 @@ TEST_F(FadeScaleTest, LoadedFromATemplateWithoutScaleOnlyTheAlphaChanges) {
         "name": "Popup", "transform": {"$type": "Engine::RectTransform", "scale": {"x": 0.5, "y": 0.5, "z": 0.5}},
         "components": [
           {"$type": "Engine::UI::CanvasGroup", "$id": "group", "alpha": 0},
-          {"$type": "Modules::BaseUI::FadeScaleUIView", "_canvasGroup": {"$ref": "group"},
-           "_effectDuration": 0.4, "_useScale": false, "IsLocked": false}]}})");
+          {"$type": "Modules::BaseUI::FadeScaleUIView", "canvasGroup": {"$ref": "group"},
+           "effectDuration": 0.4, "useScale": false, "IsLocked": false}]}})");
     Engine::AssetDatabase assets(files);
     auto popup = assets.Load<Engine::ObjectTemplate>("Templates/Popup.json");
     ASSERT_TRUE(popup) << (log->Entries().empty() ? "" : log->Entries()[0].message);

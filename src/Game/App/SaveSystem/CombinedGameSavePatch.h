@@ -16,7 +16,7 @@ public:
     std::vector<std::shared_ptr<Modules::SaveSystem::ScriptablePatch>>& Patches() { return _patches; }
 
     static void Register(Engine::TypeBuilder<CombinedGameSavePatch> type) {
-        type.Field("_patches", &CombinedGameSavePatch::_patches);
+        type.Field("patches", &CombinedGameSavePatch::_patches);
     }
 
 private:

@@ -21,7 +21,7 @@ public:
     std::vector<RenameEntry>& RenameEntries() { return _renameEntries; }
 
     static void Register(Engine::TypeBuilder<RenameMultipleLocationQuestsPatch> type) {
-        type.Field("_renameEntries", &RenameMultipleLocationQuestsPatch::_renameEntries);
+        type.Field("renameEntries", &RenameMultipleLocationQuestsPatch::_renameEntries);
     }
 
 private:

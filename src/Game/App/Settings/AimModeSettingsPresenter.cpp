@@ -46,7 +46,7 @@ void AimModeSettingsPresenter::OnDropdownChanged(int index) {
 }
 
 void AimModeSettingsPresenter::Register(Engine::TypeBuilder<AimModeSettingsPresenter> type) {
-    type.Field("_aimModeDropdown", &AimModeSettingsPresenter::_aimModeDropdown);
+    type.Field("aimModeDropdown", &AimModeSettingsPresenter::_aimModeDropdown);
 }
 
 static const Engine::TypeRegistration<AimModeSettingsPresenter> s_type{"Game::Settings::AimModeSettingsPresenter"};

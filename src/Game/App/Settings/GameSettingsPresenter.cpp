@@ -41,9 +41,9 @@ void GameSettingsPresenter::OnInitGame() {
 void GameSettingsPresenter::OnLanguageChanged(const std::string&) { _aimModeSettingsPresenter.Relabel(); }
 
 void GameSettingsPresenter::Register(Engine::TypeBuilder<GameSettingsPresenter> type) {
-    type.Field("_content", &GameSettingsPresenter::_content)
-        .Field("_aimModeSettingsPresenter", &GameSettingsPresenter::_aimModeSettingsPresenter)
-        .Field("_languageSettingsPresenter", &GameSettingsPresenter::_languageSettingsPresenter);
+    type.Field("content", &GameSettingsPresenter::_content)
+        .Field("aimModeSettingsPresenter", &GameSettingsPresenter::_aimModeSettingsPresenter)
+        .Field("languageSettingsPresenter", &GameSettingsPresenter::_languageSettingsPresenter);
 }
 
 static const Engine::TypeRegistration<GameSettingsPresenter> s_type{"Game::Settings::GameSettingsPresenter"};

@@ -96,12 +96,12 @@ void GraphicsSettingsPresenter::OnQualityBarChanged(float value) {
 void GraphicsSettingsPresenter::OnLanguageChanged(const std::string&) { SetQualityText(_qualityLevel); }
 
 void GraphicsSettingsPresenter::Register(Engine::TypeBuilder<GraphicsSettingsPresenter> type) {
-    type.Field("_content", &GraphicsSettingsPresenter::_content)
-        .Field("_qualityNames", &GraphicsSettingsPresenter::_qualityNames)
-        .Field("_qualityProgressBar", &GraphicsSettingsPresenter::_qualityProgressBar)
-        .Field("_renderScaleSettingsPresenter", &GraphicsSettingsPresenter::_renderScaleSettingsPresenter)
-        .Field("_targetFpsSettingsPresenter", &GraphicsSettingsPresenter::_targetFpsSettingsPresenter)
-        .Field("_screenResolutionSettingsPresenter", &GraphicsSettingsPresenter::_screenResolutionSettingsPresenter);
+    type.Field("content", &GraphicsSettingsPresenter::_content)
+        .Field("qualityNames", &GraphicsSettingsPresenter::_qualityNames)
+        .Field("qualityProgressBar", &GraphicsSettingsPresenter::_qualityProgressBar)
+        .Field("renderScaleSettingsPresenter", &GraphicsSettingsPresenter::_renderScaleSettingsPresenter)
+        .Field("targetFpsSettingsPresenter", &GraphicsSettingsPresenter::_targetFpsSettingsPresenter)
+        .Field("screenResolutionSettingsPresenter", &GraphicsSettingsPresenter::_screenResolutionSettingsPresenter);
 }
 
 static const Engine::TypeRegistration<GraphicsSettingsPresenter> s_type{"Game::Settings::GraphicsSettingsPresenter"};

@@ -24,8 +24,8 @@ void LanguageSettings::SetLanguage() {
 }
 
 void LanguageSettings::Register(Engine::TypeBuilder<LanguageSettings> type) {
-    type.Field("_languages", &LanguageSettings::_languages)
-        .Field("_currentLanguageIndex", &LanguageSettings::_currentLanguageIndex);
+    type.Field("languages", &LanguageSettings::_languages)
+        .Field("currentLanguageIndex", &LanguageSettings::_currentLanguageIndex);
 }
 
 static const Engine::TypeRegistration<LanguageSettings> s_type{"LanguageSettings"};

@@ -84,7 +84,7 @@ void LanguageSettingsPresenter::OnDropdownChanged(int index) {
 }
 
 void LanguageSettingsPresenter::Register(Engine::TypeBuilder<LanguageSettingsPresenter> type) {
-    type.Field("_languageDropdown", &LanguageSettingsPresenter::_languageDropdown);
+    type.Field("languageDropdown", &LanguageSettingsPresenter::_languageDropdown);
 }
 
 static const Engine::TypeRegistration<LanguageSettingsPresenter> s_type{"Game::Settings::LanguageSettingsPresenter"};

@@ -103,9 +103,9 @@ void MusicSettingsPresenter::OnSoundBarChanged(float value) {
 }
 
 void MusicSettingsPresenter::Register(Engine::TypeBuilder<MusicSettingsPresenter> type) {
-    type.Field("_content", &MusicSettingsPresenter::_content)
-        .Field("_soundSettingsBar", &MusicSettingsPresenter::_soundSettingsBar)
-        .Field("_musicSettingsBar", &MusicSettingsPresenter::_musicSettingsBar);
+    type.Field("content", &MusicSettingsPresenter::_content)
+        .Field("soundSettingsBar", &MusicSettingsPresenter::_soundSettingsBar)
+        .Field("musicSettingsBar", &MusicSettingsPresenter::_musicSettingsBar);
 }
 
 static const Engine::TypeRegistration<MusicSettingsPresenter> s_type{"Game::Settings::MusicSettingsPresenter"};

@@ -43,11 +43,11 @@ void QualitySettingsController::ChangeRenderScale_Slider() {
 }
 
 void QualitySettingsController::Register(Engine::TypeBuilder<QualitySettingsController> type) {
-    type.Field("_qualityLevelName", &QualitySettingsController::_qualityLevelName)
-        .Field("_qualityNames", &QualitySettingsController::_qualityNames)
-        .Field("_renderScaleSlider", &QualitySettingsController::_renderScaleSlider)
-        .Field("_renderScale_Text", &QualitySettingsController::_renderScale_Text)
-        .Field("_currentQualityLevel", &QualitySettingsController::_currentQualityLevel);
+    type.Field("qualityLevelName", &QualitySettingsController::_qualityLevelName)
+        .Field("qualityNames", &QualitySettingsController::_qualityNames)
+        .Field("renderScaleSlider", &QualitySettingsController::_renderScaleSlider)
+        .Field("renderScale_Text", &QualitySettingsController::_renderScale_Text)
+        .Field("currentQualityLevel", &QualitySettingsController::_currentQualityLevel);
 }
 
 static const Engine::TypeRegistration<QualitySettingsController> s_type{"QualitySettingsController"};

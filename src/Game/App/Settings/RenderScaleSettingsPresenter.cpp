@@ -55,8 +55,8 @@ void RenderScaleSettingsPresenter::OnBarChanged(float value) {
 }
 
 void RenderScaleSettingsPresenter::Register(Engine::TypeBuilder<RenderScaleSettingsPresenter> type) {
-    type.Field("_progressBar", &RenderScaleSettingsPresenter::_progressBar)
-        .Field("_craftingSlider", &RenderScaleSettingsPresenter::_craftingSlider);
+    type.Field("progressBar", &RenderScaleSettingsPresenter::_progressBar)
+        .Field("craftingSlider", &RenderScaleSettingsPresenter::_craftingSlider);
 }
 
 static const Engine::TypeRegistration<RenderScaleSettingsPresenter> s_type{"Game::Settings::RenderScaleSettingsPresenter"};

@@ -9,8 +9,8 @@ void ScreenResolutionSettingsPresenter::OnInitGame() {
 }
 
 void ScreenResolutionSettingsPresenter::Register(Engine::TypeBuilder<ScreenResolutionSettingsPresenter> type) {
-    type.Field("_settingsView", &ScreenResolutionSettingsPresenter::_settingsView)
-        .Field("_resolutionDropdown", &ScreenResolutionSettingsPresenter::_resolutionDropdown);
+    type.Field("settingsView", &ScreenResolutionSettingsPresenter::_settingsView)
+        .Field("resolutionDropdown", &ScreenResolutionSettingsPresenter::_resolutionDropdown);
 }
 
 static const Engine::TypeRegistration<ScreenResolutionSettingsPresenter> s_type{

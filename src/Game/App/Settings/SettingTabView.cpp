@@ -20,7 +20,7 @@ void SettingTabView::Unselect() {
 void SettingTabView::Register(Engine::TypeBuilder<SettingTabView> type) {
     type.Base<Modules::BaseUI::SimpleButton>()
         .Field("TabType", &SettingTabView::_tabType)
-        .Field("_selectableComponent", &SettingTabView::_selectableComponent);
+        .Field("selectableComponent", &SettingTabView::_selectableComponent);
 }
 
 static const Engine::TypeRegistration<SettingTabView> s_type{"Game::Settings::SettingTabView"};

@@ -115,13 +115,13 @@ void SettingsView::OnClearSaveClicked() {
 
 void SettingsView::Register(Engine::TypeBuilder<SettingsView> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
-        .Field("_settingsTabViews", &SettingsView::_settingsTabViews)
-        .Field("_closeButton", &SettingsView::_closeButton)
-        .Field("_clearSaveButton", &SettingsView::_clearSaveButton)
-        .Field("_gameSettingsPresenter", &SettingsView::_gameSettingsPresenter)
-        .Field("_graphicsSettingsPresenter", &SettingsView::_graphicsSettingsPresenter)
-        .Field("_musicSettingsPresenter", &SettingsView::_musicSettingsPresenter)
-        .Field("_craftNotifyView", &SettingsView::_craftNotifyView);
+        .Field("settingsTabViews", &SettingsView::_settingsTabViews)
+        .Field("closeButton", &SettingsView::_closeButton)
+        .Field("clearSaveButton", &SettingsView::_clearSaveButton)
+        .Field("gameSettingsPresenter", &SettingsView::_gameSettingsPresenter)
+        .Field("graphicsSettingsPresenter", &SettingsView::_graphicsSettingsPresenter)
+        .Field("musicSettingsPresenter", &SettingsView::_musicSettingsPresenter)
+        .Field("craftNotifyView", &SettingsView::_craftNotifyView);
 }
 
 static const Engine::TypeRegistration<SettingsView> s_type{"Game::Settings::SettingsView"};

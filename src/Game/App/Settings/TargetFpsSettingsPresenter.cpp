@@ -95,7 +95,7 @@ void TargetFpsSettingsPresenter::OnDropdownChanged(int index) {
 }
 
 void TargetFpsSettingsPresenter::Register(Engine::TypeBuilder<TargetFpsSettingsPresenter> type) {
-    type.Field("_fpsDropdown", &TargetFpsSettingsPresenter::_fpsDropdown);
+    type.Field("fpsDropdown", &TargetFpsSettingsPresenter::_fpsDropdown);
 }
 
 static const Engine::TypeRegistration<TargetFpsSettingsPresenter> s_type{"Game::Settings::TargetFpsSettingsPresenter"};

@@ -12,7 +12,7 @@ namespace App {
 static const Engine::TypeRegistration<ActivateLoadedSceneTask> s_type{"App::ActivateLoadedSceneTask"};
 
 void ActivateLoadedSceneTask::Register(Engine::TypeBuilder<ActivateLoadedSceneTask> type) {
-    type.Base<LoadingTask>().Field("_sceneName", &ActivateLoadedSceneTask::_sceneName);
+    type.Base<LoadingTask>().Field("sceneName", &ActivateLoadedSceneTask::_sceneName);
 }
 
 Engine::Task<Result> ActivateLoadedSceneTask::Do() {

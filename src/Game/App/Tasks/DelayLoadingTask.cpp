@@ -9,7 +9,7 @@ namespace App {
 static const Engine::TypeRegistration<DelayLoadingTask> s_type{"App::DelayLoadingTask"};
 
 void DelayLoadingTask::Register(Engine::TypeBuilder<DelayLoadingTask> type) {
-    type.Base<LoadingTask>().Field("_secondsDelay", &DelayLoadingTask::_secondsDelay);
+    type.Base<LoadingTask>().Field("secondsDelay", &DelayLoadingTask::_secondsDelay);
 }
 
 Engine::Task<Result> DelayLoadingTask::Do() {

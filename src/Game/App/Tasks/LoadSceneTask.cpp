@@ -8,7 +8,7 @@ namespace App {
 static const Engine::TypeRegistration<LoadSceneTask> s_type{"App::LoadSceneTask"};
 
 void LoadSceneTask::Register(Engine::TypeBuilder<LoadSceneTask> type) {
-    type.Base<LoadingTask>().Field("_name", &LoadSceneTask::_name);
+    type.Base<LoadingTask>().Field("name", &LoadSceneTask::_name);
 }
 
 Engine::Task<Result> LoadSceneTask::Do() {

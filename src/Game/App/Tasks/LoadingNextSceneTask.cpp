@@ -9,8 +9,8 @@ static const Engine::TypeRegistration<LoadingNextSceneTask> s_type{"App::Loading
 
 void LoadingNextSceneTask::Register(Engine::TypeBuilder<LoadingNextSceneTask> type) {
     type.Base<LoadingTask>()
-        .Field("_sceneMode", &LoadingNextSceneTask::_sceneMode)
-        .Field("_activateScene", &LoadingNextSceneTask::_activateScene);
+        .Field("sceneMode", &LoadingNextSceneTask::_sceneMode)
+        .Field("activateScene", &LoadingNextSceneTask::_activateScene);
 }
 
 Engine::Task<Result> LoadingNextSceneTask::Do() {

@@ -10,7 +10,7 @@ void MainMenuInstaller::Install(Corvel::Contexts::IContext& context) {
 }
 
 void MainMenuInstaller::Register(Engine::TypeBuilder<MainMenuInstaller> type) {
-    type.Field("_settingsView", &MainMenuInstaller::_settingsView);
+    type.Field("settingsView", &MainMenuInstaller::_settingsView);
 }
 
 static const Engine::TypeRegistration<MainMenuInstaller> s_type{"Game::Meta::MainMenuInstaller"};

@@ -19,23 +19,23 @@ namespace Modules::BaseUI {
 std::shared_ptr<Engine::UI::Image> BaseProgressBar::ProgressImage() const { return AliveOrNull(_progressImage); }
 
 void BaseProgressBar::Register(Engine::TypeBuilder<BaseProgressBar> type) {
-    type.Base<LockedUIView>().Field("_progressImage", &BaseProgressBar::_progressImage);
+    type.Base<LockedUIView>().Field("progressImage", &BaseProgressBar::_progressImage);
 }
 
 // ImageProgressBar
 
 void ImageProgressBar::SetProgress(float progress) {
-    Wired(ProgressImage(), "_progressImage")->SetFillAmount(progress);
+    Wired(ProgressImage(), "progressImage")->SetFillAmount(progress);
 }
 
 // ImageTextProgressBar
 
 void ImageTextProgressBar::SetProgressText(const std::string& text) {
-    Wired(_progressText, "_progressText")->SetText(text);
+    Wired(_progressText, "progressText")->SetText(text);
 }
 
 void ImageTextProgressBar::Register(Engine::TypeBuilder<ImageTextProgressBar> type) {
-    type.Base<ImageProgressBar>().Field("_progressText", &ImageTextProgressBar::_progressText);
+    type.Base<ImageProgressBar>().Field("progressText", &ImageTextProgressBar::_progressText);
 }
 
 // CircleProgressBar
@@ -47,19 +47,19 @@ void CircleProgressBar::SetText(const std::string& text) {
 }
 
 void CircleProgressBar::Register(Engine::TypeBuilder<CircleProgressBar> type) {
-    type.Base<BaseProgressBar>().Field("_progressText", &CircleProgressBar::_progressText);
+    type.Base<BaseProgressBar>().Field("progressText", &CircleProgressBar::_progressText);
 }
 
 // ProgressBar
 
-void ProgressBar::SetProgress(float progress) { Wired(_slider, "_slider")->SetValue(progress); }
+void ProgressBar::SetProgress(float progress) { Wired(_slider, "slider")->SetValue(progress); }
 
-void ProgressBar::Show() { Wired(_slider, "_slider")->GameObject()->SetActive(true); }
+void ProgressBar::Show() { Wired(_slider, "slider")->GameObject()->SetActive(true); }
 
-void ProgressBar::Hide() { Wired(_slider, "_slider")->GameObject()->SetActive(false); }
+void ProgressBar::Hide() { Wired(_slider, "slider")->GameObject()->SetActive(false); }
 
 void ProgressBar::OnEnable() {
-    std::shared_ptr<Engine::UI::Slider> slider = Wired(_slider, "_slider");
+    std::shared_ptr<Engine::UI::Slider> slider = Wired(_slider, "slider");
     slider->OnValueChanged().AddListener(Engine::Action<float>::Bind<&ProgressBar::OnSliderValueChanged>(this));
     _listened = slider;
 }
@@ -73,20 +73,20 @@ void ProgressBar::OnDisable() {
 void ProgressBar::OnSliderValueChanged(float value) { OnValueChanged.Invoke(value); }
 
 void ProgressBar::Register(Engine::TypeBuilder<ProgressBar> type) {
-    type.Base<BaseProgressBar>().Field("_slider", &ProgressBar::_slider);
+    type.Base<BaseProgressBar>().Field("slider", &ProgressBar::_slider);
 }
 
 // TextProgressBar
 
-void TextProgressBar::SetText(const std::string& text) { Wired(_progressText, "_progressText")->SetText(text); }
+void TextProgressBar::SetText(const std::string& text) { Wired(_progressText, "progressText")->SetText(text); }
 
 void TextProgressBar::Register(Engine::TypeBuilder<TextProgressBar> type) {
-    type.Base<ProgressBar>().Field("_progressText", &TextProgressBar::_progressText);
+    type.Base<ProgressBar>().Field("progressText", &TextProgressBar::_progressText);
 }
 
 // SettingsProgressBar
 
-std::shared_ptr<Engine::UI::Slider> SettingsProgressBar::Slider() const { return Wired(_slider, "_slider"); }
+std::shared_ptr<Engine::UI::Slider> SettingsProgressBar::Slider() const { return Wired(_slider, "slider"); }
 
 void SettingsProgressBar::ValueChangedEvent::Subscribe(const Engine::Action<float>& action) {
     _owner.Slider()->OnValueChanged().AddListener(action);
@@ -113,28 +113,28 @@ void SettingsProgressBar::SetProgress(float progress) {
     slider->SetValue(progress);
 }
 
-void SettingsProgressBar::SetText(const std::string& text) { Wired(_text, "_text")->SetText(text); }
+void SettingsProgressBar::SetText(const std::string& text) { Wired(_text, "text")->SetText(text); }
 
 void SettingsProgressBar::Show() { Slider()->GameObject()->SetActive(true); }
 
 void SettingsProgressBar::Hide() { Slider()->GameObject()->SetActive(false); }
 
 void SettingsProgressBar::Register(Engine::TypeBuilder<SettingsProgressBar> type) {
-    type.Base<BaseProgressBar>().Field("_slider", &SettingsProgressBar::_slider).Field("_text", &SettingsProgressBar::_text);
+    type.Base<BaseProgressBar>().Field("slider", &SettingsProgressBar::_slider).Field("text", &SettingsProgressBar::_text);
 }
 
 // IconsColorProgressBar
 
 void IconsColorProgressBar::SetProgress(int amount) {
     for (std::size_t i = 0; i < _icons.size(); ++i)
-        Wired(_icons[i], "_icons")->SetColor(static_cast<long long>(i) < amount ? _fillColor : _emptyColor);
+        Wired(_icons[i], "icons")->SetColor(static_cast<long long>(i) < amount ? _fillColor : _emptyColor);
 }
 
 void IconsColorProgressBar::Register(Engine::TypeBuilder<IconsColorProgressBar> type) {
     type.Base<BaseUIView>()
-        .Field("_fillColor", &IconsColorProgressBar::_fillColor)
-        .Field("_emptyColor", &IconsColorProgressBar::_emptyColor)
-        .Field("_icons", &IconsColorProgressBar::_icons);
+        .Field("fillColor", &IconsColorProgressBar::_fillColor)
+        .Field("emptyColor", &IconsColorProgressBar::_emptyColor)
+        .Field("icons", &IconsColorProgressBar::_icons);
 }
 
 static const Engine::TypeRegistration<BaseProgressBar> s_base{"Modules::BaseUI::BaseProgressBar"};

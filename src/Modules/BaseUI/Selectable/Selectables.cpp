@@ -18,11 +18,11 @@ namespace Modules::BaseUI::Selectable {
 // SelectableComponent
 
 void SelectableComponent::Select() {
-    for (const auto& selectable : _selectables) Wired(selectable, "_selectables")->Select();
+    for (const auto& selectable : _selectables) Wired(selectable, "selectables")->Select();
 }
 
 void SelectableComponent::Unselect() {
-    for (const auto& selectable : _selectables) Wired(selectable, "_selectables")->Unselect();
+    for (const auto& selectable : _selectables) Wired(selectable, "selectables")->Unselect();
 }
 
 void SelectableComponent::SetSelectState(bool isSelect) {
@@ -33,48 +33,48 @@ void SelectableComponent::SetSelectState(bool isSelect) {
 }
 
 void SelectableComponent::Register(Engine::TypeBuilder<SelectableComponent> type) {
-    type.Field("_selectables", &SelectableComponent::_selectables);
+    type.Field("selectables", &SelectableComponent::_selectables);
 }
 
 // AnimationScaleSelectable
 
 void AnimationScaleSelectable::Select() {
     _pulseTween.Kill();
-    _pulseTween = Engine::Tweens::Scale(Wired(_buttonTransform, "_buttonTransform"), _scaleUp, _duration)
+    _pulseTween = Engine::Tweens::Scale(Wired(_buttonTransform, "buttonTransform"), _scaleUp, _duration)
                       .SetEase(Engine::Ease::InOutSine)
                       .SetLoops(-1, Engine::LoopType::Yoyo);
 }
 
 void AnimationScaleSelectable::Unselect() {
     _pulseTween.Kill();
-    Wired(_buttonTransform, "_buttonTransform")->SetLocalScale(Engine::Vector3::One());
+    Wired(_buttonTransform, "buttonTransform")->SetLocalScale(Engine::Vector3::One());
 }
 
 void AnimationScaleSelectable::Register(Engine::TypeBuilder<AnimationScaleSelectable> type) {
-    type.Field("_buttonTransform", &AnimationScaleSelectable::_buttonTransform)
-        .Field("_scaleUp", &AnimationScaleSelectable::_scaleUp)
-        .Field("_duration", &AnimationScaleSelectable::_duration);
+    type.Field("buttonTransform", &AnimationScaleSelectable::_buttonTransform)
+        .Field("scaleUp", &AnimationScaleSelectable::_scaleUp)
+        .Field("duration", &AnimationScaleSelectable::_duration);
 }
 
 // ComponentSelectable
 
 void ComponentSelectable::Select() {
-    for (const auto& component : _selectableComponents) Wired(component, "_selectableComponents")->Select();
+    for (const auto& component : _selectableComponents) Wired(component, "selectableComponents")->Select();
 }
 
 void ComponentSelectable::Unselect() {
-    for (const auto& component : _selectableComponents) Wired(component, "_selectableComponents")->Unselect();
+    for (const auto& component : _selectableComponents) Wired(component, "selectableComponents")->Unselect();
 }
 
 void ComponentSelectable::Register(Engine::TypeBuilder<ComponentSelectable> type) {
-    type.Field("_selectableComponents", &ComponentSelectable::_selectableComponents);
+    type.Field("selectableComponents", &ComponentSelectable::_selectableComponents);
 }
 
 // ImageColorSelectable
 
 void ImageColorSelectable::Paint(Engine::Color manual, Engine::Color SelectColorConfig::*configured) const {
-    const Engine::Color color = _useManual ? manual : Wired(_config, "_config").get()->*configured;
-    for (const auto& image : _images) Wired(image, "_images")->SetColor(color);
+    const Engine::Color color = _useManual ? manual : Wired(_config, "config").get()->*configured;
+    for (const auto& image : _images) Wired(image, "images")->SetColor(color);
 }
 
 void ImageColorSelectable::Select() { Paint(_selectedColor, &SelectColorConfig::SelectedColor); }
@@ -82,17 +82,17 @@ void ImageColorSelectable::Select() { Paint(_selectedColor, &SelectColorConfig::
 void ImageColorSelectable::Unselect() { Paint(_defaultColor, &SelectColorConfig::DefaultColor); }
 
 void ImageColorSelectable::Register(Engine::TypeBuilder<ImageColorSelectable> type) {
-    type.Field("_images", &ImageColorSelectable::_images)
-        .Field("_useManual", &ImageColorSelectable::_useManual)
-        .Field("_defaultColor", &ImageColorSelectable::_defaultColor)
-        .Field("_selectedColor", &ImageColorSelectable::_selectedColor)
-        .Field("_config", &ImageColorSelectable::_config);
+    type.Field("images", &ImageColorSelectable::_images)
+        .Field("useManual", &ImageColorSelectable::_useManual)
+        .Field("defaultColor", &ImageColorSelectable::_defaultColor)
+        .Field("selectedColor", &ImageColorSelectable::_selectedColor)
+        .Field("config", &ImageColorSelectable::_config);
 }
 
 // ImageIconSelectable
 
 void ImageIconSelectable::Show(const std::shared_ptr<Engine::Sprite>& icon) const {
-    for (const auto& image : _images) Wired(image, "_images")->SetSprite(icon);
+    for (const auto& image : _images) Wired(image, "images")->SetSprite(icon);
 }
 
 void ImageIconSelectable::Select() { Show(_selectableIcon); }
@@ -100,15 +100,15 @@ void ImageIconSelectable::Select() { Show(_selectableIcon); }
 void ImageIconSelectable::Unselect() { Show(_defaultIcon); }
 
 void ImageIconSelectable::Register(Engine::TypeBuilder<ImageIconSelectable> type) {
-    type.Field("_images", &ImageIconSelectable::_images)
-        .Field("_selectableIcon", &ImageIconSelectable::_selectableIcon)
-        .Field("_defaultIcon", &ImageIconSelectable::_defaultIcon);
+    type.Field("images", &ImageIconSelectable::_images)
+        .Field("selectableIcon", &ImageIconSelectable::_selectableIcon)
+        .Field("defaultIcon", &ImageIconSelectable::_defaultIcon);
 }
 
 // ObjectsActiveSelectable
 
 void ObjectsActiveSelectable::SetActive(bool active) const {
-    for (const auto& object : _gameObjects) Wired(object, "_gameObjects")->SetActive(active);
+    for (const auto& object : _gameObjects) Wired(object, "gameObjects")->SetActive(active);
 }
 
 void ObjectsActiveSelectable::Select() { SetActive(!_isInverse); }
@@ -116,50 +116,50 @@ void ObjectsActiveSelectable::Select() { SetActive(!_isInverse); }
 void ObjectsActiveSelectable::Unselect() { SetActive(_isInverse); }
 
 void ObjectsActiveSelectable::Register(Engine::TypeBuilder<ObjectsActiveSelectable> type) {
-    type.Field("_gameObjects", &ObjectsActiveSelectable::_gameObjects).Field("_isInverse", &ObjectsActiveSelectable::_isInverse);
+    type.Field("gameObjects", &ObjectsActiveSelectable::_gameObjects).Field("isInverse", &ObjectsActiveSelectable::_isInverse);
 }
 
 // ScaleSelectable
 
 void ScaleSelectable::Select() {
-    Wired(_rectTransform, "_rectTransform")->SetLocalScale(Engine::Vector3::One() * _selectedScale);
+    Wired(_rectTransform, "rectTransform")->SetLocalScale(Engine::Vector3::One() * _selectedScale);
 }
 
 void ScaleSelectable::Unselect() {
-    Wired(_rectTransform, "_rectTransform")->SetLocalScale(Engine::Vector3::One() * _defaultScale);
+    Wired(_rectTransform, "rectTransform")->SetLocalScale(Engine::Vector3::One() * _defaultScale);
 }
 
 void ScaleSelectable::Register(Engine::TypeBuilder<ScaleSelectable> type) {
-    type.Field("_rectTransform", &ScaleSelectable::_rectTransform)
-        .Field("_defaultScale", &ScaleSelectable::_defaultScale)
-        .Field("_selectedScale", &ScaleSelectable::_selectedScale);
+    type.Field("rectTransform", &ScaleSelectable::_rectTransform)
+        .Field("defaultScale", &ScaleSelectable::_defaultScale)
+        .Field("selectedScale", &ScaleSelectable::_selectedScale);
 }
 
 // TextColorSelectable
 
 void TextColorSelectable::Paint(Engine::Color color) const {
-    for (const auto& text : _texts) Wired(text, "_texts")->SetColor(color);
+    for (const auto& text : _texts) Wired(text, "texts")->SetColor(color);
 }
 
-void TextColorSelectable::Select() { Paint(Wired(_config, "_config")->SelectedColor); }
+void TextColorSelectable::Select() { Paint(Wired(_config, "config")->SelectedColor); }
 
-void TextColorSelectable::Unselect() { Paint(Wired(_config, "_config")->DefaultColor); }
+void TextColorSelectable::Unselect() { Paint(Wired(_config, "config")->DefaultColor); }
 
 void TextColorSelectable::Register(Engine::TypeBuilder<TextColorSelectable> type) {
-    type.Field("_texts", &TextColorSelectable::_texts).Field("_config", &TextColorSelectable::_config);
+    type.Field("texts", &TextColorSelectable::_texts).Field("config", &TextColorSelectable::_config);
 }
 
 // UIViewSelectable
 
 void UIViewSelectable::Select() {
-    for (const auto& view : _uiViews) Wired(view, "_uiViews")->Show();
+    for (const auto& view : _uiViews) Wired(view, "uiViews")->Show();
 }
 
 void UIViewSelectable::Unselect() {
-    for (const auto& view : _uiViews) Wired(view, "_uiViews")->Hide();
+    for (const auto& view : _uiViews) Wired(view, "uiViews")->Hide();
 }
 
-void UIViewSelectable::Register(Engine::TypeBuilder<UIViewSelectable> type) { type.Field("_uiViews", &UIViewSelectable::_uiViews); }
+void UIViewSelectable::Register(Engine::TypeBuilder<UIViewSelectable> type) { type.Field("uiViews", &UIViewSelectable::_uiViews); }
 
 static const Engine::TypeRegistration<ISelectable> s_interface{"Modules::BaseUI::Selectable::ISelectable"};
 static const Engine::TypeRegistration<SelectableComponent> s_component{"Modules::BaseUI::Selectable::SelectableComponent"};

@@ -76,10 +76,10 @@ void WarnNotRegistered(Type type) {
 
 // HudView, MenuView
 
-void HudView::Register(Engine::TypeBuilder<HudView> type) { type.Base<BaseUIView>().Field("_type", &HudView::_type); }
+void HudView::Register(Engine::TypeBuilder<HudView> type) { type.Base<BaseUIView>().Field("type", &HudView::_type); }
 
 void MenuView::Register(Engine::TypeBuilder<MenuView> type) {
-    type.Base<FadeScaleUIView>().Field("_type", &MenuView::_type);
+    type.Base<FadeScaleUIView>().Field("type", &MenuView::_type);
 }
 
 // HudService
@@ -88,7 +88,7 @@ void HudService::Awake() { RegisterAllView(); }
 
 void HudService::RegisterAllView() {
     for (const auto& entry : _hudViews) {
-        std::shared_ptr<HudView> view = Wired(entry, "_hudViews");
+        std::shared_ptr<HudView> view = Wired(entry, "hudViews");
         RegisterHudView(view);
         view->Hide();
     }
@@ -137,7 +137,7 @@ std::vector<std::shared_ptr<HudView>> HudService::GetAll() const {
 }
 
 void HudService::Register(Engine::TypeBuilder<HudService> type) {
-    type.Field("_hudViews", &HudService::_hudViews).Field("_isLogWarning", &HudService::_isLogWarning);
+    type.Field("hudViews", &HudService::_hudViews).Field("isLogWarning", &HudService::_isLogWarning);
 }
 
 // MenuService
@@ -146,7 +146,7 @@ void MenuService::Awake() { RegisterAllMenus(); }
 
 void MenuService::RegisterAllMenus() {
     for (const auto& entry : _menuViews) {
-        std::shared_ptr<MenuView> menu = Wired(entry, "_menuViews");
+        std::shared_ptr<MenuView> menu = Wired(entry, "menuViews");
         RegisterMenu(menu);
         menu->Hide();
     }
@@ -188,7 +188,7 @@ bool MenuService::MenuExist(MenuType type) const { return _menuTable.contains(ty
 std::shared_ptr<MenuView> MenuService::GetMenu(MenuType type) const { return Find(_menuTable, type); }
 
 void MenuService::Register(Engine::TypeBuilder<MenuService> type) {
-    type.Field("_menuViews", &MenuService::_menuViews).Field("_isLogWarning", &MenuService::_isLogWarning);
+    type.Field("menuViews", &MenuService::_menuViews).Field("isLogWarning", &MenuService::_isLogWarning);
 }
 
 static const Engine::TypeRegistration<HudView> s_hudView{"Modules::BaseUI::HudView"};

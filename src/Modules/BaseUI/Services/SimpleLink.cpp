@@ -8,7 +8,7 @@ void SimpleLink::ActivateLink() { Engine::Application::OpenURL(_link); }
 
 void SimpleLink::ActivateLink(const std::string& link) { Engine::Application::OpenURL(link); }
 
-void SimpleLink::Register(Engine::TypeBuilder<SimpleLink> type) { type.Field("_link", &SimpleLink::_link); }
+void SimpleLink::Register(Engine::TypeBuilder<SimpleLink> type) { type.Field("link", &SimpleLink::_link); }
 
 static const Engine::TypeRegistration<SimpleLink> s_type{"SimpleLink"};
 

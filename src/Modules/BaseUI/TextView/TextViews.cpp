@@ -7,16 +7,16 @@ namespace Modules::BaseUI::TextView {
 
 std::shared_ptr<Engine::UI::Text> TextBaseUIView::Text() const { return AliveOrNull(_text); }
 
-void TextBaseUIView::SetText(const std::string& text) { Wired(_text, "_text")->SetText(text); }
+void TextBaseUIView::SetText(const std::string& text) { Wired(_text, "text")->SetText(text); }
 
 void TextBaseUIView::Register(Engine::TypeBuilder<TextBaseUIView> type) {
-    type.Base<BaseUIView>().Field("_text", &TextBaseUIView::_text);
+    type.Base<BaseUIView>().Field("text", &TextBaseUIView::_text);
 }
 
-void TitleBaseUIView::SetTitleText(const std::string& text) { Wired(_titleText, "_titleText")->SetText(text); }
+void TitleBaseUIView::SetTitleText(const std::string& text) { Wired(_titleText, "titleText")->SetText(text); }
 
 void TitleBaseUIView::Register(Engine::TypeBuilder<TitleBaseUIView> type) {
-    type.Base<TextBaseUIView>().Field("_titleText", &TitleBaseUIView::_titleText);
+    type.Base<TextBaseUIView>().Field("titleText", &TitleBaseUIView::_titleText);
 }
 
 static const Engine::TypeRegistration<TextBaseUIView> s_text{"Modules::BaseUI::TextView::TextBaseUIView"};

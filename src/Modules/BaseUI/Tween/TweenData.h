@@ -20,8 +20,8 @@ struct TweenData {
 
     static void Register(Engine::TypeBuilder<TweenData> type) {
         type.Field("UseConfig", &TweenData::UseConfig)
-            .Field("_params", &TweenData::_params)
-            .Field("_config", &TweenData::_config);
+            .Field("params", &TweenData::_params)
+            .Field("config", &TweenData::_config);
     }
 
 private:

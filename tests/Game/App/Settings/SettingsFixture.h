@@ -136,61 +136,61 @@ private:
 
     static constexpr const char* VIEW = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "Settings", "components": [
         {"$type": "Game::Settings::SettingsView",
-         "_settingsTabViews": [{"$ref": "gameTab"}, {"$ref": "graphicsTab"}, {"$ref": "musicTab"}],
-         "_closeButton": {"$ref": "close"}, "_clearSaveButton": {"$ref": "clear"}, "_craftNotifyView": {"$ref": "notify"},
-         "_gameSettingsPresenter": {"_content": {"$ref": "gameContent"},
-            "_aimModeSettingsPresenter": {"_aimModeDropdown": {"$ref": "aim"}},
-            "_languageSettingsPresenter": {"_languageDropdown": {"$ref": "language"}}},
-         "_graphicsSettingsPresenter": {"_content": {"$ref": "graphicsContent"},
-            "_qualityNames": ["UI.Quality_Low", "UI.Quality_Medium", "UI.Quality_High"],
-            "_qualityProgressBar": {"$ref": "quality"},
-            "_renderScaleSettingsPresenter": {"_progressBar": {"$ref": "renderScale"}, "_craftingSlider": {"$ref": "renderScaleSlider"}},
-            "_targetFpsSettingsPresenter": {"_fpsDropdown": {"$ref": "fps"}},
-            "_screenResolutionSettingsPresenter": {"_settingsView": {"$ref": "resolution"}, "_resolutionDropdown": {"$ref": "resolution"}}},
-         "_musicSettingsPresenter": {"_content": {"$ref": "musicContent"}, "_soundSettingsBar": {"$ref": "sound"}, "_musicSettingsBar": {"$ref": "music"}}}],
+         "settingsTabViews": [{"$ref": "gameTab"}, {"$ref": "graphicsTab"}, {"$ref": "musicTab"}],
+         "closeButton": {"$ref": "close"}, "clearSaveButton": {"$ref": "clear"}, "craftNotifyView": {"$ref": "notify"},
+         "gameSettingsPresenter": {"content": {"$ref": "gameContent"},
+            "aimModeSettingsPresenter": {"aimModeDropdown": {"$ref": "aim"}},
+            "languageSettingsPresenter": {"languageDropdown": {"$ref": "language"}}},
+         "graphicsSettingsPresenter": {"content": {"$ref": "graphicsContent"},
+            "qualityNames": ["UI.Quality_Low", "UI.Quality_Medium", "UI.Quality_High"],
+            "qualityProgressBar": {"$ref": "quality"},
+            "renderScaleSettingsPresenter": {"progressBar": {"$ref": "renderScale"}, "craftingSlider": {"$ref": "renderScaleSlider"}},
+            "targetFpsSettingsPresenter": {"fpsDropdown": {"$ref": "fps"}},
+            "screenResolutionSettingsPresenter": {"settingsView": {"$ref": "resolution"}, "resolutionDropdown": {"$ref": "resolution"}}},
+         "musicSettingsPresenter": {"content": {"$ref": "musicContent"}, "soundSettingsBar": {"$ref": "sound"}, "musicSettingsBar": {"$ref": "music"}}}],
       "children": [
         {"name": "GameTab", "$id": "gameTab", "components": [{"$type": "Engine::UI::Button"},
-            {"$type": "Game::Settings::SettingTabView", "TabType": 0, "_selectableComponent": {"$ref": "gameTab"}},
-            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "_selectables": [
-                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "_gameObjects": [{"$ref": "gameMark"}]}]}],
+            {"$type": "Game::Settings::SettingTabView", "TabType": 0, "selectableComponent": {"$ref": "gameTab"}},
+            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "selectables": [
+                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "gameObjects": [{"$ref": "gameMark"}]}]}],
          "children": [{"name": "GameMark", "$id": "gameMark", "active": false}]},
         {"name": "GraphicsTab", "$id": "graphicsTab", "components": [{"$type": "Engine::UI::Button"},
-            {"$type": "Game::Settings::SettingTabView", "TabType": 1, "_selectableComponent": {"$ref": "graphicsTab"}},
-            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "_selectables": [
-                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "_gameObjects": [{"$ref": "graphicsMark"}]}]}],
+            {"$type": "Game::Settings::SettingTabView", "TabType": 1, "selectableComponent": {"$ref": "graphicsTab"}},
+            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "selectables": [
+                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "gameObjects": [{"$ref": "graphicsMark"}]}]}],
          "children": [{"name": "GraphicsMark", "$id": "graphicsMark", "active": false}]},
         {"name": "MusicTab", "$id": "musicTab", "components": [{"$type": "Engine::UI::Button"},
-            {"$type": "Game::Settings::SettingTabView", "TabType": 2, "_selectableComponent": {"$ref": "musicTab"}},
-            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "_selectables": [
-                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "_gameObjects": [{"$ref": "musicMark"}]}]}],
+            {"$type": "Game::Settings::SettingTabView", "TabType": 2, "selectableComponent": {"$ref": "musicTab"}},
+            {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "selectables": [
+                {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "gameObjects": [{"$ref": "musicMark"}]}]}],
          "children": [{"name": "MusicMark", "$id": "musicMark", "active": false}]},
         {"name": "GameContent", "$id": "gameContent", "children": [
             {"name": "Aim", "$id": "aim", "components": [{"$type": "Engine::UI::Dropdown"}]},
             {"name": "Language", "$id": "language", "components": [{"$type": "Engine::UI::Dropdown"}]}]},
         {"name": "GraphicsContent", "$id": "graphicsContent", "children": [
             {"name": "Quality", "$id": "quality", "components": [{"$type": "Modules::BaseUI::SettingsProgressBar",
-                "_slider": {"$ref": "qualitySlider"}, "_text": {"$ref": "qualityText"}}],
+                "slider": {"$ref": "qualitySlider"}, "text": {"$ref": "qualityText"}}],
              "children": [{"name": "QualitySlider", "$id": "qualitySlider", "components": [{"$type": "Engine::UI::Slider"}]},
                           {"name": "QualityText", "$id": "qualityText", "components": [{"$type": "Engine::UI::Text"}]}]},
             {"name": "RenderScale", "$id": "renderScale", "components": [{"$type": "Modules::BaseUI::SettingsProgressBar",
-                "_slider": {"$ref": "renderScaleSlider"}, "_text": {"$ref": "renderScaleText"}}],
+                "slider": {"$ref": "renderScaleSlider"}, "text": {"$ref": "renderScaleText"}}],
              "children": [{"name": "RenderScaleSlider", "$id": "renderScaleSlider", "components": [{"$type": "Engine::UI::Slider"},
-                             {"$type": "Game::Meta::CraftingSlider", "_slider": {"$ref": "renderScaleSlider"}, "_step": 0.1}]},
+                             {"$type": "Game::Meta::CraftingSlider", "slider": {"$ref": "renderScaleSlider"}, "step": 0.1}]},
                           {"name": "RenderScaleText", "$id": "renderScaleText", "components": [{"$type": "Engine::UI::Text"}]}]},
             {"name": "Fps", "$id": "fps", "components": [{"$type": "Engine::UI::Dropdown"}]},
             {"name": "Resolution", "$id": "resolution", "components": [{"$type": "Engine::UI::Dropdown"}]}]},
         {"name": "MusicContent", "$id": "musicContent", "children": [
             {"name": "Music", "$id": "music", "components": [{"$type": "Modules::BaseUI::SettingsProgressBar",
-                "_slider": {"$ref": "musicSlider"}, "_text": {"$ref": "musicText"}}],
+                "slider": {"$ref": "musicSlider"}, "text": {"$ref": "musicText"}}],
              "children": [{"name": "MusicSlider", "$id": "musicSlider", "components": [{"$type": "Engine::UI::Slider"}]},
                           {"name": "MusicText", "$id": "musicText", "components": [{"$type": "Engine::UI::Text"}]}]},
             {"name": "Sound", "$id": "sound", "components": [{"$type": "Modules::BaseUI::SettingsProgressBar",
-                "_slider": {"$ref": "soundSlider"}, "_text": {"$ref": "soundText"}}],
+                "slider": {"$ref": "soundSlider"}, "text": {"$ref": "soundText"}}],
              "children": [{"name": "SoundSlider", "$id": "soundSlider", "components": [{"$type": "Engine::UI::Slider"}]},
                           {"name": "SoundText", "$id": "soundText", "components": [{"$type": "Engine::UI::Text"}]}]}]},
         {"name": "Close", "$id": "close", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton"}]},
         {"name": "Clear", "$id": "clear", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton"}]},
-        {"name": "Notify", "$id": "notify", "active": false, "components": [{"$type": "Game::Meta::CraftNotifyView", "_delay": 1}]}]}})";
+        {"name": "Notify", "$id": "notify", "active": false, "components": [{"$type": "Game::Meta::CraftNotifyView", "delay": 1}]}]}})";
 };
 
 } // namespace SettingsTesting

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Switchers, LanguagesWrapAroundInBothDirectionsAndTheChoiceIsAPreference) {
     auto object = Instantiate(R"({"name": "Language", "$id": "language", "components": [
-        {"$type": "LanguageSettings", "_languages": ["English", "Russian", "German"]},
+        {"$type": "LanguageSettings", "languages": ["English", "Russian", "German"]},
         {"$type": "Engine::UI::Button", "onClick": {"calls": [{"target": {"$ref": "language"}, "method": "PreviousLanguage"}]}}]})");
     ASSERT_TRUE(object);
     auto settings = object->GetComponent<LanguageSettings>();
@@ -83,8 +83,8 @@ TEST_F(Switchers, QualityCyclesThroughThreeLevelsAndAppliesTheSliderToScalablePi
     QualitySettings::SetLevels({{"Low", low}, {"Medium", medium}, {"High", high}, {"Ultra", ultra}}, 3);
 
     auto object = Instantiate(R"({"name": "Quality", "$id": "quality", "components": [
-        {"$type": "QualitySettingsController", "_qualityLevelName": {"$ref": "name"}, "_qualityNames": ["Fast", "Fair", "Fine"],
-         "_renderScaleSlider": {"$ref": "slider"}, "_renderScale_Text": {"$ref": "scale"}}],
+        {"$type": "QualitySettingsController", "qualityLevelName": {"$ref": "name"}, "qualityNames": ["Fast", "Fair", "Fine"],
+         "renderScaleSlider": {"$ref": "slider"}, "renderScale_Text": {"$ref": "scale"}}],
         "children": [
           {"name": "Name", "$id": "name", "components": [{"$type": "Engine::UI::Text"}]},
           {"name": "Scale", "$id": "scale", "components": [{"$type": "Engine::UI::Text"}]},

@@ -14,19 +14,19 @@ class TaskData : public EngineTesting::EngineTest {};
 // reads back as written, so a name or field that a pipeline uses is registered as such.
 TEST_F(TaskData, EveryTaskKindReadsAndWritesItsConfiguredFields) {
     const char* cases[] = {
-        R"({"$type":"App::ActivateLoadedSceneTask","_sceneName":"Camp"})",
+        R"({"$type":"App::ActivateLoadedSceneTask","sceneName":"Camp"})",
         R"({"$type":"App::ActivateLogoAnimationTask"})",
         R"({"$type":"App::CreateNewSaveTask"})",
-        R"({"$type":"App::DelayLoadingTask","_secondsDelay":0.5})",
+        R"({"$type":"App::DelayLoadingTask","secondsDelay":0.5})",
         R"({"$type":"App::InitGameSceneLoadingTask"})",
         R"({"$type":"App::InitializeServicesTask"})",
         R"({"$type":"App::LoadCampVisualTask","SceneName_Evening":"Hub_Evening_Visual","SceneName_ClearDay":"Day","SceneName_Night":"Night","LoadSceneMode":1})",
         R"({"$type":"App::LoadCurrentSceneTask"})",
-        R"({"$type":"App::LoadingNextSceneTask","_sceneMode":1,"_activateScene":false})",
+        R"({"$type":"App::LoadingNextSceneTask","sceneMode":1,"activateScene":false})",
         R"({"$type":"App::LoadSaveDataTask"})",
         R"({"$type":"App::LoadSaveGameDataTask"})",
         R"({"$type":"App::LoadSceneIndexTask","SceneName":"Hospital_Roof","LoadSceneMode":0})",
-        R"({"$type":"App::LoadSceneTask","_name":"MainMenu"})",
+        R"({"$type":"App::LoadSceneTask","name":"MainMenu"})",
         R"({"$type":"App::LoadTutorialDataTask"})",
         R"({"$type":"App::SetRegularMissionDataTask"})",
         R"({"$type":"App::WaitAdsManagerIsReadyTask"})",

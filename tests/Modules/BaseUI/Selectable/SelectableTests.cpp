@@ -26,21 +26,21 @@ class SelectableTest : public BaseUITesting::ViewTest {};
 const char* CARD_TEMPLATE = R"({"$type": "Engine::ObjectTemplate", "root": {
   "name": "Card", "transform": {"$type": "Engine::RectTransform", "$id": "cardRect"},
   "components": [
-    {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "look", "_selectables": [
-      {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "_images": [{"$ref": "frame"}], "_useManual": true,
-       "_defaultColor": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}, "_selectedColor": {"r": 1, "g": 0, "b": 0, "a": 1}},
-      {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "_images": [{"$ref": "icon"}],
-       "_config": {"$asset": "Configs/Colors.json"}},
-      {"$type": "Modules::BaseUI::Selectable::ImageIconSelectable", "_images": [{"$ref": "icon"}],
-       "_selectableIcon": {"$type": "Engine::Sprite", "name": "On", "path": "Sprites/On.png"},
-       "_defaultIcon": {"$type": "Engine::Sprite", "name": "Off", "path": "Sprites/Off.png"}},
-      {"$type": "Modules::BaseUI::Selectable::TextColorSelectable", "_texts": [{"$ref": "label"}],
-       "_config": {"$asset": "Configs/Colors.json"}},
-      {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "_gameObjects": [{"$ref": "badge"}], "_isInverse": true},
-      {"$type": "Modules::BaseUI::Selectable::ScaleSelectable", "_rectTransform": {"$ref": "cardRect"},
-       "_defaultScale": 1, "_selectedScale": 1.2},
-      {"$type": "Modules::BaseUI::Selectable::UIViewSelectable", "_uiViews": [{"$ref": "tooltip"}]},
-      {"$type": "Modules::BaseUI::Selectable::ComponentSelectable", "_selectableComponents": [{"$ref": "inner"}]}]}],
+    {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "look", "selectables": [
+      {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "images": [{"$ref": "frame"}], "useManual": true,
+       "defaultColor": {"r": 0.5, "g": 0.5, "b": 0.5, "a": 1}, "selectedColor": {"r": 1, "g": 0, "b": 0, "a": 1}},
+      {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "images": [{"$ref": "icon"}],
+       "config": {"$asset": "Configs/Colors.json"}},
+      {"$type": "Modules::BaseUI::Selectable::ImageIconSelectable", "images": [{"$ref": "icon"}],
+       "selectableIcon": {"$type": "Engine::Sprite", "name": "On", "path": "Sprites/On.png"},
+       "defaultIcon": {"$type": "Engine::Sprite", "name": "Off", "path": "Sprites/Off.png"}},
+      {"$type": "Modules::BaseUI::Selectable::TextColorSelectable", "texts": [{"$ref": "label"}],
+       "config": {"$asset": "Configs/Colors.json"}},
+      {"$type": "Modules::BaseUI::Selectable::ObjectsActiveSelectable", "gameObjects": [{"$ref": "badge"}], "isInverse": true},
+      {"$type": "Modules::BaseUI::Selectable::ScaleSelectable", "rectTransform": {"$ref": "cardRect"},
+       "defaultScale": 1, "selectedScale": 1.2},
+      {"$type": "Modules::BaseUI::Selectable::UIViewSelectable", "uiViews": [{"$ref": "tooltip"}]},
+      {"$type": "Modules::BaseUI::Selectable::ComponentSelectable", "selectableComponents": [{"$ref": "inner"}]}]}],
   "children": [
     {"name": "Frame", "components": [{"$type": "Engine::UI::Image", "$id": "frame"}]},
     {"name": "Icon", "components": [{"$type": "Engine::UI::Image", "$id": "icon"}]},
@@ -48,9 +48,9 @@ const char* CARD_TEMPLATE = R"({"$type": "Engine::ObjectTemplate", "root": {
     {"name": "Badge", "$id": "badge"},
     {"name": "Tooltip", "active": false, "components": [{"$type": "Modules::BaseUI::BaseUIView", "$id": "tooltip"}]},
     {"name": "Inner", "components": [
-      {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "inner", "_selectables": [
-        {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "_images": [{"$ref": "frame"}], "_useManual": true,
-         "_selectedColor": {"r": 0, "g": 0, "b": 1, "a": 1}, "_defaultColor": {"r": 0, "g": 1, "b": 0, "a": 1}}]}]}]}})";
+      {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "inner", "selectables": [
+        {"$type": "Modules::BaseUI::Selectable::ImageColorSelectable", "images": [{"$ref": "frame"}], "useManual": true,
+         "selectedColor": {"r": 0, "g": 0, "b": 1, "a": 1}, "defaultColor": {"r": 0, "g": 1, "b": 0, "a": 1}}]}]}]}})";
 
 TEST_F(SelectableTest, AComponentAppliesItsLoadedEntriesInOrder) {
     auto files = std::make_shared<Engine::MemoryAssetSource>();

@@ -146,15 +146,15 @@ TEST_F(ServicesTest, ConfiguredControlsCloseTheTopMenuAndOpenTheLink) {
     auto files = std::make_shared<Engine::MemoryAssetSource>();
     files->Set("Templates/Menus.json", R"({"$type": "Engine::ObjectTemplate", "root": {
         "name": "Menus", "components": [
-          {"$type": "Modules::BaseUI::MenuService", "$id": "service", "_menuViews": [{"$ref": "pause"}]},
-          {"$type": "SimpleLink", "$id": "link", "_link": "https://example.com/store"},
+          {"$type": "Modules::BaseUI::MenuService", "$id": "service", "menuViews": [{"$ref": "pause"}]},
+          {"$type": "SimpleLink", "$id": "link", "link": "https://example.com/store"},
           {"$type": "Engine::UI::Button", "onClick": {"calls": [
             {"target": {"$ref": "service"}, "method": "HideMenu"},
             {"target": {"$ref": "link"}, "method": "ActivateLink"}]}}],
         "children": [{"name": "Pause", "transform": {"$type": "Engine::RectTransform", "$id": "pauseRect"},
           "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
-            {"$type": "Modules::BaseUI::MenuView", "$id": "pause", "_type": 4,
-             "_canvasGroup": {"$ref": "group"}, "_scaleObject": {"$ref": "pauseRect"}}]}]}})");
+            {"$type": "Modules::BaseUI::MenuView", "$id": "pause", "type": 4,
+             "canvasGroup": {"$ref": "group"}, "scaleObject": {"$ref": "pauseRect"}}]}]}})");
     Engine::AssetDatabase assets(files);
     auto menus = assets.Load<Engine::ObjectTemplate>("Templates/Menus.json");
     ASSERT_TRUE(menus) << (log->Entries().empty() ? "" : log->Entries()[0].message);

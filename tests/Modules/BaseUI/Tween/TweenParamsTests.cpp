@@ -28,8 +28,8 @@ TEST_F(TweenParamsTest, TweenDataTakesTheConfigOnlyWhenAskedTo) {
     Modules::BaseUI::Tween::TweenData data;
     ASSERT_TRUE(Engine::JsonSerializer::ReadValue(
         data,
-        {{"_params", {{"Duration", 0.3}}},
-         {"_config", {{"$type", "Modules::BaseUI::Tween::TweenConfig"}, {"Params", {{"Duration", 2}, {"Ease", 26}}}}}},
+        {{"params", {{"Duration", 0.3}}},
+         {"config", {{"$type", "Modules::BaseUI::Tween::TweenConfig"}, {"Params", {{"Duration", 2}, {"Ease", 26}}}}}},
         "data.json"));
     EXPECT_EQ(data.Params().Duration, 0.3f);
     data.UseConfig = true;

@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Engine::Transform> SpawnPoint() const { return _spawnPoint.lock(); }
     void SetSpawnPoint(const std::shared_ptr<Engine::Transform>& spawnPoint) { _spawnPoint = spawnPoint; }
 
-    static void Register(Engine::TypeBuilder<PlayerSpawner> type) { type.Field("_spawnPoint", &PlayerSpawner::_spawnPoint); }
+    static void Register(Engine::TypeBuilder<PlayerSpawner> type) { type.Field("spawnPoint", &PlayerSpawner::_spawnPoint); }
 
 private:
     std::weak_ptr<Engine::Transform> _spawnPoint;

@@ -7,7 +7,7 @@ namespace Game::Gameplay {
 static const Engine::TypeRegistration<LogoAnimationActivator> s_type{"Game::Gameplay::LogoAnimationActivator"};
 
 void LogoAnimationActivator::Register(Engine::TypeBuilder<LogoAnimationActivator> type) {
-    type.Field("_logoAnimation", &LogoAnimationActivator::_logoAnimation);
+    type.Field("logoAnimation", &LogoAnimationActivator::_logoAnimation);
 }
 
 void LogoAnimationActivator::Awake() { s_instance = std::static_pointer_cast<LogoAnimationActivator>(shared_from_this()); }

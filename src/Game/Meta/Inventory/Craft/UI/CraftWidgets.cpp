@@ -19,9 +19,9 @@ void CraftingSlider::SetMinValue(float value) {
 
 void CraftingSlider::Register(Engine::TypeBuilder<CraftingSlider> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
-        .Field("_slider", &CraftingSlider::_slider)
-        .Field("_step", &CraftingSlider::_step)
-        .Field("_minValue", &CraftingSlider::_minValue);
+        .Field("slider", &CraftingSlider::_slider)
+        .Field("step", &CraftingSlider::_step)
+        .Field("minValue", &CraftingSlider::_minValue);
 }
 
 static const Engine::TypeRegistration<CraftingSlider> s_slider{"Game::Meta::CraftingSlider"};
@@ -35,7 +35,7 @@ void CraftNotifyView::Show() {
 }
 
 void CraftNotifyView::Register(Engine::TypeBuilder<CraftNotifyView> type) {
-    type.Base<Modules::BaseUI::TextView::TextBaseUIView>().Field("_delay", &CraftNotifyView::_delay);
+    type.Base<Modules::BaseUI::TextView::TextBaseUIView>().Field("delay", &CraftNotifyView::_delay);
 }
 
 static const Engine::TypeRegistration<CraftNotifyView> s_notify{"Game::Meta::CraftNotifyView"};
