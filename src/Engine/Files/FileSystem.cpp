@@ -253,6 +253,26 @@ bool FileSystem::Delete(const std::string& path) {
     return true;
 }
 
+bool FileSystem::CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (fs::is_directory(path)) return true;
+    Log::Error("Could not create the folder " + path + ": " + (ec ? ec.message() : std::string("not a folder")));
+    return false;
+}
+
+bool FileSystem::DeleteFolder(const std::string& path) {
+    WaitForPendingOperations();
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) return false;
+    fs::remove_all(path, ec);
+    if (ec) {
+        Log::Error("Could not delete the folder " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
 FileReadResult FileSystem::ReadAllBytes(const std::string& path) {
     WaitForPath(PathKey(path));
     FileReadResult result = Read(path);

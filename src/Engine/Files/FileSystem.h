@@ -34,6 +34,12 @@ public:
     // True when a file was removed; false when there was none, or on an error (logged).
     static bool Delete(const std::string& path);
 
+    // A folder with its parents; true when it exists afterwards (an error is logged).
+    static bool CreateFolder(const std::string& path);
+    // Removes a folder with everything in it, after every queued operation; false when there
+    // was none, or on an error (logged).
+    static bool DeleteFolder(const std::string& path);
+
     // Reads on the calling thread, after the queued operations on the path (small files read
     // once at start, such as the preferences).
     static FileReadResult ReadAllBytes(const std::string& path);
