@@ -118,7 +118,10 @@ void CapsuleCollider::Register(Engine::TypeBuilder<CapsuleCollider> type)
 
 void MeshCollider::Register(Engine::TypeBuilder<MeshCollider> type)
 {
-    type.Base<Collider>().Field("vertices", &MeshCollider::_vertices).Field("triangles", &MeshCollider::_triangles);
+    type.Base<Collider>()
+        .Field("vertices", &MeshCollider::_vertices)
+        .Field("triangles", &MeshCollider::_triangles)
+        .Field("convex", &MeshCollider::_convex);
 }
 
 void MeshCollider::OnAfterDeserialize()

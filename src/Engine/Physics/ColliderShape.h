@@ -23,6 +23,7 @@ struct ColliderShape {
     float height = 2.0f;            // capsule: full height, caps included
     int direction = 1;              // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const TriangleMesh> mesh;
+    bool convex = false;            // mesh: its convex hull instead of its triangles
 
     static ColliderShape Box(Vector3 center, Vector3 size)
     {
@@ -50,11 +51,12 @@ struct ColliderShape {
         s.direction = direction;
         return s;
     }
-    static ColliderShape Mesh(std::shared_ptr<const TriangleMesh> mesh)
+    static ColliderShape Mesh(std::shared_ptr<const TriangleMesh> mesh, bool convex = false)
     {
         ColliderShape s;
         s.type = ShapeType::Mesh;
         s.mesh = std::move(mesh);
+        s.convex = convex;
         return s;
     }
 };

@@ -83,6 +83,21 @@ void Detail::BuildShape(Native& native, const ColliderShape& shape, Vector3 scal
         break;
     }
     case ShapeType::Mesh: {
+        if (shape.convex) {
+            auto hull = std::make_unique<btConvexHullShape>();
+            if (shape.mesh)
+                for (Vector3 v : shape.mesh->vertices)
+                    if (Detail::Finite(v)) hull->addPoint(btVector3(v.x * s.x, v.y * s.y, v.z * s.z), false);
+            if (hull->getNumPoints() == 0) {
+                native.shape = std::make_unique<btEmptyShape>();
+                return;
+            }
+            hull->setMargin(0);
+            hull->recalcLocalAabb();
+            native.convex = hull.get();
+            native.shape = std::move(hull);
+            return;
+        }
         if (shape.mesh) {
             const TriangleMesh& m = *shape.mesh;
             auto vertexCount = static_cast<std::int64_t>(m.vertices.size());

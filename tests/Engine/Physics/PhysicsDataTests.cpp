@@ -60,3 +60,30 @@ TEST_F(PhysicsDataTest, CollidersAndBodiesComeFromData)
     EXPECT_NEAR(hit.point.y, 4.5f, 1e-4f);
     EXPECT_TRUE(hit.collider->AttachedRigidbody()->IsKinematic());
 }
+
+// A V-shaped wall: its triangles leave the notch open, its convex hull fills it.
+TEST_F(PhysicsDataTest, AConvexMeshColliderCollidesAsTheHullOfItsVertices)
+{
+    const std::string piece = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "V",
+        "components": [{"$type": "Engine::Physics::MeshCollider", "convex": CONVEX,
+            "vertices": [{"x": -2, "y": 2, "z": -1}, {"x": 0, "z": -1}, {"x": 2, "y": 2, "z": -1},
+                         {"x": -2, "y": 2, "z": 1}, {"x": 0, "z": 1}, {"x": 2, "y": 2, "z": 1}],
+            "triangles": [0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5]}]}})";
+    auto files = std::make_shared<MemoryAssetSource>();
+    for (bool convex : {false, true}) {
+        std::string text = piece;
+        text.replace(text.find("CONVEX"), 6, convex ? "true" : "false");
+        files->Set(convex ? "Templates/Hull.json" : "Templates/V.json", text);
+        AssetDatabase database(files);
+        auto object = database.Load<ObjectTemplate>(convex ? "Templates/Hull.json" : "Templates/V.json")->Instantiate();
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->GetComponent<Physics::MeshCollider>()->Convex(), convex);
+        Step();
+        // Down into the notch: the triangles are hit on the slope, the hull at its top.
+        Physics::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, hit, 10)) << convex;
+        EXPECT_NEAR(hit.point.y, convex ? 2.0f : 0.5f, 1e-3f) << convex;
+        DestroyImmediate(object);
+        Step();
+    }
+}
