@@ -21,4 +21,7 @@ enum class HeroUpgradeId : int {
     HealPercent = 14,
 };
 
+// The member's name ("MaxHealth"); the number for a value that is none of them.
+const char* ToString(HeroUpgradeId id);
+
 } // namespace Game::Meta::HeroUpgrades
