@@ -329,7 +329,7 @@ public:
 
     void StartGeneration() override {
         journal->push_back("generation starts");
-        auto location = std::make_shared<Game::Gameplay::RegularMissionLocationSetter>();
+        auto location = std::make_shared<Game::Gameplay::RegularMissionLocationSetter>(std::vector<Game::Gameplay::RegularMissionLocationSetter::Module>{});
         location->BottomOfLocation = bottom;
         SetGeneratedLocation(location);
         SetGenerationInProgress(true);
