@@ -9,7 +9,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Game/Codegen/AudioAPI.h"
 #include "Game/Codegen/CoreAPI.h"
-#include "Game/Gameplay/Enemy/EnemyUseCases.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyUseCases.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
