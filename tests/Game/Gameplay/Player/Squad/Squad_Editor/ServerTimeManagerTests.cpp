@@ -27,6 +27,10 @@ public:
 
 class ServerTimeTest : public EngineTesting::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        tool = Engine::GameObject::Create("time")->AddComponent<t_ServerTimeManager>();
+    }
     void TearDown() override {
         Engine::HttpClient::WaitForPendingRequests();
         EngineTest::TearDown();
@@ -38,7 +42,7 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
-    std::shared_ptr<t_ServerTimeManager> tool = Engine::GameObject::Create("time")->AddComponent<t_ServerTimeManager>();
+    std::shared_ptr<t_ServerTimeManager> tool;
 };
 
 } // namespace
