@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/AI/Conditions/RequiredValue.h"
+#include "Plugins/Corvel/Extensions/Entity/Predicates/IEntityPredicate.h"
+
+namespace Game::Gameplay {
+
+// The range-attack cooldown has reached its duration.
+class RangeAttackTimerCompleted_Predicate final : public virtual Corvel::Extensions::IEntityPredicate {
+public:
+    bool Invoke(Corvel::Entities::EntityPtr entity) const override {
+        const auto* e = &Require(entity.get(), "entity");
+        return Require(Corvel::Objects::WeaponAPI::GetRangeAttackTimer(*e), "RangeAttackTimer")->IsCompleted();
+    }
+
+    static void Register(Engine::TypeBuilder<RangeAttackTimerCompleted_Predicate>) {}
+};
+
+} // namespace Game::Gameplay
