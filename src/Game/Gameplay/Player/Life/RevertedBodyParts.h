@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Collections/Dictionary.h"
+#include "Engine/Physics/Collider.h"
+#include "Game/Gameplay/Player/Life/BodyType.h"
 
 namespace Game::Gameplay {
 
-// Body zone by collider.
-class RevertedBodyParts : public virtual Engine::Object {};
+// Body-part type by collider, filled at init from the parts' colliders.
+class RevertedBodyParts : public Engine::Dictionary<const Engine::Physics::Collider*, BodyType> {};
 
 } // namespace Game::Gameplay

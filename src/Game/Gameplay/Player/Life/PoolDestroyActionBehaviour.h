@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "Plugins/Corvel/Elements/Events/IEvent.h"
+#include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
+
+namespace Game::Gameplay {
+
+// Returns the entity's scene object to the object pool at once on its death request.
+class PoolDestroyActionBehaviour : public virtual Corvel::Entities::IEntityInit {
+public:
+    void Init(Corvel::Entities::IEntity& entity) override;
+
+private:
+    void OnDestroy();
+
+    std::shared_ptr<Corvel::Elements::IEvent<>> _destroyAction;
+    Corvel::Entities::IEntity* _entity = nullptr;
+};
+
+} // namespace Game::Gameplay

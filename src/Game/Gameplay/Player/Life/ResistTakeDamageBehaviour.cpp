@@ -1,0 +1,43 @@
+#include "Game/Gameplay/Player/Life/ResistTakeDamageBehaviour.h"
+
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/Codegen/LifeAPI.h"
+#include "Game/Gameplay/Player/Life/RequiredValue.h"
+#include "Game/Gameplay/Player/Life/TakeDamageUseCases.h"
+
+namespace Game::Gameplay {
+
+using Corvel::Objects::LifeAPI;
+using DamageEvent = Corvel::Elements::IEvent<std::shared_ptr<DamageData>>;
+
+void ResistTakeDamageBehaviour::Init(Corvel::Entities::IEntity& entity) {
+    _entity = &entity;
+    _takeDamageAction = RequiredValue<DamageEvent>(entity, LifeAPI::TakeDamageAction);
+    _hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints);
+    _resistProvider = RequiredValue<IResistProvider>(entity, LifeAPI::ResistProvider);
+    _isInverulable = RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(entity, LifeAPI::IsInverulable);
+    _takeDamageAction->Subscribe(DamageEvent::Callback::Bind<&ResistTakeDamageBehaviour::OnTakeDamage>(this));
+}
+
+void ResistTakeDamageBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageData) {
+    if (!damageData) return;
+    if (_isInverulable->Value()) return;
+    if (_hitPoints->Value() == 0.0f) return;
+
+    float damage = damageData->Damage;
+    std::shared_ptr<Corvel::Elements::ReactiveFloat> resist;
+    if (_resistProvider->TryGetResist(damageData->Type, resist) && resist) {
+        damage -= damage * resist->Value();
+        if (damage < 0.0f) damage = 0.0f;
+        damageData->Damage = damage;
+    }
+
+    _hitPoints->SetValue(TakeDamageUseCases::TakeDamage(_hitPoints->Value(), damage));
+
+    std::shared_ptr<DamageEvent> takeDamageEvent;
+    if (LifeAPI::TryGetTakeDamageEvent(*_entity, takeDamageEvent) && takeDamageEvent) takeDamageEvent->Invoke(damageData);
+}
+
+static const Engine::TypeRegistration<ResistTakeDamageBehaviour> s_type{"Game::Gameplay::ResistTakeDamageBehaviour"};
+
+} // namespace Game::Gameplay

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
+
+namespace Game::Gameplay {
+
+// Returns the entity's scene object to the object pool at once on its death event.
+class ReturnPoolDeathBehaviour : public virtual Corvel::Entities::IEntityInit {
+public:
+    void Init(Corvel::Entities::IEntity& entity) override;
+
+private:
+    void OnDeath();
+
+    Corvel::Entities::IEntity* _entity = nullptr;
+};
+
+} // namespace Game::Gameplay

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Gameplay/Player/Life/DamageData.h"
+#include "Plugins/Corvel/Elements/Events/IEvent.h"
+#include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
+#include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
+
+namespace Game::Gameplay {
+
+// Takes damage without invulnerability or resistances: an entity at exactly 0 hit points ignores
+// the request; otherwise its hit points drop (never below 0) and the after-damage event is
+// raised with the record. Needs the take-damage request and hit points at init.
+class TakeDamageActionBehaviour : public virtual Corvel::Entities::IEntityInit {
+public:
+    void Init(Corvel::Entities::IEntity& entity) override;
+
+private:
+    void OnTakeDamage(std::shared_ptr<DamageData> damageData);
+
+    std::shared_ptr<Corvel::Elements::IEvent<std::shared_ptr<DamageData>>> _takeDamageAction;
+    std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _hitPoints;
+    Corvel::Entities::IEntity* _entity = nullptr;
+};
+
+} // namespace Game::Gameplay
