@@ -1,0 +1,72 @@
+#include "Game/Gameplay/Player/MeleeAttack/PushUseCases.h"
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Nav/NavMeshAgent.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Game/Codegen/AIAPI.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/MeleeAPI.h"
+#include "Game/Codegen/PhysicsAPI.h"
+#include "Game/Gameplay/Player/Life/RequiredValue.h"
+#include "Game/Gameplay/Player/Weapon/ShootInfo.h"
+
+namespace Game::Gameplay {
+
+using Corvel::Objects::MeleeAPI;
+using PushEvent = Corvel::Elements::IEvent<Engine::Vector3>;
+
+namespace {
+Engine::Vector3 PositionOf(const Corvel::Entities::IEntity& entity) {
+    return RequiredValue<Engine::Transform>(entity, Corvel::Objects::CoreAPI::Transform)->Position();
+}
+bool CanPush(const Corvel::Entities::IEntity& entity) { return RequiredValue<Corvel::Elements::AndExpression<>>(entity, MeleeAPI::CanPush)->Invoke(); }
+} // namespace
+
+void PushUseCases::PushEntity(Corvel::Entities::IEntity& entity, Engine::Vector3 direction) {
+    std::shared_ptr<PushEvent> pushAction;
+    if (!MeleeAPI::TryGetPushAction(entity, pushAction) || !pushAction) return;
+    std::shared_ptr<Corvel::Elements::AndExpression<>> canPush;
+    if (MeleeAPI::TryGetCanPush(entity, canPush) && canPush && !canPush->Invoke()) return;
+    pushAction->Invoke(direction);
+}
+
+void PushUseCases::PushEntityFromSource(Corvel::Entities::IEntity& target, const Corvel::Entities::IEntity& source, float force) {
+    const Engine::Vector3 direction = (PositionOf(target) - PositionOf(source)).Normalized();
+    PushEntity(target, direction * force);
+}
+
+void PushUseCases::PushAction(Corvel::Entities::IEntity& entity, Engine::Vector3 direction) {
+    if (!CanPush(entity)) return;
+    Push(entity, GetPushDirection(direction));
+}
+
+void PushUseCases::Push(Corvel::Entities::IEntity& entity, Engine::Vector3 direction) {
+    RequiredValue<Corvel::Elements::Timer>(entity, MeleeAPI::PushTimer)->ResetAndStart();
+    RequiredValue<Engine::Physics::Rigidbody>(entity, Corvel::Objects::PhysicsAPI::Rigidbody)->AddForce(direction);
+    std::shared_ptr<Corvel::Elements::IEvent<>> pushEvent;
+    if (MeleeAPI::TryGetPushEvent(entity, pushEvent) && pushEvent) pushEvent->Invoke();
+}
+
+void PushUseCases::PushAgent(Corvel::Entities::IEntity& entity, Engine::Vector3 direction) {
+    if (!CanPush(entity)) return;
+    const auto rigidbody = RequiredValue<Engine::Physics::Rigidbody>(entity, Corvel::Objects::PhysicsAPI::Rigidbody);
+    if (rigidbody->IsKinematic()) {
+        std::shared_ptr<Engine::Nav::NavMeshAgent> agent;
+        if (Corvel::Objects::AIAPI::TryGetNavMeshAgent(entity, agent) && agent) agent->SetEnabled(false);
+        RequiredValue<Engine::Physics::Collider>(entity, Corvel::Objects::PhysicsAPI::Collider)->SetEnabled(true);
+        rigidbody->SetIsKinematic(false);
+    }
+    Push(entity, direction);
+}
+
+void PushUseCases::PushShootAction(const ShootInfo& shootInfo, float force) {
+    if (!shootInfo.Target) return;
+    Corvel::Entities::IEntity& target = *shootInfo.Target;
+    if (RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(target, Corvel::Objects::LifeAPI::IsDead)->Value()) return;
+    const Engine::Vector3 normal = GetPushDirection(shootInfo.Hit.normal);
+    RequiredValue<PushEvent>(target, MeleeAPI::PushAction)->Invoke(GetPushDirection(-(normal * force)));
+}
+
+} // namespace Game::Gameplay
