@@ -36,3 +36,28 @@ static const Engine::TypeRegistration<PoolDestroyActionBehaviour> s_poolDestroy{
 static const Engine::TypeRegistration<ReturnPoolDeathBehaviour> s_returnPool{"Game::Gameplay::ReturnPoolDeathBehaviour"};
 
 } // namespace Game::Gameplay
+
+#include "Game/Gameplay/Player/Life/PoolVfxDestroyBehaviour.h"
+#include "Game/Utils/P.h"
+
+namespace Game::Gameplay {
+
+void PoolVfxDestroyBehaviour::Init(Corvel::Entities::IEntity& entity) {
+    _entity = &entity;
+    if (!_particleComponent) throw Engine::NullReferenceException("PoolVfxDestroyBehaviour of '" + entity.Name() + "' has no particle component");
+    _particleComponent->OnStopped.Subscribe(Engine::Action<>::Bind<&PoolVfxDestroyBehaviour::OnStopped>(this));
+}
+
+void PoolVfxDestroyBehaviour::OnStopped() {
+    P::Log("On particle stop");
+    std::shared_ptr<Corvel::Elements::IEvent<>> deathAction;
+    if (LifeAPI::TryGetDeathAction(*_entity, deathAction) && deathAction) deathAction->Invoke();
+}
+
+void PoolVfxDestroyBehaviour::Register(Engine::TypeBuilder<PoolVfxDestroyBehaviour> type) {
+    type.Field("particleComponent", &PoolVfxDestroyBehaviour::_particleComponent);
+}
+
+static const Engine::TypeRegistration<PoolVfxDestroyBehaviour> s_poolVfxDestroy{"Game::Gameplay::PoolVfxDestroyBehaviour"};
+
+} // namespace Game::Gameplay
