@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Data/JsonSerializer.h"
+#include "Game/Codegen/BodyAPI.h"
 #include "Game/Gameplay/Player/Life/HitPointsInstaller.h"
+#include "Game/Gameplay/Player/Life/ShootInfoInstaller.h"
 #include "Game/Gameplay/Player/Life/LifeUseCases.h"
 #include "Game/Gameplay/Player/Life/SetMaxHitPointBehaviour.h"
 #include "Game/Gameplay/Player/Life/TakeDamageUseCases.h"
@@ -110,6 +113,30 @@ TEST_F(LifeTest, TrySetupLifeTimeRestartsThePuddleTimer) {
     EXPECT_TRUE(timer->IsPlaying());
 
     LifeUseCases::TrySetupLifeTime(molotov, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LifeTest, OneValueInstallersReadFromData) {
+    struct Case {
+        const char* type;
+        int key;
+    };
+    for (const Case c : {Case{"Game::Gameplay::EventFloat_Installer", 211}, Case{"Game::Gameplay::EventVector_Installer", 68},
+                         Case{"Game::Gameplay::ShootBodyActionInstaller", 116}, Case{"Game::Gameplay::ShootInfoInstaller", 117},
+                         Case{"Game::Gameplay::EventExplosionInfo_Installer", 160}}) {
+        auto installer = Engine::JsonSerializer::Read<Corvel::Entities::IEntityInstaller>({{"$type", c.type}, {"id", c.key}}, "installer.json");
+        ASSERT_TRUE(installer) << c.type;
+        Corvel::Entities::Entity entity("Entity");
+        installer->Install(entity);
+        EXPECT_TRUE(entity.GetValue<Engine::Object>(c.key)) << c.type;  // a new element, not null
+    }
+    // The typed accessors find what the installers put there.
+    Corvel::Entities::Entity body("Body");
+    Game::Gameplay::ShootInfoInstaller(Corvel::Objects::BodyAPI::LastShootInfo, std::make_shared<Corvel::Elements::ReactiveVariable<std::shared_ptr<Game::Gameplay::ShootInfo>>>()).Install(body);
+    EXPECT_TRUE(Corvel::Objects::BodyAPI::GetLastShootInfo(body));
 }
 
 } // namespace

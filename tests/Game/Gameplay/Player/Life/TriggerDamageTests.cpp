@@ -12,7 +12,10 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/PhysicsAPI.h"
 #include "Game/Codegen/TagAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/Life/PhysicsSphereProjectileBehaviour.h"
+#include "Game/Gameplay/Player/Life/RaycastDamageBehaviour.h"
+#include "Game/Gameplay/Player/Life/TakeDamageTrigger.h"
 #include "Game/Gameplay/Player/Life/TakeDamageUseCases.h"
 #include "Game/Gameplay/Player/Life/TriggerDamageBehaviour.h"
 #include "Game/Gameplay/Player/Life/TriggerSensor.h"
@@ -169,6 +172,51 @@ TEST_F(TriggerDamageTest, DamageToAPlayerColliderNeedsAPlayerTaggedEntity) {
     EXPECT_TRUE(hits.empty());
     Game::Gameplay::TakeDamageUseCases::TakeDamageToPayerCollider(*shot.entity, Body("Hero", PLAYER_LAYER, {}, Corvel::Objects::TagAPI::Player).get());
     EXPECT_EQ(hits, (std::vector<std::string>{"Hero 4 source 0"}));
+}
+
+TEST_F(TriggerDamageTest, AHazardTriggerAsksItsOwnerToDamageWhatEntersThenDies) {
+    auto hazardObject = Engine::GameObject::Create("Spikes");
+    auto owner = hazardObject->AddComponent<Corvel::Entities::SceneEntity>();
+    auto request = std::make_shared<Corvel::Elements::Event<Corvel::Entities::EntityPtr>>();
+    auto death = std::make_shared<Corvel::Elements::Event<>>();
+    Corvel::Objects::LifeAPI::AddTakeDamageRequest(*owner, request);
+    Corvel::Objects::LifeAPI::AddDeathAction(*owner, death);
+    std::vector<std::string> journal;
+    request->Subscribe([&](Corvel::Entities::EntityPtr e) { journal.push_back("damage " + std::string(e ? "entity" : "none")); });
+    death->Subscribe([&] { journal.push_back("death"); });
+    auto trigger = hazardObject->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    auto component = hazardObject->AddComponent<Game::Gameplay::TakeDamageTrigger>();
+    component->SetEntity(owner);
+
+    trigger->OnTriggerEnter.Invoke(Body("Hero", PLAYER_LAYER, {}, Corvel::Objects::TagAPI::Player));
+    trigger->OnTriggerEnter.Invoke(Body("Wall", 0, {}, -1));
+    EXPECT_EQ(journal, (std::vector<std::string>{"damage entity", "death", "death"}));
+}
+
+TEST_F(TriggerDamageTest, TheDamageRayReportsTheEntityAlongTheGunAim) {
+    auto enemy = Body("Enemy", ENEMY_LAYER, {10, 0, 0}, 2);
+    Engine::Physics::SyncTransforms();
+    auto weapon = std::make_shared<Corvel::Entities::Entity>("Weapon");
+    auto shoot = std::make_shared<Corvel::Elements::Event<>>();
+    Corvel::Objects::WeaponAPI::AddShootEvent(*weapon, shoot);
+    Corvel::Entities::Entity hero("Hero");
+    Corvel::Objects::WeaponAPI::AddWeapon(hero, std::make_shared<Corvel::Elements::ReactiveVariable<Corvel::Entities::EntityPtr>>(weapon));
+    auto aim = Engine::GameObject::Create("Aim")->Transform();
+    Corvel::Objects::WeaponAPI::AddGunAimTransform(hero, aim);
+    auto request = std::make_shared<Corvel::Elements::Event<Corvel::Entities::EntityPtr>>();
+    Corvel::Objects::LifeAPI::AddTakeDamageRequest(hero, request);
+    std::vector<Corvel::Entities::EntityPtr> asked;
+    request->Subscribe([&](Corvel::Entities::EntityPtr e) { asked.push_back(e); });
+    hero.AddBehaviour(std::make_shared<Game::Gameplay::RaycastDamageBehaviour>());
+    hero.Init();
+
+    shoot->Invoke();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].get(), enemy->GameObject()->GetComponent<Corvel::Entities::SceneEntity>().get());
+    aim->SetRotation(Engine::Quaternion::Euler(0, 0, 90));  // aiming up: nothing there
+    shoot->Invoke();
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 } // namespace
