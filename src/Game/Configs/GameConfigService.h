@@ -1,10 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Configs/CampBuildingConfigService.h"
+#include "Game/Configs/HeroPrefabConfigs.h"
 
 namespace Game::Gameplay {
 
-// The holder of the game's configuration assets.
-class GameConfigService : public virtual Engine::Object {};
+// The holder through which the gameplay scene's subsystems reach the shared configuration assets
+// (gameplay context key 20); the scene sets its fields.
+class GameConfigService : public virtual Engine::Object {
+public:
+    std::shared_ptr<Gameplay::HeroPrefabConfigs> HeroPrefabConfigs;
+    std::shared_ptr<Gameplay::CampBuildingConfigService> CampBuildingConfigService;
+
+    static void Register(Engine::TypeBuilder<GameConfigService> type);
+};
 
 } // namespace Game::Gameplay

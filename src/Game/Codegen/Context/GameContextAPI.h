@@ -407,19 +407,19 @@ public:
     }
 
     // PlayerInfo
-    static std::shared_ptr<::Game::Gameplay::PlayerInfo> GetPlayerInfo(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::PlayerInfo>(obj, PlayerInfo);
+    static std::shared_ptr<::Game::Core::PlayerInfo> GetPlayerInfo(const ::Corvel::Contexts::IContext& obj) {
+        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Core::PlayerInfo>(obj, PlayerInfo);
     }
-    static bool TryGetPlayerInfo(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerInfo>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::PlayerInfo>(obj, PlayerInfo, value);
+    static bool TryGetPlayerInfo(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo>& value) {
+        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Core::PlayerInfo>(obj, PlayerInfo, value);
     }
-    static bool AddPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerInfo> value) {
+    static bool AddPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value) {
         return obj.AddValue(PlayerInfo, std::move(value));
     }
     static bool DelPlayerInfo(::Corvel::Contexts::IContext& obj) {
         return obj.DelValue(PlayerInfo);
     }
-    static void SetPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerInfo> value) {
+    static void SetPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value) {
         obj.SetValue(PlayerInfo, std::move(value));
     }
     static bool HasPlayerInfo(const ::Corvel::Contexts::IContext& obj) {

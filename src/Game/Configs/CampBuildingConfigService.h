@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Rendering/Sprite.h"
+
+namespace Game::Gameplay {
+
+// The icons and colours that the camp buildings' build and upgrade marks share.
+class CampBuildingConfigService : public virtual Engine::Object {
+public:
+    std::shared_ptr<Engine::Sprite> BuildIcon;
+    std::shared_ptr<Engine::Sprite> BuildProcessIcon;
+    std::shared_ptr<Engine::Sprite> UpgradeIcon;
+    std::shared_ptr<Engine::Sprite> UpgradeProcessIcon;
+    Engine::Color IconDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color IconUpgradeColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    static void Register(Engine::TypeBuilder<CampBuildingConfigService> type);
+};
+
+} // namespace Game::Gameplay

@@ -1,0 +1,148 @@
+#include "Game/GameEngine/PlayerControl.h"
+#include "Game/GameEngine/PlayerService.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Data/TypeRegistration.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Game/App/LoadSceneService.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/GameStarters.h"
+#include "Game/Utils/P.h"
+
+namespace Game::GameEngine {
+
+using Corvel::Contexts::GameContextAPI;
+using Corvel::Entities::IEntity;
+using Corvel::Objects::CoreAPI;
+using Corvel::Objects::WeaponAPI;
+
+namespace {
+
+std::shared_ptr<IEntity> Player()
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return nullptr;
+    auto player = GameContextAPI::GetPlayer(*context);
+    return player ? player->Value() : nullptr;
+}
+
+std::shared_ptr<Core::IInputHandler> InputHandler()
+{
+    auto context = Core::Player::GameContext::Instance();
+    return context ? GameContextAPI::GetPlayerInputHandler(*context) : nullptr;
+}
+
+void SetTransformActive(const std::shared_ptr<Engine::Transform>& transform, bool active)
+{
+    if (transform && transform->GameObject()) transform->GameObject()->SetActive(active);
+}
+
+} // namespace
+
+std::shared_ptr<IEntity> PlayerService::GetPlayer()
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return nullptr;
+    if (!App::LoadSceneService::IsCampScene()) {
+        auto squad = GameContextAPI::GetSquad(*context);
+        auto active = squad ? squad->GetActiveHero() : nullptr;
+        return active ? active->Hero : nullptr;
+    }
+    std::shared_ptr<Corvel::Entities::SceneEntity> player;
+    Corvel::Entities::SceneEntity::Cast(Player(), player);
+    return player;
+}
+
+void PlayerControl::EnableControl() { ResumePlayerInput(); }
+
+void PlayerControl::DisableControl() { StopPlayerInput(); }
+
+void PlayerControl::ResumePlayerInput()
+{
+    if (auto handler = InputHandler()) handler->Activate();
+}
+
+void PlayerControl::StopPlayerInput()
+{
+    if (auto handler = InputHandler()) handler->Deactivate();
+    if (auto player = Player())
+        if (auto isRunning = CoreAPI::GetIsRunning(*player)) isRunning->SetValue(false);
+}
+
+void PlayerControl::EnablePlayerModel()
+{
+    if (auto player = Player()) SetTransformActive(CoreAPI::GetVisualTransform(*player), true);
+}
+
+void PlayerControl::DisablePlayerModel()
+{
+    if (auto player = Player()) SetTransformActive(CoreAPI::GetVisualTransform(*player), false);
+}
+
+void PlayerControl::ChangePlayerPosition(const std::shared_ptr<Engine::Transform>& target)
+{
+    auto player = Player();
+    if (!player || !target) return;
+    auto controller = CoreAPI::GetCharacterController(*player);
+    auto transform = CoreAPI::GetTransform(*player);
+    if (controller) controller->SetEnabled(false);
+    if (transform) {
+        transform->SetPosition(target->Position());
+        Game::P::Log("PlayerTransform", transform.get());
+    }
+    if (controller) controller->SetEnabled(true);
+}
+
+void PlayerControl::EnableWeapon()
+{
+    auto player = Player();
+    if (!player) return;
+    SetTransformActive(WeaponAPI::GetGunAimTransform(*player), true);
+    if (auto enabled = WeaponAPI::GetIsEnableWeapon(*player)) enabled->SetValue(true);
+}
+
+void PlayerControl::DisableWeapon()
+{
+    auto player = Player();
+    if (!player) return;
+    SetTransformActive(WeaponAPI::GetGunAimTransform(*player), false);
+    if (auto enabled = WeaponAPI::GetIsEnableWeapon(*player)) enabled->SetValue(false);
+}
+
+static const Engine::TypeRegistration<PlayerControl> s_type{"Game::GameEngine::PlayerControl"};
+
+} // namespace Game::GameEngine
+
+// The scene starters
+
+namespace Game::Core {
+
+void ActivatePlayerControl_GameStarter::OnStartGame() { GameEngine::PlayerControl::ResumePlayerInput(); }
+void DeactivatePlayerControl_GameStarter::OnStartGame() { GameEngine::PlayerControl::ResumePlayerInput(); }
+void DeactivatePlayerModel_GameStarter::OnStartGame() { GameEngine::PlayerControl::ResumePlayerInput(); }
+
+void SceneBootstrapStarter::OnStartGame()
+{
+    GameEngine::PlayerControl::ResumePlayerInput();
+    for (const auto& held : _starterObjects) {
+        auto object = held.lock();
+        if (!Engine::IsAlive(object)) continue;
+        if (auto starter = object->GetComponent<Modules::Gameplay::IGameStartListener>()) starter->OnStartGame();
+    }
+}
+
+void SceneBootstrapStarter::Register(Engine::TypeBuilder<SceneBootstrapStarter> type)
+{
+    type.Field("starterObjects", &SceneBootstrapStarter::_starterObjects);
+}
+
+static const Engine::TypeRegistration<ActivatePlayerControl_GameStarter> s_activate{"Game::Core::ActivatePlayerControl_GameStarter"};
+static const Engine::TypeRegistration<DeactivatePlayerControl_GameStarter> s_deactivate{"Game::Core::DeactivatePlayerControl_GameStarter"};
+static const Engine::TypeRegistration<DeactivatePlayerModel_GameStarter> s_deactivateModel{"Game::Core::DeactivatePlayerModel_GameStarter"};
+static const Engine::TypeRegistration<SceneBootstrapStarter> s_bootstrapStarter{"Game::Core::SceneBootstrapStarter"};
+
+} // namespace Game::Core

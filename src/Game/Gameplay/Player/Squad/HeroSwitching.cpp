@@ -1,0 +1,43 @@
+#include "Game/Gameplay/Player/Squad/HeroSwitchEffectsApplier.h"
+#include "Game/Gameplay/Player/Squad/HeroUseCases.h"
+
+#include "Game/Codegen/Context/GameContextAPI.h"
+
+namespace Game::Gameplay {
+
+std::vector<std::shared_ptr<IEffectBehaviour>> HeroUseCases::PopEffects(Corvel::Entities::IEntity& entity)
+{
+    std::vector<std::shared_ptr<IEffectBehaviour>> effects;
+    for (;;) {
+        std::shared_ptr<IEffectBehaviour> effect;
+        for (const auto& behaviour : entity.Behaviours()) {
+            effect = std::dynamic_pointer_cast<IEffectBehaviour>(behaviour);
+            if (effect) break;
+        }
+        if (!effect) return effects;
+        effects.push_back(effect);
+        entity.DelBehaviour(effect);
+    }
+}
+
+HeroSwitchEffectsApplier::~HeroSwitchEffectsApplier()
+{
+    if (auto squad = _squad.lock())
+        squad->OnActiveHeroChanged.Unsubscribe(Squad::SwitchedHero::Bind<&HeroSwitchEffectsApplier::OnActiveHeroChanged>(this));
+}
+
+void HeroSwitchEffectsApplier::Init(Corvel::Contexts::IContext& context)
+{
+    auto squad = Corvel::Contexts::GameContextAPI::GetSquad(context);
+    _squad = squad;
+    if (squad)
+        squad->OnActiveHeroChanged.Subscribe(Squad::SwitchedHero::Bind<&HeroSwitchEffectsApplier::OnActiveHeroChanged>(this));
+}
+
+void HeroSwitchEffectsApplier::OnActiveHeroChanged(int, Squad::SquadHeroPtr previous, Squad::SquadHeroPtr next)
+{
+    if (!previous || !previous->Hero || !next || !next->Hero) return;
+    for (const auto& effect : HeroUseCases::PopEffects(*previous->Hero)) next->Hero->AddBehaviour(effect);
+}
+
+} // namespace Game::Gameplay

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Game/Gameplay/Player/Abilities/IEffectBehaviour.h"
+#include "Plugins/Corvel/Entities/Entity/IEntity.h"
+
+namespace Game::Gameplay {
+
+// Operations on hero entities.
+class HeroUseCases {
+public:
+    HeroUseCases() = delete;
+
+    // Takes every effect behaviour off the entity and returns them in the order taken.
+    static std::vector<std::shared_ptr<IEffectBehaviour>> PopEffects(Corvel::Entities::IEntity& entity);
+};
+
+} // namespace Game::Gameplay
