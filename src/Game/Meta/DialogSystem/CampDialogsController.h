@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Game/Meta/DialogSystem/AllCampDialogsConfig.h"
+#include "Game/Meta/DialogSystem/CharactersNames.h"
 
 namespace Game::Meta {
 
@@ -11,6 +13,13 @@ namespace Game::Meta {
 class CampDialogsController : public virtual Engine::Object {
 public:
     std::shared_ptr<Meta::AllCampDialogsConfig> AllCampDialogsConfig;
+
+    // Adds the character to the opened ones; one opened already only gets a warning.
+    void OpenCharacter(CharactersNames character);
+    const std::vector<CharactersNames>& OpenedCharacters() const { return _openedCharacters; }
+
+private:
+    std::vector<CharactersNames> _openedCharacters;
 };
 
 } // namespace Game::Meta
