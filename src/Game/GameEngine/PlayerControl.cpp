@@ -8,6 +8,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameStarters.h"
@@ -57,9 +58,31 @@ std::shared_ptr<IEntity> PlayerService::GetPlayer()
     return player;
 }
 
-void PlayerControl::EnableControl() { ResumePlayerInput(); }
+void PlayerControl::EnableControl()
+{
+    ResumePlayerInput();
+    UnpauseEnemies();
+}
 
-void PlayerControl::DisableControl() { StopPlayerInput(); }
+void PlayerControl::DisableControl()
+{
+    StopPlayerInput();
+    PauseEnemies();
+}
+
+void PlayerControl::PauseEnemies()
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return;
+    if (auto enemies = GameContextAPI::GetEnemyService(*context)) enemies->PauseAllEnemies();
+}
+
+void PlayerControl::UnpauseEnemies()
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return;
+    if (auto enemies = GameContextAPI::GetEnemyService(*context)) enemies->UnpauseAllEnemies();
+}
 
 void PlayerControl::ResumePlayerInput()
 {

@@ -16,6 +16,8 @@ public:
     static void DisableControl();
     static void ResumePlayerInput();
     static void StopPlayerInput();
+    static void PauseEnemies();
+    static void UnpauseEnemies();
     static void EnablePlayerModel();
     static void DisablePlayerModel();
     static void ChangePlayerPosition(const std::shared_ptr<Engine::Transform>& target);

@@ -13,6 +13,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroSwitchEffectsApplier.h"
+#include "Game/Gameplay/Player/Squad/SwitchPlayerObserver.h"
 #include "Game/Gameplay/Player/System/PlayerInfo.h"
 #include "Game/Gameplay/Player/UI/UIService.h"
 #include "Game/Meta/DialogSystem/CampDialogsController.h"
@@ -31,6 +32,7 @@ void GameContextInstaller::Install(IContext& context)
     GameContextAPI::AddBloodDecalSpawner(context, _bloodDecalSpawner.lock());
     GameContextAPI::AddSquad(context, _squad.lock());
     context.AddSystem(std::make_shared<HeroSwitchEffectsApplier>());
+    context.AddSystem(std::make_shared<SwitchPlayerObserver>());
     auto heroesController = _heroesController.lock();
     Corvel::Contexts::HeroesContextAPI::AddHeroesController(context, heroesController);
     context.AddSystem(heroesController);
@@ -46,6 +48,10 @@ void GameContextInstaller::Install(IContext& context)
     if (!Engine::IsAlive(_navMeshSurface.lock())) _navMeshSurface = Engine::FindObjectOfType<Engine::Nav::NavMeshSurface>();
     GameContextAPI::AddNavMeshSurface(context, _navMeshSurface.lock());
     if (_uiInstaller) _uiInstaller->Install(context);
+    if (_enemyServiceInstaller) {
+        _enemyServiceInstaller->Install(context);
+        context.AddSystem(_enemyServiceInstaller);
+    }
 }
 
 void GameContextInstaller::Register(Engine::TypeBuilder<GameContextInstaller> type)
@@ -57,6 +63,7 @@ void GameContextInstaller::Register(Engine::TypeBuilder<GameContextInstaller> ty
         .Field("playerSpawner", &GameContextInstaller::_playerSpawner)
         .Field("checkPointsController", &GameContextInstaller::_checkPointsController)
         .Field("uiInstaller", &GameContextInstaller::_uiInstaller)
+        .Field("enemyServiceInstaller", &GameContextInstaller::_enemyServiceInstaller)
         .Field("postCombatSystem", &GameContextInstaller::_postCombatSystem)
         .Field("missionController", &GameContextInstaller::_missionController)
         .Field("allCampDialogsConfig", &GameContextInstaller::_allCampDialogsConfig)

@@ -5,6 +5,7 @@
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyServiceInstaller.h"
 #include "Game/Gameplay/Player/Aim/AutoAimObjectsManager.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
@@ -35,6 +36,7 @@ public:
         _checkPointsController = controller;
     }
     const std::shared_ptr<GameContextUIInstaller>& UIInstaller() const noexcept { return _uiInstaller; }
+    const std::shared_ptr<Gameplay::EnemyServiceInstaller>& EnemyServiceInstaller() const noexcept { return _enemyServiceInstaller; }
     void SetPostCombatSystem(std::shared_ptr<Meta::PostCombatSystem> system) { _postCombatSystem = std::move(system); }
     void SetMissionController(const std::shared_ptr<MissionController>& controller) { _missionController = controller; }
     void SetAllCampDialogsConfig(std::shared_ptr<Meta::AllCampDialogsConfig> config) { _allCampDialogsConfig = std::move(config); }
@@ -52,6 +54,7 @@ private:
     std::weak_ptr<PlayerSpawner> _playerSpawner;
     std::weak_ptr<CheckPoints::CheckPointsController> _checkPointsController;
     std::shared_ptr<GameContextUIInstaller> _uiInstaller = std::make_shared<GameContextUIInstaller>();
+    std::shared_ptr<Gameplay::EnemyServiceInstaller> _enemyServiceInstaller = std::make_shared<Gameplay::EnemyServiceInstaller>();
     std::shared_ptr<Meta::PostCombatSystem> _postCombatSystem;
     std::weak_ptr<MissionController> _missionController;
     std::shared_ptr<Meta::AllCampDialogsConfig> _allCampDialogsConfig;

@@ -7,6 +7,9 @@
 
 #include "Engine/Core/Exceptions.h"
 #include "Game/Gameplay/Player/Squad/HeroAbilityStats.h"
+#include "Game/Gameplay/Player/Squad/HeroCommonStats.h"
+#include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Game/Gameplay/Player/Squad/WeaponData.h"
 #include "SquadFixture.h"
 
@@ -151,4 +154,64 @@ TEST(WeaponDataTest, DetailsAreFiledBySlotAndByIdAndUnknownKeysThrow)
     EXPECT_FALSE(weapon.TryGetDetail("9Epic_1", found));
     EXPECT_THROW(weapon.GetDetail("9Epic_1"), Engine::KeyNotFoundException);
     EXPECT_THROW(weapon.GetDetails(GunDetailType::Device), Engine::KeyNotFoundException);
+}
+
+namespace {
+
+std::shared_ptr<Game::Meta::HeroUpgrades::HeroStat> MaxHealth(float value)
+{
+    using namespace Game::Meta::HeroUpgrades;
+    auto stat = std::make_shared<HeroStat>(HeroUpgradeId::MaxHealth, 134, ReactiveStatActionType::Sum);
+    stat->Stat()->Append(std::make_shared<Corvel::Elements::ReactiveFloat>(value), ReactiveStatActionType::Sum);
+    return stat;
+}
+
+} // namespace
+
+TEST_F(SquadTest, HitPointsAreMeasuredAgainstTheMaxHealthStat)
+{
+    struct Case {
+        float hitPoints;
+        bool canUseInBattle;
+        float ratio;
+    };
+    for (const Case& c : {Case{20.0f, true, 0.2f}, Case{19.9f, false, 0.199f}, Case{100.0f, true, 1.0f}}) {
+        Game::Gameplay::HeroCommonStats stats;
+        stats.AddStat(MaxHealth(100.0f));
+        stats.HitPoints->SetValue(c.hitPoints);
+        EXPECT_EQ(stats.CanUseInBattle(), c.canUseInBattle) << c.hitPoints;
+        EXPECT_FLOAT_EQ(stats.GetHitPointsRatio(), c.ratio);
+        EXPECT_FLOAT_EQ(stats.GetDeltaMaxHp(), 100.0f - c.hitPoints);
+        EXPECT_EQ(stats.IsMaxHitPoints(), c.hitPoints >= 100.0f);
+    }
+    Game::Gameplay::HeroCommonStats stats;
+    stats.AddStat(MaxHealth(100.0f));
+    stats.HitPoints->SetValue(90.0f);
+    stats.AddHitPoints(30.0f);
+    EXPECT_EQ(stats.HitPoints->Value(), 100.0f);
+    stats.HitPoints->SetValue(90.0f);
+    stats.AddHitPoints(-120.0f);
+    EXPECT_EQ(stats.HitPoints->Value(), 0.0f);
+    EXPECT_TRUE(log->Messages().empty());
+}
+
+TEST_F(SquadTest, MissingOrRepeatedStatsAreLoggedAndLeaveTheRecordAlone)
+{
+    using Game::Meta::HeroUpgrades::HeroUpgradeId;
+    Game::Gameplay::HeroCommonStats stats;
+    stats.HitPoints->SetValue(40.0f);
+    EXPECT_FALSE(stats.IsMaxHitPoints());
+    EXPECT_EQ(stats.GetHitPointsRatio(), 0.0f);
+    EXPECT_EQ(stats.GetDeltaMaxHp(), 1.0f);
+    EXPECT_FALSE(stats.CanUseInBattle());
+    stats.AddHitPoints(10.0f);
+    EXPECT_EQ(stats.HitPoints->Value(), 40.0f);
+    EXPECT_EQ(stats.GetStat(HeroUpgradeId::Speed), nullptr);
+    stats.AddStat(MaxHealth(100.0f));
+    stats.AddStat(MaxHealth(50.0f));
+    EXPECT_EQ(stats.Stats.size(), 1u);
+    ASSERT_EQ(log->Messages().size(), 7u);
+    EXPECT_EQ(log->Messages()[0], "Cannot find maxHealth in stats");
+    EXPECT_EQ(log->Messages()[5], "You get not exist stat Speed");
+    EXPECT_EQ(log->Messages()[6], "You try to add exist hero stat MaxHealth");
 }

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "Engine/Scene/SceneManager.h"
+#include "Game/Codegen/AIAPI.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
+#include "Game/Gameplay/Player/Squad/SwitchPlayerObserver.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
 #include "Game/Gameplay/Player/Abilities/IEffectBehaviour.h"
 #include "Game/Gameplay/Player/Squad/HeroAbilityStats.h"
 #include "Game/Gameplay/Player/Squad/HeroSwitchEffectsApplier.h"
@@ -278,4 +282,39 @@ TEST_F(SquadTest, ASwitchCarriesTheRunningEffectsOverToTheNewHero)
     ASSERT_EQ(popped.size(), 2u);
     EXPECT_EQ(popped[0], burn);
     EXPECT_EQ(popped[1], stun);
+}
+
+TEST_F(SquadTest, ASwitchTurnsEveryEnemyWithATargetOntoTheNewHero)
+{
+    using EntityVariable = Corvel::Elements::ReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>;
+    auto enemies = std::make_shared<Game::Gameplay::EnemyService>();
+    Corvel::Contexts::GameContextAPI::AddEnemyService(*context, enemies);
+    auto observer = std::make_shared<Game::Gameplay::SwitchPlayerObserver>();
+    Load({Record(HeroesId::Roman, 0), Record(HeroesId::Lisa, 1)});
+    observer->Init(*context);
+
+    auto elsewhere = Corvel::Entities::SceneEntity::Instantiate("Decoy");
+    auto enemy = [&](std::shared_ptr<Corvel::Entities::IEntity> target) {
+        auto variable = std::make_shared<EntityVariable>(std::move(target));
+        auto first = std::make_shared<Corvel::Elements::ReactiveBool>(true);
+        return Corvel::Entities::SceneEntity::Instantiate("Enemy", {}, {{AIAPI::TargetEntity, variable}, {AIAPI::IsFirstFindTarget, first}});
+    };
+    auto chasing = enemy(Slot(0)->Hero);
+    auto distracted = enemy(elsewhere);
+    auto idle = enemy(nullptr);
+    enemies->AddEnemies({chasing, distracted, idle});
+
+    squad->SwitchHero(1);
+    auto lisa = Slot(0)->Hero;
+    for (const auto& retargeted : {chasing, distracted}) {
+        EXPECT_EQ(AIAPI::GetTargetEntity(*retargeted)->Value(), lisa);
+        EXPECT_FALSE(AIAPI::GetIsFirstFindTarget(*retargeted)->Value());
+    }
+    EXPECT_EQ(AIAPI::GetTargetEntity(*idle)->Value(), nullptr);
+    EXPECT_TRUE(AIAPI::GetIsFirstFindTarget(*idle)->Value());
+
+    observer->Dispose(*context);
+    AIAPI::GetTargetEntity(*chasing)->SetValue(elsewhere);
+    squad->SwitchHero(1);
+    EXPECT_EQ(AIAPI::GetTargetEntity(*chasing)->Value(), elsewhere);
 }

@@ -9,7 +9,9 @@
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/HeroSwitchEffectsApplier.h"
+#include "Game/Gameplay/Player/Squad/SwitchPlayerObserver.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameContextInstaller.h"
 #include "Game/Gameplay/Player/System/GameLevelInstaller.h"
@@ -106,7 +108,10 @@ TEST_F(ContextInstallerTest, TheGameplayInstallerRegistersItsServicesAndSystems)
     EXPECT_EQ(GameContextAPI::GetNavMeshSurface(*context), surface);
     EXPECT_EQ(installer->NavMeshSurface(), surface);
 
+    EXPECT_EQ(GameContextAPI::GetEnemyService(*context), installer->EnemyServiceInstaller()->Service());
     EXPECT_TRUE(context->HasSystem<Game::Gameplay::HeroSwitchEffectsApplier>());
+    EXPECT_TRUE(context->HasSystem<Game::Gameplay::SwitchPlayerObserver>());
+    EXPECT_TRUE(context->HasSystem(std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(installer->EnemyServiceInstaller())));
     EXPECT_TRUE(context->HasSystem(std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(heroes)));
 }
 
