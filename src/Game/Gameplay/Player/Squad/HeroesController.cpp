@@ -9,6 +9,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/HeroUpgrades/Core/Controllers/HeroStatsController.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Gameplay {
@@ -109,6 +110,7 @@ void HeroesController::SetSquadHero(const std::string& heroId)
     auto record = GetHeroData(heroId);
     if (!record) return;
     record->InSquad = true;
+    if (auto stats = _heroStatsController.lock()) stats->ApplyStats(*record);
 }
 
 void HeroesController::SetAvailableHero(const std::string& heroId)
@@ -148,7 +150,10 @@ void HeroesController::Update(Corvel::Contexts::IContext&, float deltaTime)
     }
 }
 
-void HeroesController::Register(Engine::TypeBuilder<HeroesController>) {}
+void HeroesController::Register(Engine::TypeBuilder<HeroesController> type)
+{
+    type.Field("heroStatsController", &HeroesController::_heroStatsController);
+}
 
 static const Engine::TypeRegistration<HeroesController> s_type{"Game::Gameplay::HeroesController"};
 

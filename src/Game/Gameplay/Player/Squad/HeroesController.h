@@ -10,6 +10,10 @@
 #include "Game/Gameplay/Player/Squad/HeroesData.h"
 #include "Plugins/Corvel/Context/Systems/IUpdateSystem.h"
 
+namespace Game::Meta::HeroUpgrades {
+class HeroStatsController;
+} // namespace Game::Meta::HeroUpgrades
+
 namespace Game::Gameplay {
 
 // The scene's hero roster, handed over by the heroes' save loader: answers roster questions,
@@ -21,6 +25,10 @@ public:
     using HeroDataPtr = std::shared_ptr<HeroData>;
 
     const std::shared_ptr<Gameplay::HeroesData>& HeroesData() const noexcept { return _heroesData; }
+    std::shared_ptr<Meta::HeroUpgrades::HeroStatsController> HeroStatsController() const { return _heroStatsController.lock(); }
+    void SetHeroStatsController(const std::shared_ptr<Meta::HeroUpgrades::HeroStatsController>& controller) {
+        _heroStatsController = controller;
+    }
 
     // Keeps the roster and spawns the heroes.
     void SetData(std::shared_ptr<Gameplay::HeroesData> heroesData);
@@ -55,6 +63,7 @@ public:
 
 private:
     std::shared_ptr<Gameplay::HeroesData> _heroesData = std::make_shared<Gameplay::HeroesData>();
+    std::weak_ptr<Meta::HeroUpgrades::HeroStatsController> _heroStatsController;
 };
 
 } // namespace Game::Gameplay

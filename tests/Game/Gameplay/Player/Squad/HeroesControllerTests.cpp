@@ -8,6 +8,7 @@
 #include "Engine/Core/Exceptions.h"
 #include "Game/Gameplay/Player/Squad/HeroAbilityStats.h"
 #include "Game/Gameplay/Player/Squad/HeroCommonStats.h"
+#include "Game/Meta/HeroUpgrades/Core/Controllers/HeroStatsController.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Game/Gameplay/Player/Squad/WeaponData.h"
@@ -214,4 +215,21 @@ TEST_F(SquadTest, MissingOrRepeatedStatsAreLoggedAndLeaveTheRecordAlone)
     EXPECT_EQ(log->Messages()[0], "Cannot find maxHealth in stats");
     EXPECT_EQ(log->Messages()[5], "You get not exist stat Speed");
     EXPECT_EQ(log->Messages()[6], "You try to add exist hero stat MaxHealth");
+}
+
+TEST_F(SquadTest, AHeroJoiningTheSquadGetsItsRecordApplied)
+{
+    auto stats = spawner->GameObject()->AddComponent<Game::Meta::HeroUpgrades::HeroStatsController>();
+    stats->SetHeroesController(heroes);
+    stats->SetSquad(squad);
+    heroes->SetHeroStatsController(stats);
+    auto roman = Record(HeroesId::Roman, 0);
+    roman->CommonStats->AddStat(MaxHealth(120.0f));
+    roman->CommonStats->HitPoints->SetValue(0.0f); // died last time
+    Load({roman});
+
+    auto hero = Slot(0)->Hero;
+    EXPECT_EQ(Corvel::Objects::LifeAPI::GetMaxHitPoints(*hero)->Value(), 120.0f);
+    EXPECT_EQ(Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value(), 1.0f);
+    EXPECT_EQ(roman->CommonStats->HitPoints->Value(), 1.0f);
 }
