@@ -17,6 +17,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
 namespace Game::Gameplay {
 
@@ -70,6 +71,8 @@ void Squad::AddHero(const std::string& heroId, int index)
     Engine::Vector3 position = Engine::Vector3::Zero();
     if (_playerSpawner)
         if (auto spawnPoint = _playerSpawner->SpawnPoint()) position = spawnPoint->Position();
+    if (_checkPointsController && _checkPointsController->IsActivateAnyCheckPoint())
+        position = _checkPointsController->GetCheckPointPosition();
     if (_lastPlayerPosition.SqrMagnitude() >= ZERO_POSITION_SQR) position = _lastPlayerPosition;
 
     if (!_playerSpawner) return;

@@ -6,6 +6,7 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Codegen/AIAPI.h"
+#include "Game/_Dev/CheckPoints/CheckPointsController.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/SwitchPlayerObserver.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
@@ -317,4 +318,18 @@ TEST_F(SquadTest, ASwitchTurnsEveryEnemyWithATargetOntoTheNewHero)
     AIAPI::GetTargetEntity(*chasing)->SetValue(elsewhere);
     squad->SwitchHero(1);
     EXPECT_EQ(AIAPI::GetTargetEntity(*chasing)->Value(), elsewhere);
+}
+
+TEST_F(SquadTest, ALevelResumedAtACheckPointPlacesTheSquadThere)
+{
+    auto pointObject = Engine::GameObject::Create("CheckPoint");
+    pointObject->Transform()->SetPosition({20.0f, 3.0f, 0.0f});
+    auto checkPoint = pointObject->AddComponent<Game::Gameplay::CheckPoints::CheckPoint>();
+    checkPoint->SetPoint(pointObject->Transform());
+    auto checkPoints = pointObject->AddComponent<Game::Gameplay::CheckPoints::CheckPointsController>();
+    checkPoints->CheckPoints = {checkPoint};
+    checkPoints->SetupCheckPointIndex(0);
+    Corvel::Contexts::GameContextAPI::AddCheckPointsController(*context, checkPoints);
+    Load({Record(HeroesId::Roman, 0)});
+    EXPECT_EQ(Position(Slot(0)->Hero), Vector3(20.0f, 3.0f, 0.0f));
 }
