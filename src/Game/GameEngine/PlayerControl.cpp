@@ -13,6 +13,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameStarters.h"
 #include "Game/Utils/P.h"
+#include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
 namespace Game::GameEngine {
 
@@ -163,6 +164,23 @@ void SceneBootstrapStarter::Register(Engine::TypeBuilder<SceneBootstrapStarter> 
     type.Field("starterObjects", &SceneBootstrapStarter::_starterObjects);
 }
 
+void LaunchCutsceneController::OnStartGame()
+{
+    auto context = Player::GameContext::Instance();
+    auto checkPoints = context ? Corvel::Contexts::GameContextAPI::GetCheckPointsController(*context) : nullptr;
+    if (checkPoints && checkPoints->IsActivateAnyCheckPoint()) return;
+    auto cutscene = _startCutscene.lock();
+    if (!Engine::IsAlive(cutscene)) return;
+    Game::P::Log("Start cutscene: " + cutscene->Name());
+    cutscene->SetActive(true);
+}
+
+void LaunchCutsceneController::Register(Engine::TypeBuilder<LaunchCutsceneController> type)
+{
+    type.Field("startCutscene", &LaunchCutsceneController::_startCutscene);
+}
+
+static const Engine::TypeRegistration<LaunchCutsceneController> s_launchCutscene{"Game::Core::LaunchCutsceneController"};
 static const Engine::TypeRegistration<ActivatePlayerControl_GameStarter> s_activate{"Game::Core::ActivatePlayerControl_GameStarter"};
 static const Engine::TypeRegistration<DeactivatePlayerControl_GameStarter> s_deactivate{"Game::Core::DeactivatePlayerControl_GameStarter"};
 static const Engine::TypeRegistration<DeactivatePlayerModel_GameStarter> s_deactivateModel{"Game::Core::DeactivatePlayerModel_GameStarter"};

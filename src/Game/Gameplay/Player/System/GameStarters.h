@@ -45,4 +45,16 @@ private:
     std::vector<std::weak_ptr<Engine::GameObject>> _starterObjects;
 };
 
+// Plays the level's opening cutscene when play starts, unless the level resumes at a reached check
+// point.
+class LaunchCutsceneController : public Engine::Component, public virtual Modules::Gameplay::IGameStartListener {
+public:
+    void SetStartCutscene(const std::shared_ptr<Engine::GameObject>& cutscene) { _startCutscene = cutscene; }
+    void OnStartGame() override;
+    static void Register(Engine::TypeBuilder<LaunchCutsceneController> type);
+
+private:
+    std::weak_ptr<Engine::GameObject> _startCutscene;
+};
+
 } // namespace Game::Core
