@@ -4,14 +4,9 @@
 #include "Game/Tools/ColliderScalesToTransform.h"
 #include "Game/Tools/HideAllUIForScreenshots.h"
 #include "Game/Tools/NavMeshDebugTool.h"
+#include "Modules/BaseUI/Wired.h"
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Live(const std::weak_ptr<T>& reference) {
-    std::shared_ptr<T> object = reference.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
-}
 
 constexpr Engine::Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -31,20 +26,20 @@ void HideAllUIForScreenshots::Hide() {
     if (_images.empty()) Record();
     if (_isHide) {
         for (const auto& entry : _images)
-            if (auto image = Live(entry.Image)) image->SetColor(entry.Color);
+            if (auto image = Modules::BaseUI::AliveOrNull(entry.Image)) image->SetColor(entry.Color);
         for (const auto& entry : _texts)
-            if (auto text = Live(entry.Text)) text->SetColor(entry.Color);
+            if (auto text = Modules::BaseUI::AliveOrNull(entry.Text)) text->SetColor(entry.Color);
         for (const auto& entry : _richTexts)
-            if (auto text = Live(entry.Text)) text->SetColor(entry.Color);
+            if (auto text = Modules::BaseUI::AliveOrNull(entry.Text)) text->SetColor(entry.Color);
         _isHide = false;
         return;
     }
     for (const auto& entry : _images)
-        if (auto image = Live(entry.Image)) image->SetColor(CLEAR);
+        if (auto image = Modules::BaseUI::AliveOrNull(entry.Image)) image->SetColor(CLEAR);
     for (const auto& entry : _texts)
-        if (auto text = Live(entry.Text)) text->SetColor(CLEAR);
+        if (auto text = Modules::BaseUI::AliveOrNull(entry.Text)) text->SetColor(CLEAR);
     for (const auto& entry : _richTexts)
-        if (auto text = Live(entry.Text)) text->SetColor(CLEAR);
+        if (auto text = Modules::BaseUI::AliveOrNull(entry.Text)) text->SetColor(CLEAR);
     _isHide = true;
 }
 
@@ -55,7 +50,7 @@ void NavMeshDebugTool::FindAllNonConvexMeshColliders() {
 }
 
 void NavMeshDebugTool::BuildNavMesh() {
-    if (auto surface = Live(_navMesh)) surface->BuildNavMesh();
+    if (auto surface = Modules::BaseUI::AliveOrNull(_navMesh)) surface->BuildNavMesh();
 }
 
 void NavMeshDebugTool::Register(Engine::TypeBuilder<NavMeshDebugTool> type) {
@@ -64,8 +59,8 @@ void NavMeshDebugTool::Register(Engine::TypeBuilder<NavMeshDebugTool> type) {
 
 void ColliderScalesToTransform::Convert() {
     for (std::size_t i = 0; i < _colliders.size() && i < _transforms.size(); ++i) {
-        auto collider = Live(_colliders[i]);
-        auto target = Live(_transforms[i]);
+        auto collider = Modules::BaseUI::AliveOrNull(_colliders[i]);
+        auto target = Modules::BaseUI::AliveOrNull(_transforms[i]);
         if (!collider || !target) continue;
         const auto& source = collider->Transform();
         target->SetPosition(source->Position() + collider->Center());

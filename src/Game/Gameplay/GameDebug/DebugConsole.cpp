@@ -12,15 +12,10 @@
 #include "Game/Gameplay/GameDebug/CommandRegistry.h"
 #include "Game/Gameplay/Player/Weapon/HeroStatConfig.h"
 #include "Game/Utils/P.h"
+#include "Modules/BaseUI/Wired.h"
 
 namespace Game::Gameplay::GameDebug {
 namespace {
-
-template <class T>
-std::shared_ptr<T> Live(const std::weak_ptr<T>& reference) {
-    std::shared_ptr<T> object = reference.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
-}
 
 struct Preset {
     const char* label;
@@ -112,8 +107,8 @@ void CommandRegistry::Execute(std::string_view command, const CommandArgs& args)
 
 void DebugItemEntryView::Setup(const std::string& id, const std::string& labelText) {
     _command = id;
-    if (auto label = Live(_label)) label->SetText(labelText);
-    if (auto button = Live(_button)) {
+    if (auto label = Modules::BaseUI::AliveOrNull(_label)) label->SetText(labelText);
+    if (auto button = Modules::BaseUI::AliveOrNull(_button)) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener(Engine::Action<>::Bind<&DebugItemEntryView::InsertCommand>(this));
     }
@@ -127,7 +122,7 @@ void DebugItemEntryView::InsertCommand() {
 }
 
 std::string DebugItemEntryView::Label() const {
-    auto label = Live(_label);
+    auto label = Modules::BaseUI::AliveOrNull(_label);
     return label ? label->GetText() : std::string();
 }
 
@@ -137,7 +132,7 @@ void DebugItemEntryView::Register(Engine::TypeBuilder<DebugItemEntryView> type) 
 
 // ---------------------------------------------------------------- console
 
-std::shared_ptr<DebugConsole> DebugConsole::Instance() { return Live(s_instance); }
+std::shared_ptr<DebugConsole> DebugConsole::Instance() { return Modules::BaseUI::AliveOrNull(s_instance); }
 
 void DebugConsole::Awake() {
     P::Log("[DebugConsole] Created on " + GameObject()->Name());
@@ -147,9 +142,9 @@ void DebugConsole::Awake() {
     }
     s_instance = std::static_pointer_cast<DebugConsole>(shared_from_this());
     CommandRegistry::RegisterAll();
-    if (auto button = Live(_openButton)) button->OnClicked.Subscribe(Engine::Action<>::Bind<&DebugConsole::Show>(this));
-    if (auto button = Live(_closeButton)) button->OnClicked.Subscribe(Engine::Action<>::Bind<&DebugConsole::Hide>(this));
-    if (auto button = Live(_enterButton))
+    if (auto button = Modules::BaseUI::AliveOrNull(_openButton)) button->OnClicked.Subscribe(Engine::Action<>::Bind<&DebugConsole::Show>(this));
+    if (auto button = Modules::BaseUI::AliveOrNull(_closeButton)) button->OnClicked.Subscribe(Engine::Action<>::Bind<&DebugConsole::Hide>(this));
+    if (auto button = Modules::BaseUI::AliveOrNull(_enterButton))
         button->OnClicked.Subscribe(Engine::Action<>::Bind<&DebugConsole::ExecuteEnteredCommand>(this));
     ClearTab();
     ShowOtherCommandsList();
@@ -164,42 +159,42 @@ void DebugConsole::Update() {
 }
 
 void DebugConsole::Log(const std::string& message) {
-    if (auto output = Live(_outputText)) output->SetText(message + "\n" + output->GetText());
+    if (auto output = Modules::BaseUI::AliveOrNull(_outputText)) output->SetText(message + "\n" + output->GetText());
 }
 
 const std::string& DebugConsole::OutputText() const {
     static const std::string none;
-    auto output = Live(_outputText);
+    auto output = Modules::BaseUI::AliveOrNull(_outputText);
     return output ? output->GetText() : none;
 }
 
 void DebugConsole::Show() {
-    if (auto panel = Live(_panel)) panel->SetActive(true);
-    if (auto button = Live(_openButton)) button->Hide();
+    if (auto panel = Modules::BaseUI::AliveOrNull(_panel)) panel->SetActive(true);
+    if (auto button = Modules::BaseUI::AliveOrNull(_openButton)) button->Hide();
 }
 
 void DebugConsole::Hide() {
-    if (auto panel = Live(_panel)) panel->SetActive(false);
-    if (auto button = Live(_openButton)) button->Show();
+    if (auto panel = Modules::BaseUI::AliveOrNull(_panel)) panel->SetActive(false);
+    if (auto button = Modules::BaseUI::AliveOrNull(_openButton)) button->Show();
 }
 
 void DebugConsole::SetInputFieldText(const std::string& text) {
-    if (auto field = Live(_inputField)) field->SetText(text);
+    if (auto field = Modules::BaseUI::AliveOrNull(_inputField)) field->SetText(text);
 }
 
 void DebugConsole::Clear() { SetInputFieldText(std::string()); }
 
 void DebugConsole::ToggleConsole() {
-    auto panel = Live(_panel);
+    auto panel = Modules::BaseUI::AliveOrNull(_panel);
     if (!panel) return;
     const bool shown = !panel->ActiveSelf();
     panel->SetActive(shown);
-    if (auto button = Live(_openButton)) button->SetActiveState(!shown);
+    if (auto button = Modules::BaseUI::AliveOrNull(_openButton)) button->SetActiveState(!shown);
     if (shown) Clear();
 }
 
 void DebugConsole::ExecuteEnteredCommand() {
-    auto field = Live(_inputField);
+    auto field = Modules::BaseUI::AliveOrNull(_inputField);
     ExecuteCommand(field ? field->GetText() : std::string());
     SetInputFieldText(std::string());
 }
@@ -224,7 +219,7 @@ void DebugConsole::ExecuteCommand(std::string_view input) {
 }
 
 void DebugConsole::ClearTab() {
-    if (auto tab = Live(_tabQuests)) tab->SetActive(true);
+    if (auto tab = Modules::BaseUI::AliveOrNull(_tabQuests)) tab->SetActive(true);
     ClearCurrentView();
 }
 
@@ -235,7 +230,7 @@ void DebugConsole::ClearCurrentView() {
 
 void DebugConsole::CreateDebugItemEntryView(const std::string& id, const std::string& label, const std::string& command) {
     auto entry = Engine::Pool::Spawn<DebugItemEntryView>(_itemEntryTemplate, Engine::Vector3::Zero(), Engine::Quaternion::Identity(),
-                                                         Live(_contentPanel));
+                                                         Modules::BaseUI::AliveOrNull(_contentPanel));
     if (!entry) return;
     entry->Setup(id, label);
     entry->SetCustomCommand(command);

@@ -7,6 +7,7 @@
 #include "Engine/Tasks/Awaitables.h"
 #include "Engine/UI/UICalls.h"
 #include "Game/App/SaveSystem/SaveManager.h"
+#include "Modules/BaseUI/Wired.h"
 
 namespace Game::Gameplay::GameDebug {
 
@@ -14,14 +15,8 @@ using App::SaveSystem::SaveManager;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Live(const std::weak_ptr<T>& reference) {
-    std::shared_ptr<T> object = reference.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
-}
-
 void SetText(const std::weak_ptr<Engine::UI::Text>& label, const std::string& text) {
-    if (auto live = Live(label)) live->SetText(text);
+    if (auto live = Modules::BaseUI::AliveOrNull(label)) live->SetText(text);
 }
 
 } // namespace
@@ -66,7 +61,7 @@ void DebugPanel::Sample() {
         int fullest = -1;
         float largest = 0.0f;
         for (std::size_t i = 0; i < _fpsProfiler.size(); ++i)
-            if (auto bar = Live(_fpsProfiler[i]); bar && (fullest < 0 || bar->FillAmount() > largest)) {
+            if (auto bar = Modules::BaseUI::AliveOrNull(_fpsProfiler[i]); bar && (fullest < 0 || bar->FillAmount() > largest)) {
                 fullest = static_cast<int>(i);
                 largest = bar->FillAmount();
             }
@@ -76,18 +71,18 @@ void DebugPanel::Sample() {
     SetText(_fpsCounter, "FPS: " + std::to_string(shown));
     const auto index = static_cast<std::size_t>(_fpsProfiler_Index);
     if (index < _fpsProfiler.size())
-        if (auto bar = Live(_fpsProfiler[index])) {
+        if (auto bar = Modules::BaseUI::AliveOrNull(_fpsProfiler[index])) {
             bar->SetFillAmount(average / static_cast<float>(_maxFps));
             bar->Transform()->SetAsLastSibling();
         }
     if (index < _minFpsProfiler.size())
-        if (auto bar = Live(_minFpsProfiler[index])) {
+        if (auto bar = Modules::BaseUI::AliveOrNull(_minFpsProfiler[index])) {
             bar->SetFillAmount(_minFps / static_cast<float>(_maxFps));
             bar->Transform()->SetAsLastSibling();
         }
 
     _minFps = 1000.0f;
-    const auto content = Live(_fpsProfiler_Content);
+    const auto content = Modules::BaseUI::AliveOrNull(_fpsProfiler_Content);
     const int bars = content ? content->ChildCount() : 0;
     _fpsProfiler_Index += 1;
     if (_fpsProfiler_Index >= bars) _fpsProfiler_Index = 0;
@@ -97,7 +92,7 @@ void DebugPanel::Rescale(float top, int holder) {
     const float factor = static_cast<float>(_maxFps) / top;
     for (const auto* chart : {&_fpsProfiler, &_minFpsProfiler})
         for (const auto& reference : *chart)
-            if (auto bar = Live(reference)) bar->SetFillAmount(bar->FillAmount() * factor);
+            if (auto bar = Modules::BaseUI::AliveOrNull(reference)) bar->SetFillAmount(bar->FillAmount() * factor);
     _maxFps = static_cast<int>(std::floor(top));
     SetText(_maxFpsCounter, std::to_string(_maxFps));
     SetText(_middleFpsCounter, std::to_string(_maxFps / 2));
@@ -105,7 +100,7 @@ void DebugPanel::Rescale(float top, int holder) {
 }
 
 void DebugPanel::Show() {
-    if (auto panel = Live(_panel)) panel->SetActive(_isActive);
+    if (auto panel = Modules::BaseUI::AliveOrNull(_panel)) panel->SetActive(_isActive);
 }
 
 void DebugPanel::Register(Engine::TypeBuilder<DebugPanel> type) {

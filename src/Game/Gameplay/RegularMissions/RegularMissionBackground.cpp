@@ -9,18 +9,9 @@
 #include "Game/Gameplay/RegularMissions/LightProbesAnchorsManager.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionBackgroundGenerator.h"
 #include "Game/Utils/P.h"
+#include "Modules/BaseUI/Wired.h"
 
 namespace Game::Gameplay {
-namespace {
-
-template <class T>
-std::shared_ptr<T> Live(const std::weak_ptr<T>& reference) {
-    std::shared_ptr<T> object = reference.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- background
 
 void SceneFieldArray::Register(Engine::TypeBuilder<SceneFieldArray> type) { type.Field("Scenes", &SceneFieldArray::Scenes); }
@@ -35,7 +26,7 @@ void BackgroundModuleSpawnRules::Register(Engine::TypeBuilder<BackgroundModuleSp
 }
 
 std::shared_ptr<RegularMissionBackgroundGenerator> RegularMissionBackgroundGenerator::Instance() {
-    return Live(s_instance);
+    return Modules::BaseUI::AliveOrNull(s_instance);
 }
 
 void RegularMissionBackgroundGenerator::Awake() {
@@ -101,7 +92,7 @@ void RegularMissionBackgroundGenerator::Register(Engine::TypeBuilder<RegularMiss
 
 void RegularMissionBackgroundModule::Start() {
     auto generator = RegularMissionBackgroundGenerator::Instance();
-    auto next = Live(_nextModuleSpawnPoint);
+    auto next = Modules::BaseUI::AliveOrNull(_nextModuleSpawnPoint);
     if (generator && next) generator->SetModulePosition(_layer, Transform(), next);
 }
 
@@ -118,7 +109,7 @@ bool LightProbeGroupInfo::Contains(Engine::Vector3 p) const {
     return p.x >= a.x && p.y >= a.y && p.z >= a.z && p.x <= b.x && p.y <= b.y && p.z <= b.z;
 }
 
-std::shared_ptr<LightProbesAnchorsManager> LightProbesAnchorsManager::Instance() { return Live(s_instance); }
+std::shared_ptr<LightProbesAnchorsManager> LightProbesAnchorsManager::Instance() { return Modules::BaseUI::AliveOrNull(s_instance); }
 
 void LightProbesAnchorsManager::Awake() {
     s_instance = std::static_pointer_cast<LightProbesAnchorsManager>(shared_from_this());
@@ -149,7 +140,7 @@ int LightProbesAnchorsManager::GetNearestLightProbeGroup(Engine::Vector3 positio
 void LightProbesAnchorsManager::Update() {
     for (std::size_t i = 0; i < _anchors.size();) {
         LightProbeAnchorWithTarget& entry = _anchors[i];
-        std::shared_ptr<Engine::Transform> target = Live(entry.TargetTransform);
+        std::shared_ptr<Engine::Transform> target = Modules::BaseUI::AliveOrNull(entry.TargetTransform);
         const bool anchorAlive = Engine::IsAlive(entry.AnchorTransform);
         if (!target || (_probes.empty() && !anchorAlive)) {
             _anchors.erase(_anchors.begin() + static_cast<std::ptrdiff_t>(i));
@@ -171,11 +162,11 @@ void LightProbesAnchorsManager::Update() {
 
 void LightProbesObject::Start() {
     auto manager = LightProbesAnchorsManager::Instance();
-    auto target = Live(_anchorObject);
+    auto target = Modules::BaseUI::AliveOrNull(_anchorObject);
     if (!manager || !target) return;
     std::vector<std::shared_ptr<Engine::Rendering::Renderer>> renderers;
     for (const auto& renderer : _renderers)
-        if (auto live = Live(renderer)) renderers.push_back(live);
+        if (auto live = Modules::BaseUI::AliveOrNull(renderer)) renderers.push_back(live);
     manager->AddNewAnchor(target, renderers, GameObject()->Name());
 }
 
