@@ -1,34 +1,61 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Animation/AnimationEvent.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
 
 namespace Game::Gameplay {
 
-// Relays the named events of an animation state machine to subscribed callbacks: the handlers of
-// a name run in subscription order; handlers added or removed during a dispatch take effect from
-// the next one; an exception from a handler ends the dispatch and reaches the caller.
+// Routes the animation events of its object's animator to code by event name. Clips call the
+// function "ReceiveEvent" with the event name as their text. The handlers of a name run in
+// subscription order, then every observer gets the name; handlers and observers added or
+// removed during a dispatch take effect from the next one; an exception from a handler ends the
+// dispatch and reaches the caller.
 class AnimatorDispatcher : public Engine::Component {
 public:
     using Handler = Engine::Action<>;
+    using Observer = Engine::Action<std::string_view>;
+
+    // The animator function name the dispatcher listens to.
+    static constexpr std::string_view FUNCTION_NAME = "ReceiveEvent";
 
     // The same handler may be listed twice, and is then called twice.
     void SubscribeOnEvent(std::string_view eventName, const Handler& handler);
     // Removes the first equal handler of the name; an unknown name is ignored.
     void UnsubscribeOnEvent(std::string_view eventName, const Handler& handler);
-    // Called with the animation event's text.
+    // Observers get every event's name; each is listed once.
+    void SubscribeOnAllEvent(const Observer& observer);
+    void UnSubscribeOnAllEvent(const Observer& observer);
     void ReceiveEvent(std::string_view eventName);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     using Handlers = std::vector<Handler>;
-    // Copy on write, so a dispatch walks the list it started with.
-    std::unordered_map<std::string, std::shared_ptr<const Handlers>> _dictionary;
+    using Observers = std::vector<Observer>;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+
+    void ListenToAnimator();
+    void OnAnimationEvent(const Engine::Animation::AnimationEvent& animationEvent);
+
+    // Copy on write, so a dispatch walks the lists it started with.
+    std::unordered_map<std::string, std::shared_ptr<const Handlers>, NameHash, std::equal_to<>> _dictionary;
+    std::shared_ptr<const Observers> _observers;
+    std::weak_ptr<Engine::Animation::Animator> _animator;
 };
 
 } // namespace Game::Gameplay

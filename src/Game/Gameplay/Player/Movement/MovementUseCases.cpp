@@ -1,259 +1,173 @@
+#include "Game/Gameplay/Player/Movement/MovementUseCases.h"
+
 #include <array>
-#include <cmath>
-#include <limits>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Nav/NavMesh.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/Nav/NavMeshAgent.h"
-#include "Engine/Nav/NavMeshPath.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Tasks/Awaitables.h"
-#include "Game/Codegen/GripAPI.h"
-#include "Game/Core/GameConstants.h"
-#include "Game/Gameplay/Enemy/Content/Imp/Scripts/GripPoint.h"
-#include "Game/Gameplay/Player/Movement/GripUseCases.h"
-#include "Game/Gameplay/Player/Movement/JumpUseCases.h"
-#include "Game/Gameplay/Player/Movement/NavMeshUseCases.h"
+#include "Game/Codegen/CoreAPI.h"
 #include "Game/Utils/P.h"
-#include "Plugins/Corvel/Elements/Time/Timer.h"
-#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
-namespace Game::Core {
+namespace Game::Core::Player {
 
 using Engine::Vector3;
+using Corvel::Objects::CoreAPI;
 
 namespace {
 
-constexpr float MIN_DIRECTION_LENGTH = 1e-5f;
-
-std::shared_ptr<Engine::Transform> BodyOf(const Engine::Nav::NavMeshAgent& agent) {
-    const auto object = agent.GameObject();
-    return object ? object->Transform() : nullptr;
+const Engine::Transform& Require(const std::shared_ptr<Engine::Transform>& transform, const char* what) {
+    if (!transform) throw Engine::NullReferenceException(std::string("The entity has no ") + what);
+    return *transform;
 }
 
-// Reused by the border search, which runs on the main thread only.
-Engine::Nav::NavMeshPath& SharedPath() {
-    static Engine::Nav::NavMeshPath path;
-    return path;
-}
-
-void Complete(const Engine::Action<>& onComplete) {
-    if (onComplete) onComplete();
+const Engine::Transform& VisualOf(const Corvel::Entities::IEntity& entity) {
+    return Require(CoreAPI::GetVisualTransform(entity), "visual transform");
 }
 
 } // namespace
 
-// --- NavMeshUseCases
-
-int NavMeshUseCases::GetAreaMask(std::string_view areaName) {
-    return static_cast<int>(1u << (static_cast<unsigned>(Engine::Nav::NavMesh::GetAreaFromName(areaName)) & 31u));
+Vector3 MovementUseCases::PositionOf(const Corvel::Entities::IEntity& entity) {
+    return Require(CoreAPI::GetTransform(entity), "transform").Position();
 }
 
-int NavMeshUseCases::GetAreaMask(int areaIndex) {
-    if (areaIndex == -1) return -1;
-    return static_cast<int>(1u << (static_cast<unsigned>(areaIndex) & 31u));
+Vector3 MovementUseCases::Accelerate(Vector3 velocity, Vector3 direction, float acceleration, float maxSpeed,
+                                     float deltaTime) {
+    if (direction.SqrMagnitude() <= 0.0f) return Vector3::Zero();
+    float speed = velocity.Magnitude();
+    if (speed < maxSpeed) speed = Engine::Mathf::Clamp(speed + acceleration * deltaTime, -maxSpeed, maxSpeed);
+    return direction * speed;
 }
 
-bool NavMeshUseCases::IsPointReachable(Vector3 source, Vector3 target, int areaMask) {
-    auto& path = SharedPath();
-    return Engine::Nav::NavMesh::CalculatePath(source, target, areaMask, path) &&
-           path.Status() == Engine::Nav::NavMeshPathStatus::PathComplete;
+Vector3 MovementUseCases::Accelerate(Vector3 velocity, Vector3 direction, bool isGrounded, float maxSpeed,
+                                     float airAcceleration, float deltaTime) {
+    Vector3 result = isGrounded ? direction * maxSpeed
+                                : Accelerate(velocity, direction, airAcceleration, maxSpeed, deltaTime);
+    return Vector3::ClampMagnitude(result, maxSpeed);
 }
 
-bool NavMeshUseCases::GetGroundClosetPointInDifferentBorders(Vector3 source, Vector3 target, int areaIndex,
-                                                             Vector3& point, int surfaceMask) {
-    point = target;
-    Engine::Physics::RaycastHit hit;
-    if (Engine::Physics::Raycast(source, Vector3::Down(), hit, Engine::Physics::INFINITE_DISTANCE, surfaceMask))
-        return GetClosetPointInDifferentBorders(hit.point, target, areaIndex, point);
-    P::Log("Didn't find raycast position");
-    return false;
+Vector3 MovementUseCases::Decelerate(Vector3 velocity, float deceleration, float deltaTime) {
+    return Vector3::MoveTowards(velocity, Vector3::Zero(), deceleration * deltaTime);
 }
 
-bool NavMeshUseCases::GetClosetPointInDifferentBorders(Vector3 source, Vector3 target, int areaIndex, Vector3& point) {
-    point = target;
-    auto& path = SharedPath();
-    if (!Engine::Nav::NavMesh::CalculatePath(source, target, Engine::Nav::NavMesh::ALL_AREAS, path)) return false;
-    const int mask = GetAreaMask(areaIndex);
-    Vector3 from = source;
-    Vector3 to = target;
-    const auto& corners = path.Corners();
-    for (auto it = corners.rbegin(); it != corners.rend(); ++it) {
-        if (IsPointInAreaMask(*it, mask)) {
-            from = *it;
-            break;
-        }
-        to = *it;
-    }
-    Engine::Nav::NavMeshHit hit;
-    if (!Engine::Nav::NavMesh::Raycast(from, to, hit, mask)) return false;
-    point = hit.position;
-    return true;
+Vector3 MovementUseCases::MovementStep(Vector3 velocity, float verticalVelocity, float deltaTime) {
+    return (velocity + Vector3::Up() * verticalVelocity) * deltaTime;
 }
 
-bool NavMeshUseCases::IsPointInArea(Vector3 position, int areaIndex) {
-    return IsPointInAreaMask(position, GetAreaMask(areaIndex));
+float MovementUseCases::Gravity(float verticalVelocity, float gravityMultiplier, float deltaTime) {
+    return verticalVelocity + gravityMultiplier * GRAVITY * deltaTime;
 }
 
-bool NavMeshUseCases::IsPointInAreaMask(Vector3 position, int areaMask) {
-    Engine::Nav::NavMeshHit hit;
-    return Engine::Nav::NavMesh::SamplePosition(position, hit, AREA_SAMPLE_DISTANCE, areaMask);
+float MovementUseCases::JumpForce(float jumpForce) { return Engine::Mathf::Sqrt(jumpForce * 2.0f * -GRAVITY); }
+
+float MovementUseCases::EnterGround(float verticalVelocity, bool lastIsGrounded, bool isGrounded) {
+    return isGrounded && !lastIsGrounded ? ENTER_GROUND_GRAVITY : verticalVelocity;
 }
 
-Engine::Routine NavMeshUseCases::MoveWithGravityRoutine(std::shared_ptr<Engine::Nav::NavMeshAgent> agent,
-                                                        Vector3 destination, Engine::Action<> onComplete, float gravity) {
-    auto body = BodyOf(*agent);
-    if (!body) co_return;
-    bool grounded = false;
-    float verticalSpeed = 0.0f;
-    agent->SetEnabled(false);
-    while (true) {
-        if (grounded && Vector3::Distance(body->Position(), destination) <= agent->StoppingDistance()) {
-            agent->SetEnabled(true);
-            agent->SetDestination(destination);
-            Complete(onComplete);
-            co_return;
-        }
-        const float deltaTime = Engine::Time::DeltaTime();
-        if (Engine::Physics::Raycast(body->Position(), Vector3::Down(), GROUND_RAY_LENGTH)) {
-            grounded = true;
-            verticalSpeed = 0.0f;
-        } else {
-            grounded = false;
-            verticalSpeed += gravity * deltaTime;
-        }
-        const Vector3 next = agent->NextPosition();
-        const Vector3 position = body->Position();
-        const Vector3 fall(0.0f, verticalSpeed * deltaTime, 0.0f);
-        agent->SetNextPosition(next + fall);
-        body->SetPosition(position + (next - position) + fall);
-        co_await Engine::NextFrame();
-    }
+bool MovementUseCases::IsOnSlope(Vector3 groundNormal, float slopeAngleLimit) {
+    return Vector3::Angle(groundNormal, Vector3::Up()) > slopeAngleLimit;
 }
 
-void NavMeshUseCases::StopOnPoint(Engine::Nav::NavMeshAgent& agent, Vector3 position) { agent.SetDestination(position); }
-
-// --- JumpUseCases
-
-Engine::Routine JumpUseCases::LinearMove(std::shared_ptr<Engine::Nav::NavMeshAgent> agent, Vector3 destination,
-                                         float duration, Engine::Action<> onComplete) {
-    auto body = BodyOf(*agent);
-    if (!body) co_return;
-    agent->SetEnabled(false);
-    float elapsed = 0.0f;
-    const Vector3 start = body->Position();
-    const Vector3 end = destination + Vector3::Up() * agent->BaseOffset();
-    // The step is a share of the distance to the destination, not to the raised end.
-    const float distance = Vector3::Distance(start, destination);
-    while (elapsed < duration) {
-        body->SetPosition(Vector3::MoveTowards(start, end, elapsed / duration * distance));
-        elapsed += Engine::Time::DeltaTime();
-        co_await Engine::NextFrame();
-    }
-    body->SetPosition(destination);
-    agent->SetEnabled(true);
-    Complete(onComplete);
-}
-
-Engine::Routine JumpUseCases::ParabolaJump(std::shared_ptr<Engine::Nav::NavMeshAgent> agent, Vector3 destination,
-                                           float height, float duration, Engine::Action<> onComplete) {
-    auto body = BodyOf(*agent);
-    if (!body) co_return;
-    agent->SetEnabled(false);
-    const Vector3 start = body->Position();
-    const Vector3 end = destination + Vector3::Up() * agent->BaseOffset();
-    float t = 0.0f;
-    while (t < 1.0f) {
-        body->SetPosition(GetParabolaPoint(start, end, height, t));
-        // A jump without duration ends on its next step, also while time stands still.
-        t = duration > 0.0f ? t + Engine::Time::DeltaTime() / duration : std::numeric_limits<float>::infinity();
-        co_await Engine::NextFrame();
-    }
-    agent->SetEnabled(true);
-    Complete(onComplete);
-}
-
-float JumpUseCases::GetParabolaYOffset(float t, float height) { return height * 4.0f * (t - t * t); }
-
-Vector3 JumpUseCases::GetParabolaPoint(Vector3 start, Vector3 end, float height, float t) {
-    return Vector3::Lerp(start, end, t) + Vector3::Up() * GetParabolaYOffset(t, height);
-}
-
-bool JumpUseCases::IsParabolaPathClear(Vector3 start, Vector3 end, float height, int resolution, float checkRadius,
-                                       int obstacleMask) {
-    if (resolution < 0) return true;
-    if (resolution == 0) throw Engine::ArgumentOutOfRangeException("resolution");
-    for (int i = 0; i <= resolution; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(resolution);
-        if (Engine::Physics::CheckSphere(GetParabolaPoint(start, end, height, t), checkRadius, obstacleMask)) return false;
-    }
-    return true;
-}
-
-bool JumpUseCases::IsParabolaPathClearWithOffset(Vector3 start, Vector3 end, float height, int resolution,
-                                                 float castRadius, float verticalOffset, int obstacleMask) {
-    const Vector3 lift = Vector3::Up() * verticalOffset;
-    for (int i = 0; i < resolution; ++i) {
-        const Vector3 p0 =
-            GetParabolaPoint(start, end, height, static_cast<float>(i) / static_cast<float>(resolution)) + lift;
-        const Vector3 p1 =
-            GetParabolaPoint(start, end, height, static_cast<float>(i + 1) / static_cast<float>(resolution)) + lift;
-        const Vector3 segment = p1 - p0;
-        const float length = segment.Magnitude();
-        const Vector3 direction = length <= MIN_DIRECTION_LENGTH ? Vector3::Zero() : segment / length;
-        Engine::Physics::RaycastHit hit;
-        if (Engine::Physics::SphereCast(p0, castRadius, direction, hit, length, obstacleMask)) return false;
-    }
-    return true;
-}
-
-bool JumpUseCases::TryGetJumpPosition(Vector3 targetPosition, int areaMask, Vector3& jumpPosition) {
-    Engine::Nav::NavMeshHit hit;
-    if (Engine::Nav::NavMesh::SamplePosition(targetPosition, hit, JUMP_SAMPLE_DISTANCE, areaMask)) {
-        jumpPosition = hit.position;
+bool MovementUseCases::IsGrounded(bool controllerIsGrounded, Vector3 origin, float radius, int surfaceMask) {
+    if (controllerIsGrounded) {
+        P::Log("Is grounded cc");
         return true;
     }
-    std::array<std::shared_ptr<Engine::Physics::Collider>, SURFACE_COLLIDERS_COUNT> colliders;
-    const int count =
-        Engine::Physics::OverlapSphere(targetPosition, SURFACE_SEARCH_RADIUS, colliders, GameConstants::s_SurfaceMask());
-    jumpPosition = Vector3::Zero();
-    if (count == 0) return false;
-    float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        const auto& collider = colliders[static_cast<std::size_t>(i)];
-        if (!collider) continue;
-        Engine::Nav::NavMeshHit edge;
-        if (!Engine::Nav::NavMesh::FindClosestEdge(collider->ClosestPoint(targetPosition), edge, areaMask)) continue;
-        const float sqrDistance = (edge.position - targetPosition).SqrMagnitude();
-        if (sqrDistance < best) {
-            best = sqrDistance;
-            jumpPosition = edge.position;
-        }
+    // Main thread only; the buffer is reused so the per-frame test allocates nothing.
+    static std::array<std::shared_ptr<Engine::Physics::Collider>, GROUND_COLLIDERS_COUNT> s_colliders;
+    int count = Engine::Physics::OverlapSphere(origin, radius, s_colliders, surfaceMask,
+                                               Engine::Physics::QueryTriggerInteraction::Ignore);
+    for (auto& collider : s_colliders) collider.reset();
+    P::Log(fmt::format("Size = {0}", count));
+    return count > 0;
+}
+
+Vector3 MovementUseCases::GetSensitiveDirection(Vector3 direction, float sensitiveX, float sensitiveZ) {
+    return {direction.x * sensitiveX, direction.y, direction.z * sensitiveZ};
+}
+
+Vector3 MovementUseCases::RotateToDirection(Vector3 inputDirection, Vector3 localScale) {
+    if (inputDirection.x > 0.0f) return {1.0f, 1.0f, 1.0f};
+    if (inputDirection.x < 0.0f) return {-1.0f, 1.0f, 1.0f};
+    return localScale;
+}
+
+bool MovementUseCases::IsRightMoving(Vector3 moveDirection, bool isRightMoving) {
+    if (moveDirection.x > 0.0f) return true;
+    if (moveDirection.x < 0.0f) return false;
+    return isRightMoving;
+}
+
+Vector3 MovementUseCases::GetDirectionScale(const Corvel::Entities::IEntity& entity, Vector3 targetPosition) {
+    Vector3 scale = VisualOf(entity).LocalScale();
+    float dx = targetPosition.x - PositionOf(entity).x;
+    float sign = dx > 0.0f ? 1.0f : dx < 0.0f ? -1.0f : scale.x;
+    return {sign, scale.y, scale.z};
+}
+
+Vector3 MovementUseCases::GetDirectionScale(
+    const Corvel::Entities::IEntity& entity,
+    const Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>& target) {
+    auto targetEntity = target.Value();
+    if (!targetEntity) throw Engine::NullReferenceException("The target variable holds no entity");
+    return GetDirectionScale(entity, PositionOf(*targetEntity));
+}
+
+Vector3 MovementUseCases::GetDirectionScale(Vector3 moveDirection) {
+    return {moveDirection.x > 0.0f ? 1.0f : -1.0f, 1.0f, 1.0f};
+}
+
+Vector3 MovementUseCases::GetDirection(Vector3 scale) {
+    return scale.x > 0.0f ? Vector3::Right() : Vector3::Left();
+}
+
+Vector3 MovementUseCases::GetDirection(const Corvel::Entities::IEntity& entity) {
+    return GetDirection(VisualOf(entity).LossyScale());
+}
+
+std::string_view MovementUseCases::GetDirectionName(Vector3 scale) { return scale.x >= 0.0f ? "Right" : "Left"; }
+
+float MovementUseCases::GetSqrDistance(const Corvel::Entities::IEntity& source,
+                                       const Corvel::Entities::IEntity& target) {
+    return CalculateTargetVector(source, target).SqrMagnitude();
+}
+
+float MovementUseCases::GetSqrDistance(const Corvel::Entities::IEntity& source, const Engine::Transform& target) {
+    return (target.Position() - PositionOf(source)).SqrMagnitude();
+}
+
+Vector3 MovementUseCases::CalculateTargetVector(const Corvel::Entities::IEntity& source,
+                                                const Corvel::Entities::IEntity& target) {
+    return PositionOf(target) - PositionOf(source);
+}
+
+float MovementUseCases::GetDistanceX(const Corvel::Entities::IEntity& source, const Corvel::Entities::IEntity& target) {
+    return Engine::Mathf::Abs(CalculateTargetVector(source, target).x);
+}
+
+float MovementUseCases::GetDistanceZ(const Corvel::Entities::IEntity& source, const Corvel::Entities::IEntity& target) {
+    return Engine::Mathf::Abs(CalculateTargetVector(source, target).z);
+}
+
+void MovementUseCases::SetupReverseDirection(Engine::Nav::NavMeshAgent& agent, Vector3 targetPosition,
+                                             int surfaceMask) {
+    auto transform = agent.Transform();
+    if (!transform) return;
+    Vector3 position = transform->Position();
+    Vector3 direction = (position - targetPosition).Normalized();
+    Vector3 destination = position + direction;
+    Engine::Physics::RaycastHit hit;
+    if (Engine::Physics::SphereCast(position, 0.2f, direction, hit, agent.Speed() * Engine::Time::DeltaTime(),
+                                    surfaceMask))
+        destination = hit.point;
+    if (agent.IsActiveAndEnabled()) {
+        agent.SetIsStopped(false);
+        agent.SetDestination(destination);
     }
-    return jumpPosition != Vector3::Zero();
 }
 
-// --- GripUseCases
-
-void GripUseCases::Grip(Corvel::Entities::IEntity& entity, std::shared_ptr<Game::Gameplay::GripPoint> gripPoint) {
-    auto held = Corvel::Objects::GripAPI::GetGripPoint(entity);
-    held->SetValue(std::move(gripPoint));
-    if (auto point = held->Value()) point->SetEnemy(entity);
-}
-
-void GripUseCases::ClearGrip(Corvel::Entities::IEntity& entity) {
-    auto held = Corvel::Objects::GripAPI::GetGripPoint(entity);
-    if (!held) return;
-    const auto point = held->Value();
-    if (!Engine::IsAlive(point.get())) return;
-    point->ClearEnemy();
-    held->SetValue(nullptr);
-    if (auto isGrip = Corvel::Objects::GripAPI::GetIsGrip(entity)) isGrip->SetValue(false);
-    if (auto timer = Corvel::Objects::GripAPI::GetGripReloadTimer(entity)) timer->ResetAndStart();
-}
-
-} // namespace Game::Core
+} // namespace Game::Core::Player
