@@ -22,6 +22,7 @@
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Audio/StepAudioBehaviour.h"
+#include "Game/Gameplay/Player/Audio/StepAudioDictionaryConfig.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
@@ -143,4 +144,18 @@ TEST_F(StepAudioTest, OthersStepsArePositionedAndCarryTenMetres) {
     }
     dispatcher->ReceiveEvent("step"); // a gone behaviour left the dispatcher
     EXPECT_EQ(Played().size(), 1u);
+}
+
+TEST(StepAudioDictionaryConfigData, KeepsClipListsBySurface) {
+    auto config = Engine::JsonSerializer::Read<Game::Core::StepAudioDictionaryConfig>(
+        Engine::Json::parse(R"({"$type": "Game::Core::StepAudioDictionaryConfig", "stepSounds": {
+            "keyData": [4, 2], "valueData": [[{"name": "dirt1"}, {"name": "dirt2"}], []]}})"),
+        "Configs/Audio/StepSounds.json");
+    ASSERT_TRUE(config);
+    const auto& sounds = config->GetStepSounds();
+    ASSERT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(sounds.at(Game::Gameplay::ProjectileHitType::Dirt).size(), 2u);
+    EXPECT_EQ(sounds.at(Game::Gameplay::ProjectileHitType::Dirt)[1]->Name(), "dirt2");
+    EXPECT_TRUE(sounds.at(Game::Gameplay::ProjectileHitType::Metal).empty());
+    EXPECT_TRUE(Game::Core::StepAudioDictionaryConfig().GetStepSounds().empty());
 }
