@@ -5,7 +5,12 @@
 namespace Game::Core {
 
 // The animator parameters that code sets, by their name hashes (computed at compile time). The
-// controllers must declare them with the kinds the code uses: see docs/architecture.md.
+// controllers must declare them with the kinds the code uses: triggers "Jump", "Kick", "Shoot",
+// "Roll", "Crush", "StartAggressive", "Attack", "PushedBack", "MeleeAttack", "RangeAttack",
+// "JumpAttack", "Death"; floats "MoveSpeed", "ReloadingSpeed"; integers "StunningVariantIndex",
+// "AttackIndex", "MeleeAttackIndex", "RunIndex", "IdleTypeIndex"; the other Is... flags and the
+// death variants are bools. "Reload", "Ability", "IsAttacking", "ScreamHighIndex",
+// "ScreamLowIndex", "Death_Head" and "DeathIndex" are not set by code.
 class AnimatorHash final {
 public:
     AnimatorHash() = delete;

@@ -26,6 +26,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 
 using namespace Corvel::Objects;
@@ -400,4 +401,21 @@ TEST_F(PlayerInputTest, TheGunRollIsComparedWithTheAimedDirection) {
     gun->SetRotation(Engine::Quaternion::Identity());
     EXPECT_TRUE(PlayerWeaponInputController::CompareInputRotation(*gun, Vector3::Left(), 0.5f));
     EXPECT_FALSE(PlayerWeaponInputController::CompareInputRotation(*gun, Vector3::Up(), 89.0f));
+}
+
+TEST_F(PlayerInputHandlerTest, AnInputFrameAllocatesNothing) {
+    AimModeSettingsPresenter::SetAimMode(AimMode::Manual);
+    auto frame = [&](int i) {
+        devices().SetValue(MOVE, Vector2{i % 2 ? 1.0f : -1.0f, 0.3f});
+        devices().SetValue(LOOK, Vector2{i % 3 ? 0.8f : 0.0f, 0.2f});
+        devices().SetPressed("<Keyboard>/space", i % 4 == 0);
+        devices().SetPressed("<Keyboard>/r", i % 5 == 0);
+        Step();
+        Frame();
+    };
+    for (int i = 0; i < 20; ++i) frame(i);
+    long before = TestSupport::AllocationCounter::Total();
+    for (int i = 20; i < 80; ++i) frame(i);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
+    EXPECT_GT(hero->jumps.count, 0);
 }

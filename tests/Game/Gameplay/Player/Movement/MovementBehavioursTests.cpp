@@ -35,6 +35,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 
 using namespace Corvel::Objects;
@@ -332,4 +333,33 @@ TEST_F(MovementBehavioursTest, TheGroundNormalIsTheLastContactAndTheFollowerTrac
     point->Transform()->SetPosition({3, 2, 1});
     Step();
     ExpectVector(follower->Transform()->Position(), {3, 2, 1});
+}
+
+TEST_F(MovementBehavioursTest, AMovingFrameAllocatesNothing) {
+    auto floor = Engine::GameObject::Create("Floor")->AddComponent<Engine::Physics::BoxCollider>();
+    floor->SetSize({200, 1, 200});
+    floor->Transform()->SetPosition({0, -0.5f, 0});
+    auto controller = hero->body->AddComponent<Engine::Physics::CharacterController>();
+    hero->body->Transform()->SetPosition({0, 1.0f, 0});
+    CoreAPI::AddCharacterController(*hero->entity, controller);
+    Engine::Physics::SyncTransforms();
+    hero->Add<IsGroundedBehaviour>();
+    hero->Add<MovementBehaviour>();
+    hero->Add<Game::Gameplay::RunBehaviour>();
+    hero->Add<GravityBehaviour>();
+    hero->Add<ApplyMovementBehaviour>();
+    hero->Add<IsMovingBehaviour>();
+    hero->Add<JumpBehaviour>();
+    hero->Start();
+    auto frame = [&](int i) {
+        hero->moveDirection->SetValue(i % 20 < 10 ? Vector3::Right() : Vector3::Left());
+        hero->isRunning->SetValue(i % 7 == 0);
+        if (i % 15 == 0) hero->jumpRequest->Invoke();
+        hero->entity->Update(0.02f);
+    };
+    for (int i = 0; i < 50; ++i) frame(i); // warm up: buffers grow once
+    long before = TestSupport::AllocationCounter::Total();
+    for (int i = 50; i < 150; ++i) frame(i);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
+    EXPECT_GT(hero->jumps, 0);
 }
