@@ -4,7 +4,7 @@
 
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Gameplay/Player/System/IInputHandler.h"
-#include "Game/Gameplay/Player/System/PlayerWeaponInputController.h"
+#include "Game/Gameplay/Player/Input/PlayerWeaponInputController.h"
 #include "Plugins/Corvel/Context/Installers/IContextInstaller.h"
 
 namespace Game::Core {
