@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include <memory>
+
+#include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
+#include "Game/Meta/Quests/IQuestInteractiveObjectsService.h"
 
 namespace Game::Meta {
 
-// The registry of camp buildings whose levels quests check.
-class CheckCampBuildingLevelService : public virtual Engine::Object {};
+// The camp buildings whose levels quests check, by building type name.
+class CheckCampBuildingLevelService : public IQuestInteractiveObjectsService<std::weak_ptr<Game::Meta::CampBuilding>> {};
 
 } // namespace Game::Meta

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/UI/UIEvent.h"
+#include "Game/Meta/Quests/IQuestInteractiveObjectsService.h"
 
 namespace Game::Meta {
 
-// The registry of scene events that location quests raise by key.
-class QuestSceneEventsService : public virtual Engine::Object {};
+// The scene events that location quests fire on start and completion, by key.
+class QuestSceneEventsService : public IQuestInteractiveObjectsService<Engine::UI::UIEvent<>> {};
 
 } // namespace Game::Meta

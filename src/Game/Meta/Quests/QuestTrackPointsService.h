@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include <memory>
+
+#include "Engine/Core/Transform.h"
+#include "Game/Meta/Quests/IQuestInteractiveObjectsService.h"
 
 namespace Game::Meta {
 
-// The registry of quest track points by key.
-class QuestTrackPointsService : public virtual Engine::Object {};
+// The spots the quest pointer shows, by key.
+class QuestTrackPointsService : public IQuestInteractiveObjectsService<std::weak_ptr<Engine::Transform>> {};
 
 } // namespace Game::Meta

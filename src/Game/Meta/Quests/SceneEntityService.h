@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include <memory>
+
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Game/Meta/Quests/IQuestInteractiveObjectsService.h"
 
 namespace Game::Meta {
 
-// The registry of scene entities by key.
-class SceneEntityService : public virtual Engine::Object {};
+// The scene entities whose damage or health quests watch, by key.
+class SceneEntityService : public IQuestInteractiveObjectsService<std::weak_ptr<Corvel::Entities::SceneEntity>> {};
 
 } // namespace Game::Meta

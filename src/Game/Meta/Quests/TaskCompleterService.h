@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include <memory>
+
+#include "Game/Meta/Quests/ITaskCompleter.h"
+#include "Game/Meta/Quests/IQuestInteractiveObjectsService.h"
 
 namespace Game::Meta {
 
-// The registry of scene task completers by key.
-class TaskCompleterService : public virtual Engine::Object {};
+// The scene tasks that location quests wait for, by key.
+class TaskCompleterService : public IQuestInteractiveObjectsService<std::weak_ptr<Game::Meta::ITaskCompleter>> {};
 
 } // namespace Game::Meta
