@@ -30,9 +30,10 @@ bool TakeDamageUseCases::TryTakeDamage(Corvel::Entities::IEntity* targetEntity, 
 bool TakeDamageUseCases::TryTakeDamage(const std::shared_ptr<ShootInfo>& info) {
     if (!info) return false;
     TryTakeBodyDamage(info);
-    if (!info->Target) return false;
+    const Corvel::Entities::EntityPtr target = info->TargetEntity();
+    if (!target) return false;
     std::shared_ptr<ShootEvent> pushDamage;
-    if (Corvel::Objects::MeleeAPI::TryGetPushDamageAction(*info->Target, pushDamage) && pushDamage) pushDamage->Invoke(info);
+    if (Corvel::Objects::MeleeAPI::TryGetPushDamageAction(*target, pushDamage) && pushDamage) pushDamage->Invoke(info);
     return true;
 }
 
@@ -47,8 +48,10 @@ float TakeDamageUseCases::GetMinDamage(float hitPoints, float damage, float dama
 }
 
 void TakeDamageUseCases::TryTakeBodyDamage(const std::shared_ptr<ShootInfo>& info) {
-    if (!info || !info->Target) return;
-    Corvel::Entities::IEntity& target = *info->Target;
+    if (!info) return;
+    const Corvel::Entities::EntityPtr held = info->TargetEntity();
+    if (!held) return;
+    Corvel::Entities::IEntity& target = *held;
 
     std::shared_ptr<ShootEvent> shootInfoAction;
     if (Corvel::Objects::WeaponAPI::TryGetShootInfoAction(target, shootInfoAction) && shootInfoAction) shootInfoAction->Invoke(info);
@@ -79,9 +82,10 @@ void TakeDamageUseCases::TakeBodyDamage(Corvel::Entities::IEntity& target, BodyP
 
 bool TakeDamageUseCases::TryGetBodyType(const ShootInfo& info, BodyType& type) {
     type = BodyType::Body;
-    if (!info.Target) return false;
+    const Corvel::Entities::EntityPtr target = info.TargetEntity();
+    if (!target) return false;
     std::shared_ptr<RevertedBodyParts> reverted;
-    if (!Corvel::Objects::BodyAPI::TryGetRevertedBodyParts(*info.Target, reverted) || !reverted) return false;
+    if (!Corvel::Objects::BodyAPI::TryGetRevertedBodyParts(*target, reverted) || !reverted) return false;
     const auto found = reverted->find(info.HitCollider().get());
     if (found == reverted->end()) return false;
     type = found->second;

@@ -71,8 +71,10 @@ void DamagePushBehaviour::Init(Corvel::Entities::IEntity& entity) {
 }
 
 void DamagePushBehaviour::OnShot(std::shared_ptr<ShootInfo> shootInfo) {
-    if (!shootInfo || !shootInfo->Target) return;
-    const float health = LifeUseCases::GetHealthPercent(*shootInfo->Target);
+    if (!shootInfo) return;
+    const Corvel::Entities::EntityPtr target = shootInfo->TargetEntity();
+    if (!target) return;
+    const float health = LifeUseCases::GetHealthPercent(*target);
     for (DamagePushInfo& entry : _list) {
         if (entry.IsUsed || health > entry.HealthPercent) continue;
         entry.IsUsed = true;

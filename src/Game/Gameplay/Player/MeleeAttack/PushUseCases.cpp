@@ -62,8 +62,9 @@ void PushUseCases::PushAgent(Corvel::Entities::IEntity& entity, Engine::Vector3 
 }
 
 void PushUseCases::PushShootAction(const ShootInfo& shootInfo, float force) {
-    if (!shootInfo.Target) return;
-    Corvel::Entities::IEntity& target = *shootInfo.Target;
+    const Corvel::Entities::EntityPtr held = shootInfo.TargetEntity();
+    if (!held) return;
+    Corvel::Entities::IEntity& target = *held;
     if (RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(target, Corvel::Objects::LifeAPI::IsDead)->Value()) return;
     const Engine::Vector3 normal = GetPushDirection(shootInfo.Hit.normal);
     RequiredValue<PushEvent>(target, MeleeAPI::PushAction)->Invoke(GetPushDirection(-(normal * force)));

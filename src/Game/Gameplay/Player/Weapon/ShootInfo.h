@@ -12,7 +12,8 @@
 namespace Game::Gameplay {
 
 // The record of one ray that hit an entity, shared by the body-part and push paths. Source stays
-// None: damage code reads the source from the damage record.
+// None: damage code reads the source from the damage record. The target keeps its last shot, so the
+// shot holds the target weakly.
 class ShootInfo : public virtual Engine::Object {
 public:
     ShootInfo() = default;
@@ -21,9 +22,10 @@ public:
         : Target(std::move(target)), DamageData(std::move(damageData)), Hit(std::move(hit)), Direction(direction) {}
 
     const std::shared_ptr<Engine::Physics::Collider>& HitCollider() const noexcept { return Hit.collider; }
+    Corvel::Entities::EntityPtr TargetEntity() const noexcept { return Target.lock(); }
 
     DamageSource Source = DamageSource::None;
-    Corvel::Entities::EntityPtr Target;
+    std::weak_ptr<Corvel::Entities::IEntity> Target;
     std::shared_ptr<Game::Gameplay::DamageData> DamageData;
     Engine::Physics::RaycastHit Hit;
     Engine::Vector3 Direction;

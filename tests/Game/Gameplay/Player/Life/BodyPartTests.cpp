@@ -96,6 +96,18 @@ TEST_F(BodyPartTest, AHeadShotDamagesEntityAndPartByTheMultiplier) {
     EXPECT_EQ(body.hp->Value(), 40.0f);
 }
 
+TEST_F(BodyPartTest, TheLastShotDoesNotKeepItsTargetAlive) {
+    std::weak_ptr<Corvel::Entities::Entity> left;
+    {
+        Body body;
+        body.entity->Init();
+        TakeDamageUseCases::TryTakeDamage(body.Shot(10, body.headCollider));
+        ASSERT_NE(body.lastShoot->Value(), nullptr);
+        left = body.entity;
+    }
+    EXPECT_TRUE(left.expired());
+}
+
 TEST_F(BodyPartTest, AShotOutsideThePartsOrOnABodyWithoutPartsTakesTheRecordUnchanged) {
     Body body;
     body.entity->Init();
@@ -122,7 +134,7 @@ TEST_F(BodyPartTest, AShotRaisesTheShotEventThenTheBodyPathThenThePush) {
     body.entity->Init();
     body.Journal();
     shotEvent->Subscribe([&](std::shared_ptr<ShootInfo>) { body.journal.push_back("shot"); });
-    pushEvent->Subscribe([&](std::shared_ptr<ShootInfo> s) { body.journal.push_back("push at " + std::to_string(static_cast<int>(Game::Gameplay::LifeUseCases::GetHealthPercent(*s->Target) * 100))); });
+    pushEvent->Subscribe([&](std::shared_ptr<ShootInfo> s) { body.journal.push_back("push at " + std::to_string(static_cast<int>(Game::Gameplay::LifeUseCases::GetHealthPercent(*s->TargetEntity()) * 100))); });
 
     TakeDamageUseCases::TryTakeDamage(body.Shot(30, body.chestCollider));
     EXPECT_EQ(body.journal, (std::vector<std::string>{"shot", "afterDamage 30", "push at 70"}));
