@@ -1,5 +1,7 @@
 #include "Engine/Pool/ObjectPool.h"
 
+#include "Engine/Data/ObjectTemplate.h"
+
 #include <fmt/format.h>
 
 #include "Engine/Core/ConstructionScope.h"
@@ -15,6 +17,16 @@ ObjectPool::ObjectPool() {
 }
 
 ObjectPool::~ObjectPool() { Runtime::Hooks().OnTweens.Unsubscribe(Action<>::Bind<&ObjectPool::Tick>(this)); }
+
+std::shared_ptr<GameObject> ObjectPool::SpawnCopy(const std::shared_ptr<GameObject>& original, Vector3 position,
+                                                  Quaternion rotation, const std::shared_ptr<Transform>& parent) {
+    if (!IsAlive(original)) return nullptr;
+    std::weak_ptr<GameObject> weak = original;
+    return SpawnFrom(original.get(), original, [weak](const std::shared_ptr<Transform>& p) -> std::shared_ptr<GameObject> {
+        const auto source = weak.lock();
+        return IsAlive(source) ? ObjectTemplate::Clone(*source, p) : nullptr;
+    }, position, rotation, parent);
+}
 
 std::shared_ptr<GameObject> ObjectPool::SpawnFrom(const void* key, std::shared_ptr<const void> source, Factory factory,
                                                   Vector3 position, Quaternion rotation,

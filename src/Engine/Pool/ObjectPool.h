@@ -44,6 +44,11 @@ public:
         }, position, rotation, parent);
     }
 
+    // Copies of a live scene object used as a template (an inactive prefab object in the scene),
+    // made by ObjectTemplate::Clone and keyed by that object.
+    std::shared_ptr<GameObject> SpawnCopy(const std::shared_ptr<GameObject>& original, Vector3 position,
+                                          Quaternion rotation, const std::shared_ptr<Transform>& parent = nullptr);
+
     // Now (delay 0 or less), or after `delay` seconds of game time; an earlier despawn already
     // asked for holds. A parked copy and a destroyed one are ignored; an object the pool did not
     // make is deactivated with a warning.

@@ -25,6 +25,12 @@ public:
         return instance ? instance->GetComponent<C>() : nullptr;
     }
 
+    // A copy of a live scene object kept as a template (see ObjectPool::SpawnCopy).
+    static std::shared_ptr<GameObject> SpawnCopy(const std::shared_ptr<GameObject>& original, Vector3 position,
+                                                 Quaternion rotation, const std::shared_ptr<Transform>& parent = nullptr) {
+        return Runtime::GetService<ObjectPool>()->SpawnCopy(original, position, rotation, parent);
+    }
+
     static void Despawn(const std::shared_ptr<GameObject>& instance, float delay = 0.0f) {
         Runtime::GetService<ObjectPool>()->Despawn(instance, delay);
     }

@@ -8,7 +8,8 @@ namespace Game::Gameplay {
 void GameConfigService::Register(Engine::TypeBuilder<GameConfigService> type)
 {
     type.Field("HeroPrefabConfigs", &GameConfigService::HeroPrefabConfigs)
-        .Field("CampBuildingConfigService", &GameConfigService::CampBuildingConfigService);
+        .Field("CampBuildingConfigService", &GameConfigService::CampBuildingConfigService)
+        .Field("ProjectileVfxConfig", &GameConfigService::ProjectileVfxConfig);
 }
 
 void CampBuildingConfigService::Register(Engine::TypeBuilder<CampBuildingConfigService> type)

@@ -6,6 +6,7 @@
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Configs/CampBuildingConfigService.h"
 #include "Game/Configs/HeroPrefabConfigs.h"
+#include "Game/Gameplay/Player/Weapon/ProjectileVfxConfig.h"
 
 namespace Game::Gameplay {
 
@@ -15,6 +16,8 @@ class GameConfigService : public virtual Engine::Object {
 public:
     std::shared_ptr<Gameplay::HeroPrefabConfigs> HeroPrefabConfigs;
     std::shared_ptr<Gameplay::CampBuildingConfigService> CampBuildingConfigService;
+    // The hit effect of each surface kind, read by ray shots.
+    std::shared_ptr<Gameplay::ProjectileVfxConfig> ProjectileVfxConfig;
 
     static void Register(Engine::TypeBuilder<GameConfigService> type);
 };

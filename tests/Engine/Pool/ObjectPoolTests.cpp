@@ -222,3 +222,28 @@ TEST_F(ObjectPoolTest, ObjectsNotFromThePoolAreDeactivatedWithAWarning) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObjectPoolTest, CopiesOfASceneObjectAreClonedOnceAndReused) {
+    auto original = GameObject::Create("Prefab");
+    original->AddComponent<Bullet>()->shots = 3;
+    original->SetActive(false);
+
+    auto first = Pool::SpawnCopy(original, {1, 2, 3}, Quaternion::Identity());
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, original);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_EQ(first->Transform()->Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(first->GetComponent<Bullet>()->shots, 3);
+    EXPECT_FALSE(original->ActiveSelf());
+
+    Pool::Despawn(first);
+    EXPECT_EQ(Pool::SpawnCopy(original, {4, 0, 0}, Quaternion::Identity()), first);
+    EXPECT_EQ(Engine::Runtime::GetService<Engine::ObjectPool>()->MadeCount(original.get()), 1);
+
+    Engine::DestroyImmediate(original);
+    EXPECT_EQ(Pool::SpawnCopy(original, {}, Quaternion::Identity()), nullptr);
+}
+
+} // namespace
