@@ -121,3 +121,21 @@ static const Engine::TypeRegistration<LimbSolverDetailBehaviour> s_limbDetail{"G
 static const Engine::TypeRegistration<HeroStatConfigApplier> s_applier{"Game::Gameplay::HeroStatConfigApplier"};
 
 } // namespace Game::Gameplay
+
+#include "Game/Gameplay/Player/Weapon/ConstructorDebug.h"
+
+namespace Game::Gameplay {
+
+void ConstructorDebug::SetupWeapon(const Corvel::Entities::EntityPtr& weapon) {
+    if (const auto player = _player.lock())
+        if (const auto action = WeaponAPI::GetSetupGunAction(*player)) action->Invoke(weapon);
+}
+
+void ConstructorDebug::SetupDetail(const Corvel::Entities::EntityPtr& detail) {
+    if (const auto gun = _gunEntity.lock())
+        if (const auto action = WeaponAPI::GetSetupGunDetailAction(*gun)) action->Invoke(detail);
+}
+
+static const Engine::TypeRegistration<ConstructorDebug> s_constructorDebug{"Game::Gameplay::ConstructorDebug"};
+
+} // namespace Game::Gameplay
