@@ -121,12 +121,13 @@ TEST_F(InstallerTest, TheFirstInstallerOfAKeyKeepsIt) {
 TEST_F(InstallerTest, FullHealthHoldsAtOrAboveTheMaximumAndWithinRounding) {
     Entity entity;
     EntityLifeInstaller installer;
-    auto hitPoints = std::make_shared<ReactiveFloat>(0.0f);
-    auto maxHitPoints = std::make_shared<ReactiveFloat>(0.0f);
-    installer._hitPointsInstaller = std::make_shared<Corvel::Entities::ValueEntityInstaller<>>(LifeAPI::HitPoints, hitPoints);
+    installer._hitPointsInstaller = std::make_shared<HitPointsInstaller>(100.0f);
     installer.Install(entity);
-    LifeAPI::AddMaxHitPoints(entity, maxHitPoints);
-    EXPECT_EQ(LifeAPI::GetHitPoints(entity), hitPoints);
+    const auto hitPoints = LifeAPI::GetHitPoints(entity);
+    const auto maxHitPoints = LifeAPI::GetMaxHitPoints(entity);
+    ASSERT_TRUE(hitPoints && maxHitPoints);
+    EXPECT_EQ(hitPoints->Value(), 100.0f);
+    EXPECT_EQ(entity.Behaviours().Count(), 3u);
     EXPECT_FALSE(LifeAPI::GetIsDead(entity)->Value());
     EXPECT_TRUE(LifeAPI::GetTakeDamageAction(entity));
     EXPECT_TRUE(CoreAPI::GetIsStunning(entity));

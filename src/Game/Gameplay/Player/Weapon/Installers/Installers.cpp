@@ -12,6 +12,9 @@
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
+#include "Game/Gameplay/Player/Life/DeathBehaviour.h"
+#include "Game/Gameplay/Player/Life/ResistTakeDamageBehaviour.h"
+#include "Game/Gameplay/Player/Life/SetMaxHitPointBehaviour.h"
 #include "Game/Gameplay/Player/Life/EntityType.h"
 #include "Game/Gameplay/Player/Weapon/Installers/BaseEntityInstaller.h"
 #include "Game/Gameplay/Player/Weapon/Installers/CompositeInstaller.h"
@@ -117,7 +120,7 @@ void HeroEntityInstaller::Install(IEntity& entity) {
     AbilitiyAPI::AddIsBurning(entity, NewBool());
     AbilitiyAPI::AddIsPuddleBurning(entity, NewBool());
     HeroAPI::AddApplyHeroStatAction(entity, _applyHeroStatAction);
-    CoreAPI::AddEntityType(entity, std::make_shared<ReactiveVariable<EntityType>>(static_cast<EntityType>(1))); // Player
+    CoreAPI::AddEntityType(entity, std::make_shared<ReactiveVariable<EntityType>>(EntityType::Player));
     AddBehaviour(entity, _heroStatConfigApplier);
     if (_meleeAttackInstaller) _meleeAttackInstaller->Install(entity);
     if (_kickInstaller) _kickInstaller->Install(entity);
@@ -166,6 +169,9 @@ void EntityLifeInstaller::Install(IEntity& entity) {
         if (!max || !hitPoints) return false;
         return max->Value() <= hitPoints->Value() || Engine::Mathf::Approximately(max->Value(), hitPoints->Value());
     })));
+    entity.AddBehaviour(std::make_shared<SetMaxHitPointBehaviour>());
+    entity.AddBehaviour(std::make_shared<ResistTakeDamageBehaviour>());
+    entity.AddBehaviour(std::make_shared<DeathBehaviour>());
 }
 
 void GunEntityInstaller::Install(IEntity& entity) {
