@@ -110,7 +110,7 @@ TEST_F(ShootTest, AHitGetsFallenOffPlayerDamageAndTheShotRecord) {
     EXPECT_EQ(damages[0]->Type, DamageType::Default);
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0]->Source, DamageSource::None);
-    EXPECT_EQ(infos[0]->Target, target);
+    EXPECT_EQ(infos[0]->TargetEntity(), target);
     EXPECT_EQ(infos[0]->Direction, Vector3(1, 0, 0));
     EXPECT_FLOAT_EQ(infos[0]->Hit.distance, 7.5f);
     EXPECT_EQ(infos[0]->HitCollider(), target->GameObject()->GetComponent<Physics::BoxCollider>());
