@@ -12,6 +12,7 @@
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/Life/BodyParts.h"
 #include "Game/Gameplay/Player/Life/RevertedBodyParts.h"
+#include "Game/Gameplay/Player/Weapon/PhysicsUseCases.h"
 #include "Game/Gameplay/Player/Weapon/ShootInfo.h"
 
 namespace Game::Gameplay {
@@ -93,9 +94,7 @@ bool TakeDamageUseCases::TryGetBodyType(const ShootInfo& info, BodyType& type) {
 }
 
 void TakeDamageUseCases::TakeDamageToPayerCollider(const Corvel::Entities::IEntity& entity, const Engine::Physics::Collider* collider) {
-    const auto object = collider ? collider->GameObject() : nullptr;
-    if (!object) return;
-    const auto target = object->GetComponent<Corvel::Entities::IEntity>();
+    const auto target = collider ? PhysicsUseCases::GetEntity(*collider) : nullptr;
     if (!target || !Corvel::Objects::TagAPI::HasPlayerTag(*target)) return;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> damage;
     // A projectile without a damage value hurts nobody.

@@ -15,6 +15,7 @@
 #include "Game/Gameplay/Player/Life/TakeDamageUseCases.h"
 #include "Game/Gameplay/Player/Life/TriggerDamageBehaviour.h"
 #include "Game/Gameplay/Player/Life/TriggerSensor.h"
+#include "Game/Gameplay/Player/Weapon/PhysicsUseCases.h"
 
 namespace Game::Gameplay {
 
@@ -23,9 +24,9 @@ using Corvel::Objects::LifeAPI;
 using ColliderCallback = Engine::Action<const std::shared_ptr<Engine::Physics::Collider>&>;
 
 namespace {
+// The entity behaviours of the collider's object receive (its proxy's, else its scene entity's).
 Corvel::Entities::EntityPtr EntityOf(const Engine::Physics::Collider* collider) {
-    const auto object = collider ? collider->GameObject() : nullptr;
-    return object ? object->GetComponent<Corvel::Entities::IEntity>() : nullptr;
+    return collider ? PhysicsUseCases::GetEntity(*collider) : nullptr;
 }
 } // namespace
 

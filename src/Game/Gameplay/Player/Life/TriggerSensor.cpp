@@ -1,12 +1,10 @@
 #include "Game/Gameplay/Player/Life/TriggerSensor.h"
 
-#include <algorithm>
-#include <array>
-
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Physics/Physics.h"
+#include "Game/Gameplay/Player/Weapon/PhysicsUseCases.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Gameplay {
@@ -61,21 +59,8 @@ void TriggerSensor::Exited(const ColliderPtr& other) {
 }
 
 TriggerSensor::EntityColliders TriggerSensor::GetEntityColliders() const {
-    EntityColliders result;
-    if (!_collider) return result;
-    // The box without its rotation, as the overlap helpers of combat read boxes.
-    const Engine::Vector3 center = _collider->Transform()->Position() + _collider->Center();
-    std::array<ColliderPtr, MAX_OVERLAP_COLLIDERS> found{};
-    const int count = Engine::Physics::OverlapBox(center, _collider->Size() * 0.5f, found);
-    for (int i = 0; i < count; ++i) {
-        const auto object = found[i] ? found[i]->GameObject() : nullptr;
-        if (!object) continue;
-        auto entity = object->GetComponent<Corvel::Entities::IEntity>();
-        if (!entity) continue;
-        const bool known = std::any_of(result.begin(), result.end(), [&](const auto& pair) { return pair.first == entity; });
-        if (!known) result.emplace_back(std::move(entity), found[i]);
-    }
-    return result;
+    if (!_collider) return {};
+    return PhysicsUseCases::FindEntityOverlappingColliders(*_collider, Engine::Physics::ALL_LAYERS);
 }
 
 void TriggerSensor::Register(Engine::TypeBuilder<TriggerSensor> type) {

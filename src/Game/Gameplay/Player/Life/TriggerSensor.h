@@ -21,8 +21,6 @@ public:
     // Distinct entities in the order their first collider was found, each with that collider.
     using EntityColliders = std::vector<std::pair<Corvel::Entities::EntityPtr, ColliderPtr>>;
 
-    static constexpr int MAX_OVERLAP_COLLIDERS = 20;
-
     Engine::Signal<const ColliderPtr&> OnEntered;
     Engine::Signal<const ColliderPtr&> OnStay;
     Engine::Signal<const ColliderPtr&> OnExited;
@@ -30,7 +28,7 @@ public:
     const std::shared_ptr<Engine::Physics::BoxCollider>& Collider() const noexcept { return _collider; }
     void SetCollider(std::shared_ptr<Engine::Physics::BoxCollider> collider);
 
-    // The entities whose colliders overlap the box now, on every layer.
+    // The entities whose colliders overlap the box now, on every layer (at most 20 colliders).
     EntityColliders GetEntityColliders() const;
 
     static void Register(Engine::TypeBuilder<TriggerSensor> type);

@@ -1,8 +1,10 @@
 #include "Game/Gameplay/Player/MeleeAttack/PushUseCases.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/QueryTriggerInteraction.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/CoreAPI.h"
@@ -10,7 +12,11 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/PhysicsAPI.h"
 #include "Game/Gameplay/Player/Life/RequiredValue.h"
+#include "Game/Gameplay/Player/Life/TakeDamageUseCases.h"
+#include "Game/Gameplay/Player/Weapon/PhysicsUseCases.h"
 #include "Game/Gameplay/Player/Weapon/ShootInfo.h"
+#include "Game/Utils/P.h"
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
 namespace Game::Gameplay {
 
@@ -68,6 +74,27 @@ void PushUseCases::PushShootAction(const ShootInfo& shootInfo, float force) {
     if (RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(target, Corvel::Objects::LifeAPI::IsDead)->Value()) return;
     const Engine::Vector3 normal = GetPushDirection(shootInfo.Hit.normal);
     RequiredValue<PushEvent>(target, MeleeAPI::PushAction)->Invoke(GetPushDirection(-(normal * force)));
+}
+
+void PushUseCases::PushDamageExplosion(const Corvel::Entities::IEntity* source, Engine::Vector3 position, float boxSideSize,
+                                       Engine::LayerMask mask, const std::shared_ptr<DamageData>& damageData, float force) {
+    const auto sourceScene = source ? Corvel::Entities::SceneEntity::Cast(source) : nullptr;
+    for (const auto& entity : PhysicsUseCases::OverlapSphereUniqueEntities(position, boxSideSize, mask, Engine::Physics::QueryTriggerInteraction::Collide)) {
+        if (!entity) continue;
+        // The source may be given as its scene entity or as the entity it owns.
+        const auto entityScene = Corvel::Entities::SceneEntity::Cast(entity.get());
+        if (entity.get() == source || (sourceScene && entityScene == sourceScene)) {
+            P::Log("Identity equals");
+            continue;
+        }
+        const auto transform = RequiredValue<Engine::Transform>(*entity, Corvel::Objects::CoreAPI::Transform);
+        const auto object = transform->GameObject();
+        P::Log("Entity push damage = " + (object ? object->Name() : std::string()));
+        Engine::Vector3 away = transform->Position() - position;
+        away.y = 0.0f;
+        TakeDamageUseCases::TryTakeDamage(entity, damageData);
+        PushEntity(*entity, away.Normalized() * force);
+    }
 }
 
 } // namespace Game::Gameplay

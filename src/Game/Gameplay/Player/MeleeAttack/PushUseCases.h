@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Vector3.h"
+#include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Game::Gameplay {
@@ -28,6 +30,10 @@ public:
     static void PushAgent(Corvel::Entities::IEntity& entity, Engine::Vector3 direction);
     // Pushes a live shot target into the surface that was hit, along the ground plane.
     static void PushShootAction(const ShootInfo& shootInfo, float force);
+    // Every distinct entity in the sphere but the source takes the same record and is pushed
+    // horizontally away from the centre.
+    static void PushDamageExplosion(const Corvel::Entities::IEntity* source, Engine::Vector3 position, float boxSideSize,
+                                    Engine::LayerMask mask, const std::shared_ptr<DamageData>& damageData, float force);
     static Engine::Vector3 GetPushDirection(Engine::Vector3 direction) { return {direction.x, 0.0f, direction.z}; }
 };
 

@@ -117,7 +117,7 @@ TEST_F(TriggerDamageTest, TheSensorReportsRealContactsAndTheEntitiesInItsBox) {
 
     const auto inside = sensor->GetEntityColliders();
     ASSERT_EQ(inside.size(), 1u);
-    EXPECT_EQ(inside[0].first.get(), hero->GameObject()->GetComponent<Corvel::Entities::SceneEntity>().get());
+    EXPECT_EQ(inside[0].first, hero->GameObject()->GetComponent<Corvel::Entities::SceneEntity>()->Source());
     EXPECT_EQ(inside[0].second, hero);
 
     hero->GameObject()->Transform()->SetPosition({30, 0, 0});
@@ -213,7 +213,7 @@ TEST_F(TriggerDamageTest, TheDamageRayReportsTheEntityAlongTheGunAim) {
 
     shoot->Invoke();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].get(), enemy->GameObject()->GetComponent<Corvel::Entities::SceneEntity>().get());
+    EXPECT_EQ(asked[0], enemy->GameObject()->GetComponent<Corvel::Entities::SceneEntity>()->Source());
     aim->SetRotation(Engine::Quaternion::Euler(0, 0, 90));  // aiming up: nothing there
     shoot->Invoke();
     EXPECT_EQ(asked.size(), 1u);
