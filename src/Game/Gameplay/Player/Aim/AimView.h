@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Modules/BaseUI/BaseUIView.h"
+
+namespace Game::Gameplay {
+
+// The on-screen aim marker.
+class AimView : public Modules::BaseUI::BaseUIView {};
+
+} // namespace Game::Gameplay
