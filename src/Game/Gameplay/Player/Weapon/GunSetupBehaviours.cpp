@@ -7,6 +7,7 @@
 #include "Game/Codegen/HeroAPI.h"
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Aim/AimLimbSolverBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/GunDetailSetupBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/GunSetupBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/HeroStatConfigApplier.h"
@@ -112,6 +113,8 @@ void HeroStatConfigApplier::ApplyHeroStatConfig(std::shared_ptr<HeroStatConfig> 
         timer->SetProgress(1.0f); // a kick is possible at once
     }
     if (const auto force = CoreAPI::GetJumpForce(hero)) force->SetValue(config->JumpForce);
+    for (const auto& behaviour : hero.Behaviours())
+        if (const auto limb = std::dynamic_pointer_cast<AimLimbSolverBehaviour>(behaviour)) limb->SetAimRate(config->GunAimRate);
 }
 
 static const Engine::TypeRegistration<HeroStatConfig> s_heroStatConfig{"Game::Gameplay::HeroStatConfig"};
