@@ -127,7 +127,7 @@ TEST_F(InstallerTest, FullHealthHoldsAtOrAboveTheMaximumAndWithinRounding) {
     const auto maxHitPoints = LifeAPI::GetMaxHitPoints(entity);
     ASSERT_TRUE(hitPoints && maxHitPoints);
     EXPECT_EQ(hitPoints->Value(), 100.0f);
-    EXPECT_EQ(entity.Behaviours().Count(), 3u);
+    EXPECT_EQ(entity.Behaviours().Count(), 5u);
     EXPECT_FALSE(LifeAPI::GetIsDead(entity)->Value());
     EXPECT_TRUE(LifeAPI::GetTakeDamageAction(entity));
     EXPECT_TRUE(CoreAPI::GetIsStunning(entity));

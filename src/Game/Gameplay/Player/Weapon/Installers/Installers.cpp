@@ -11,8 +11,10 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Life/AddHitPointsBehaviour.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Player/Life/DeathBehaviour.h"
+#include "Game/Gameplay/Player/Life/LogDamageBehaviour.h"
 #include "Game/Gameplay/Player/Life/ResistTakeDamageBehaviour.h"
 #include "Game/Gameplay/Player/Life/SetMaxHitPointBehaviour.h"
 #include "Game/Gameplay/Player/Life/EntityType.h"
@@ -172,6 +174,8 @@ void EntityLifeInstaller::Install(IEntity& entity) {
     entity.AddBehaviour(std::make_shared<SetMaxHitPointBehaviour>());
     entity.AddBehaviour(std::make_shared<ResistTakeDamageBehaviour>());
     entity.AddBehaviour(std::make_shared<DeathBehaviour>());
+    entity.AddBehaviour(std::make_shared<AddHitPointsBehaviour>());
+    entity.AddBehaviour(std::make_shared<LogDamageBehaviour>());
 }
 
 void GunEntityInstaller::Install(IEntity& entity) {
