@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Physics/Collider.h"
+#include "Game/App/LoadingPipeline.h"
+
+namespace Game {
+
+// A trigger that runs its loading pipeline (with the loading screen) whenever an entity walks in;
+// there is no once-only guard.
+class FinishTrigger : public Engine::Component {
+public:
+    void Finish();
+
+    void SetLoadingPipeline(std::shared_ptr<App::LoadingPipeline> pipeline) { _loadingPipeline = std::move(pipeline); }
+
+    static void Register(Engine::TypeBuilder<FinishTrigger> type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnTriggerEntered(const std::shared_ptr<Engine::Physics::Collider>& other);
+
+    std::shared_ptr<App::LoadingPipeline> _loadingPipeline;
+    std::shared_ptr<Engine::Physics::Collider> _collider;
+};
+
+} // namespace Game
