@@ -1,27 +1,65 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Signal.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Nav/NavMeshSurface.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionLocationSetter.h"
 
 namespace Game::Gameplay {
 
-// The regular-mission scene's location generator; the last created is the Instance. How a
-// location is planned and its modules loaded is the generator's own (StartGeneration); while
-// modules are still being generated and loaded, GenerationInProgress is set.
+class RegularMissionBackgroundGenerator;
+class RegularMissionModule;
+
+// The regular-mission scene's generator; the last created is the Instance. StartGeneration plans a
+// chain of modules, prepares its background and loads the modules one at a time as
+// additive scenes, each placed at the exit of the one before. Loading pauses after a module that
+// waits for its next-module door and ends after the last; GenerationInProgress is set meanwhile.
 class RegularMissionLocationGenerator : public Engine::Component {
 public:
+    // The spawn point stands this much above the chain's lowest point, the first module 0.1 less.
+    static constexpr float SPAWN_POINT_HEIGHT = 0.2f;
+    static constexpr float FIRST_MODULE_HEIGHT = 0.1f;
+
     // None once the generator is destroyed.
     static std::shared_ptr<RegularMissionLocationGenerator> Instance() {
         auto instance = s_instance.lock();
         return Engine::IsAlive(instance) ? instance : nullptr;
     }
 
-    virtual void StartGeneration() = 0;
+    // Raised whenever loading stops (a waiting module or the end of the chain).
+    Engine::Signal<> PauseGeneration;
+
+    // Returns at once; a planning error (a missing follower look, an empty pool) is thrown out of
+    // it and nothing is loaded.
+    virtual void StartGeneration();
+    // Loads the next planned module, or stops when the chain has been loaded.
+    void GenerateNextModule();
+    // A module has started: it is moved into place and loading goes on unless it waits.
+    void NewModuleSpawned(RegularMissionModule& module, const std::shared_ptr<RegularMissionModuleConfig>& config);
+    // Unloads the modules that lie behind the current one.
+    void ClearAllModules();
+    void StopGeneration();
 
     bool GenerationInProgress() const noexcept { return _generationInProgress; }
     const std::shared_ptr<RegularMissionLocationSetter>& GeneratedLocation() const noexcept { return _generatedLocation; }
+    Engine::Vector3 NextModulePosition() const noexcept { return _nextModulePosition; }
+    int CurrentModule() const noexcept { return _currentModule; }
+    const std::vector<std::string>& LoadedScenes() const noexcept { return _loadedScenes; }
+
+    // Wiring done in code instead of the scene data.
+    void SetLocationConfig(std::shared_ptr<RegularMissionLocationConfig> config) { _locationConfig = std::move(config); }
+    void SetBackgroundGenerator(const std::shared_ptr<RegularMissionBackgroundGenerator>& generator) { _backgroundGenerator = generator; }
+    void SetNavMesh(const std::shared_ptr<Engine::Nav::NavMeshSurface>& navMesh) { _navMesh = navMesh; }
+    void SetPlayerSpawnPosition(const std::shared_ptr<Engine::Transform>& point) { _playerSpawnPosition = point; }
+
+    static void Register(Engine::TypeBuilder<RegularMissionLocationGenerator> type);
 
 protected:
     void Awake() override { s_instance = std::static_pointer_cast<RegularMissionLocationGenerator>(shared_from_this()); }
@@ -30,8 +68,18 @@ protected:
     void SetGeneratedLocation(std::shared_ptr<RegularMissionLocationSetter> location) { _generatedLocation = std::move(location); }
 
 private:
-    bool _generationInProgress = false;
+    void OnModuleLoadFailed(const std::string& sceneName);
+
+    std::shared_ptr<RegularMissionLocationConfig> _locationConfig;
+    std::weak_ptr<RegularMissionBackgroundGenerator> _backgroundGenerator;
+    std::weak_ptr<Engine::Nav::NavMeshSurface> _navMesh;
+    std::weak_ptr<Engine::Transform> _playerSpawnPosition;
+
     std::shared_ptr<RegularMissionLocationSetter> _generatedLocation;
+    int _currentModule = -1;
+    Engine::Vector3 _nextModulePosition;
+    std::vector<std::string> _loadedScenes;
+    bool _generationInProgress = false;
 
     static inline std::weak_ptr<RegularMissionLocationGenerator> s_instance;
 };
