@@ -27,6 +27,8 @@ public:
     // No check for duplicates: a loader added twice runs twice.
     void AddSaveLoader(std::shared_ptr<ISaveLoader> loader);
     void ClearLoaders();
+    // The loaders in registration order (read-only, for tools and tests).
+    const std::vector<std::shared_ptr<ISaveLoader>>& SaveLoaders() const noexcept { return _saveLoaders; }
 
     // The loaders' walk runs within the call, so later changes of the services do not reach
     // this save. A loader that throws ends the save unwritten; a change of the loader list

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Meta {
 
 // The camp navigation bar.
-class CampNavigationView : public virtual Engine::Object {};
+class CampNavigationView : public Engine::Component {};
 
 } // namespace Game::Meta

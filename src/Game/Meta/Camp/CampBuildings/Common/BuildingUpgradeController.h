@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
+#include "Plugins/Corvel/Context/Systems/ISystem.h"
 
 namespace Game::Meta {
 
 // Starts and finishes camp building upgrades and holds building levels.
-class BuildingUpgradeController : public virtual Engine::Object {};
+class BuildingUpgradeController : public Engine::Component, public virtual Corvel::Contexts::ISystem {};
 
 } // namespace Game::Meta

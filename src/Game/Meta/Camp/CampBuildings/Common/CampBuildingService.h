@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Game::Meta {
 
 // The holder of the camp buildings, searched by place type.
-class CampBuildingService : public virtual Engine::Object {};
+class CampBuildingService : public Engine::Component {};
 
 } // namespace Game::Meta
