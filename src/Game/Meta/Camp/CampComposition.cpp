@@ -10,6 +10,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/_Dev/CheckPoints/CheckPointSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeInstaller.h"
 #include "Game/Meta/Camp/CampContextInstaller.h"
 #include "Game/Meta/Camp/CampDeactivatedDialogSaver.h"
@@ -111,6 +112,7 @@ void GameSaveInstaller::Install(IContext&) {
     if (!manager) return;
     manager->AddSaveLoader(std::make_shared<::App::GameInfoSaveLoader>());
     manager->AddSaveLoader(std::make_shared<GlobalQuestsSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<Gameplay::CheckPoints::CheckPointSaveLoader>());
     manager->AddSaveLoader(std::make_shared<Modules::SaveSystem::TimeSaveLoader>());
     manager->AddSaveLoader(std::make_shared<HeroUpgrades::HeroesSaveLoader>());
     manager->AddSaveLoader(std::make_shared<DailyHardCurrencySaveLoader>());

@@ -11,6 +11,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Game/App/AppContext.h"
 #include "Game/App/GameInfoSaveLoader.h"
+#include "Game/_Dev/CheckPoints/CheckPointSaveLoader.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -146,7 +147,8 @@ TEST_F(CampCompositionTest, AValueAlreadyInTheCampContextIsKept)
 TEST_F(CampCompositionTest, GameSaveLoadersComeInTheirFixedOrderOncePerScene)
 {
     const std::vector<std::string> expected{
-        NameOf<App::GameInfoSaveLoader>(), NameOf<GlobalQuestsSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
+        NameOf<App::GameInfoSaveLoader>(), NameOf<GlobalQuestsSaveLoader>(),
+        NameOf<Game::Gameplay::CheckPoints::CheckPointSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
         NameOf<HeroUpgrades::HeroesSaveLoader>(), NameOf<DailyHardCurrencySaveLoader>()};
     Corvel::Contexts::Context gameplay, camp;
     GameSaveInstaller{}.Install(gameplay);
