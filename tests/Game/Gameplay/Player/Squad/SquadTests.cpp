@@ -251,6 +251,7 @@ TEST_F(SquadTest, InTheCampRomanAloneStandsForTheSquad)
 namespace {
 
 struct Burn : public virtual Game::Gameplay::IEffectBehaviour {
+    void Delete() override {}
     float remaining = 2.0f;
 };
 struct Footsteps : public virtual Corvel::Entities::IEntityBehaviour {};
