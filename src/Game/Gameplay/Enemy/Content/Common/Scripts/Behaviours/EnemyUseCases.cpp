@@ -25,7 +25,12 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/BoneResetter.h"
+#include "Game/Gameplay/Player/Life/BodyPartInfo.h"
+#include "Game/Gameplay/Player/Life/BodyParts.h"
 #include "Game/Utils/P.h"
+#include "Game/Utils/StaticMethods/RoutineHelper.h"
+#include "Engine/Animation/Animator.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntityProxy.h"
 
@@ -252,6 +257,27 @@ void EnemyUseCases::ResetHitPoints(IEntity& entity) {
     auto hitPoints = Corvel::Objects::LifeAPI::GetHitPoints(entity);
     auto maxHitPoints = Corvel::Objects::LifeAPI::GetMaxHitPoints(entity);
     if (hitPoints && maxHitPoints) hitPoints->SetValue(maxHitPoints->Value());
+}
+
+void EnemyUseCases::ResetBodyHitPoints(IEntity& entity) {
+    auto bodyParts = Corvel::Objects::BodyAPI::GetBodyParts(entity);
+    if (!bodyParts) return;
+    for (auto& [type, part] : *bodyParts)
+        if (part) part->Reset();
+}
+
+void EnemyUseCases::ResetBones(IEntity& entity) {
+    if (auto resetter = Corvel::Objects::VisualAPI::GetBoneResetter(entity)) resetter->ResetBones();
+    std::weak_ptr<Engine::Animation::Animator> animator = Corvel::Objects::VisualAPI::GetAnimator(entity);
+    ZARN::StaticMethods::RoutineHelper::WaitForSecond(Engine::Action<>([animator] {
+                                                          auto live = animator.lock();
+                                                          if (!Engine::IsAlive(live.get())) return;
+                                                          // Off and on again restarts it from its default state.
+                                                          live->SetEnabled(true);
+                                                          live->SetEnabled(false);
+                                                          live->SetEnabled(true);
+                                                      }),
+                                                      2.0f);
 }
 
 EnemyUseCases::EntityPtr EnemyUseCases::GetEntity(const Engine::Physics::Collider& collider) {

@@ -67,6 +67,9 @@ public:
     // Return a used enemy to its starting state.
     static void ResetStats(Corvel::Entities::IEntity& entity);
     static void ResetHitPoints(Corvel::Entities::IEntity& entity);
+    static void ResetBodyHitPoints(Corvel::Entities::IEntity& entity);
+    // The bones back to their rest pose; 2 s later the animator restarts from its default state.
+    static void ResetBones(Corvel::Entities::IEntity& entity);
 
     // The entity a collider stands for: its object's scene-entity proxy's source, else its scene entity.
     static EntityPtr GetEntity(const Engine::Physics::Collider& collider);
