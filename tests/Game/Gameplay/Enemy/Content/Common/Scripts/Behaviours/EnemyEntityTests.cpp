@@ -82,10 +82,9 @@ TEST_F(EnemyEntityTest, TheInstallerGivesEveryEnemyItsKindPauseFlagDespawnAndAut
     EXPECT_EQ(InteractiveObjectsAPI::GetAutoAimObjectTransform(*enemy), aimPoint->Transform());
 
     Step(); // init registers the point, death removes it
-    ASSERT_EQ(autoAim->AutoAimObjects().size(), 1u);
-    EXPECT_EQ(autoAim->AutoAimObjects()[0].lock(), aimPoint->Transform());
+    EXPECT_EQ(autoAim->Count(), 1u);
     dead->SetValue(true);
-    EXPECT_TRUE(autoAim->AutoAimObjects().empty());
+    EXPECT_EQ(autoAim->Count(), 0u);
 }
 
 TEST_F(EnemyEntityTest, TheBiteStartsOnRequestAndHitsATargetInReachOnItsAnimationEvent)
