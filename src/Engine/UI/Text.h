@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/UI/Graphic.h"
 
@@ -15,12 +16,23 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     bool RichText() const noexcept { return _richText; }
     void SetRichText(bool richText) noexcept { _richText = richText; }
+    float FontSize() const noexcept { return _fontSize; }
+    void SetFontSize(float fontSize) noexcept { _fontSize = fontSize; }
+
+    // The width the text would take on one line at this font size. Headless, every code point
+    // advances by CHARACTER_ADVANCE x the font size; a window's text layout measures glyphs.
+    float GetPreferredWidth(std::string_view text) const;
+    // The width of this element's rectangle (0 without a rect transform).
+    float RectWidth() const;
+
+    static constexpr float CHARACTER_ADVANCE = 0.5f;
 
     static void Register(Engine::TypeBuilder<Text> type);
 
 private:
     std::string _text;
     bool _richText = true;
+    float _fontSize = 36.0f;
 };
 
 } // namespace Engine::UI

@@ -2,6 +2,9 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Configs/CampBuildingConfig.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/ItemConfigService.h"
+#include "Game/Meta/Inventory/Craft/CraftingReceiptConfigsService.h"
+#include "Game/Meta/Inventory/Items/KitRarityProvider.h"
 
 namespace Game::Gameplay {
 
@@ -9,7 +12,10 @@ void GameConfigService::Register(Engine::TypeBuilder<GameConfigService> type)
 {
     type.Field("HeroPrefabConfigs", &GameConfigService::HeroPrefabConfigs)
         .Field("CampBuildingConfigService", &GameConfigService::CampBuildingConfigService)
-        .Field("ProjectileVfxConfig", &GameConfigService::ProjectileVfxConfig);
+        .Field("ProjectileVfxConfig", &GameConfigService::ProjectileVfxConfig)
+        .Field("ItemConfigService", &GameConfigService::ItemConfigService)
+        .Field("KitRarityProvider", &GameConfigService::KitRarityProvider)
+        .Field("CraftingReceiptConfigsService", &GameConfigService::CraftingReceiptConfigsService);
 }
 
 void CampBuildingConfigService::Register(Engine::TypeBuilder<CampBuildingConfigService> type)

@@ -8,6 +8,12 @@
 #include "Game/Configs/HeroPrefabConfigs.h"
 #include "Game/Gameplay/Player/Weapon/ProjectileVfxConfig.h"
 
+namespace Game::Meta {
+class CraftingReceiptConfigsService;
+class ItemConfigService;
+class KitRarityProvider;
+} // namespace Game::Meta
+
 namespace Game::Gameplay {
 
 // The holder through which the gameplay scene's subsystems reach the shared configuration assets
@@ -18,6 +24,9 @@ public:
     std::shared_ptr<Gameplay::CampBuildingConfigService> CampBuildingConfigService;
     // The hit effect of each surface kind, read by ray shots.
     std::shared_ptr<Gameplay::ProjectileVfxConfig> ProjectileVfxConfig;
+    std::shared_ptr<Meta::ItemConfigService> ItemConfigService;
+    std::shared_ptr<Meta::KitRarityProvider> KitRarityProvider;
+    std::shared_ptr<Meta::CraftingReceiptConfigsService> CraftingReceiptConfigsService;
 
     static void Register(Engine::TypeBuilder<GameConfigService> type);
 };

@@ -1,0 +1,125 @@
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/App/SaveSystem/AppSaver.h"
+#include "Game/Codegen/Context/CampContextAPI.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInitializer.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInstaller.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageMaxValueObserver.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageSaveController.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampTransferListener.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Items/StackableComponent.h"
+#include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"
+
+namespace Game::Meta {
+
+using Corvel::Contexts::CampContextAPI;
+using Corvel::Contexts::GameContextAPI;
+
+namespace {
+
+InventoryPtr CampStorage() {
+    auto camp = CampContext::Instance();
+    return camp ? CampContextAPI::GetStorage(*camp) : nullptr;
+}
+
+InventoryPtr PlayerInventory() {
+    auto scene = Core::Player::GameContext::Instance();
+    return scene ? GameContextAPI::GetInventory(*scene) : nullptr;
+}
+
+} // namespace
+
+// --- the storage and its systems
+
+void CampStorageInstaller::Install(Corvel::Contexts::IContext& context) {
+    CampContextAPI::AddStorage(context, std::make_shared<Inventory>(true));
+    context.AddSystem<CampStorageMaxValueObserver>();
+    context.AddSystem<CampStorageSaveController>();
+}
+
+void CampStorageMaxValueObserver::Init(Corvel::Contexts::IContext& context) {
+    _storage = CampContextAPI::GetStorage(context);
+    if (_storage) _storage->OnItemAdded.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&CampStorageMaxValueObserver::OnItemAdded>(this));
+}
+
+void CampStorageMaxValueObserver::Dispose(Corvel::Contexts::IContext&) {
+    if (_storage) _storage->OnItemAdded.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&CampStorageMaxValueObserver::OnItemAdded>(this));
+    _storage = nullptr;
+}
+
+void CampStorageMaxValueObserver::OnItemAdded(InventoryItemPtr item) {
+    if (!item->HasFlags(InventoryItemFlags::Stackable)) return;
+    if (auto stack = item->GetComponent<StackableComponent>()) stack->SetMaxCount(Inventory::INFINITY_STACK);
+}
+
+void CampStorageSaveController::Init(Corvel::Contexts::IContext& context) {
+    _storage = CampContextAPI::GetStorage(context);
+    if (_storage) _storage->OnCountChanged.Subscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
+}
+
+void CampStorageSaveController::Dispose(Corvel::Contexts::IContext&) {
+    if (_storage) _storage->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
+    _storage = nullptr;
+}
+
+void CampStorageSaveController::OnCountChanged(int) {
+    if (_storage && !_storage->IsLoadingData()) App::SaveSystem::AppSaver::Save();
+}
+
+void CampTransferListener::OnStartGame() {
+    InventoryUseCases::TransferToCampStorage(PlayerInventory(), CampStorage());
+    App::SaveSystem::AppSaver::Save();
+}
+
+void CampStorageInitializer::TransferItems() { InventoryUseCases::TransferToCampStorage(PlayerInventory(), CampStorage()); }
+
+// --- save records
+
+std::vector<InventoryItemData> PlayerInventorySaveLoader::ToItemRecords(const Inventory& inventory) {
+    std::vector<InventoryItemData> records;
+    records.reserve(inventory.Items().size());
+    for (const InventoryItemPtr& entry : inventory.Items())
+        records.push_back({entry->Id(), entry->Rarity(), InventoryUseCases::GetItemCount(*entry)});
+    return records;
+}
+
+void PlayerInventorySaveLoader::SetupData(Inventory& service, const PlayerInventoryData& data) {
+    service.SetSize(data.InventorySize);
+    InventoryUseCases::AddToInventory(data.Inventory, service);
+}
+
+PlayerInventoryData PlayerInventorySaveLoader::ConvertToData(Inventory& service) {
+    return {service.MaxCount()->Value(), ToItemRecords(service)};
+}
+
+std::shared_ptr<Inventory> PlayerInventorySaveLoader::GetService() { return PlayerInventory(); }
+
+void CampStorageInventorySaveLoader::SetupData(Inventory& service, const CampStorageInventoryData& data) {
+    service.SetIsLoadingData(true);
+    InventoryUseCases::AddToInventory(data.Storage, service);
+    service.SetIsLoadingData(false);
+}
+
+CampStorageInventoryData CampStorageInventorySaveLoader::ConvertToData(Inventory& service) {
+    return {PlayerInventorySaveLoader::ToItemRecords(service)};
+}
+
+std::shared_ptr<Inventory> CampStorageInventorySaveLoader::GetService() { return CampStorage(); }
+
+static const Engine::TypeRegistration<InventoryItemData> s_itemData{"Game::Meta::InventoryItemData", [](auto type) {
+    type.Field("ItemId", &InventoryItemData::ItemId).Field("ItemRarity", &InventoryItemData::ItemRarity).Field("Count", &InventoryItemData::Count);
+}};
+static const Engine::TypeRegistration<PlayerInventoryData> s_playerData{"Game::Meta::PlayerInventoryData", [](auto type) {
+    type.Field("InventorySize", &PlayerInventoryData::InventorySize).Field("Inventory", &PlayerInventoryData::Inventory);
+}};
+static const Engine::TypeRegistration<CampStorageInventoryData> s_storageData{"Game::Meta::CampStorageInventoryData", [](auto type) {
+    type.Field("Storage", &CampStorageInventoryData::Storage);
+}};
+static const Engine::TypeRegistration<CampStorageInstaller> s_installer{"Game::Meta::CampStorageInstaller"};
+static const Engine::TypeRegistration<CampTransferListener> s_listener{"Game::Meta::CampTransferListener"};
+
+} // namespace Game::Meta
