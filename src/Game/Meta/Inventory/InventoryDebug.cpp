@@ -1,0 +1,25 @@
+#include "Game/Meta/Inventory/InventoryDebug.h"
+
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+
+namespace Game::Meta {
+
+void InventoryDebug::Init(Corvel::Contexts::IContext& context) { _inventory = Corvel::Contexts::GameContextAPI::GetInventory(context); }
+
+void InventoryDebug::AddItems(const InventoryItemConfig& config, int count) {
+    if (_inventory) _inventory->AddItems(config.InstantiateItem(), count);
+}
+
+void InventoryDebug::RemoveItem(const InventoryItemConfig& config) {
+    if (_inventory) _inventory->RemovePrototypeItem(config.InstantiateItem());
+}
+
+void InventoryDebug::ConsumeItem(const InventoryItemConfig& config) {
+    // A fresh clone is no entry: only its Id and flags count for the consumer.
+    if (_inventory) _inventory->Consumer().Consume(config.InstantiateItem());
+}
+
+static const Engine::TypeRegistration<InventoryDebug> s_type{"Game::Meta::InventoryDebug"};
+
+} // namespace Game::Meta
