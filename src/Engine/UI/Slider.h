@@ -14,6 +14,9 @@ public:
     // Changing a limit clamps the value again and notifies when that moves it.
     void SetMinValue(float value);
     void SetMaxValue(float value);
+    // Whole-number mode rounds every value (halves to even) after clamping it.
+    bool WholeNumbers() const noexcept { return _wholeNumbers; }
+    void SetWholeNumbers(bool wholeNumbers);
 
     float Value() const noexcept { return _value; }
     void SetValue(float value) { Set(value, true); }
@@ -32,6 +35,7 @@ private:
 
     float _minValue = 0.0f;
     float _maxValue = 1.0f;
+    bool _wholeNumbers = false;
     float _value = 0.0f;
     UIEvent<float> _onValueChanged;
 };

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
@@ -34,7 +35,8 @@ void Button::Register(Engine::TypeBuilder<Button> type) {
 float Slider::Clamp(float value) const noexcept {
     // A NaN stays out: the value keeps a number.
     if (std::isnan(value)) return _value;
-    return std::clamp(value, std::min(_minValue, _maxValue), std::max(_minValue, _maxValue));
+    const float clamped = std::clamp(value, std::min(_minValue, _maxValue), std::max(_minValue, _maxValue));
+    return _wholeNumbers ? Mathf::Round(clamped) : clamped;
 }
 
 void Slider::Set(float value, bool notify) {
@@ -56,6 +58,12 @@ void Slider::SetMaxValue(float value) {
     Set(_value, true);
 }
 
+void Slider::SetWholeNumbers(bool wholeNumbers) {
+    if (wholeNumbers == _wholeNumbers) return;
+    _wholeNumbers = wholeNumbers;
+    Set(_value, true);
+}
+
 float Slider::NormalizedValue() const noexcept {
     if (_maxValue == _minValue) return 0.0f;
     return (_value - _minValue) / (_maxValue - _minValue);
@@ -69,6 +77,7 @@ void Slider::Register(Engine::TypeBuilder<Slider> type) {
     type.Base<Selectable>()
         .Field("minValue", &Slider::_minValue)
         .Field("maxValue", &Slider::_maxValue)
+        .Field("wholeNumbers", &Slider::_wholeNumbers)
         .Field("value", &Slider::_value)
         .Field("onValueChanged", &Slider::_onValueChanged);
 }
