@@ -12,6 +12,7 @@ public:
     TutorialState(int startIndex, int stepCount) : _currentStepIndex(startIndex), _stepCount(stepCount) {}
 
     Engine::Signal<int> OnStepStarted;
+    Engine::Signal<int> OnStepFinished;
     Engine::Signal<> OnCompleted;
 
     int CurrentStepIndex() const noexcept { return _currentStepIndex; }
@@ -29,6 +30,13 @@ public:
             OnCompleted.Invoke();
         }
     }
+
+    void FinishStep(bool moveNext) {
+        OnStepFinished.Invoke(_currentStepIndex);
+        if (moveNext) StartNextStep();
+    }
+
+    bool IsStepPassed(int step) const noexcept { return step < _currentStepIndex; }
 
     // Sets the index without any event (a loaded tutorial).
     void SetupIndex(int index) noexcept { _currentStepIndex = index; }
