@@ -15,6 +15,12 @@
 #include "Game/Meta/Quests/CheckEntityHealth_LocationQuestConfig.h"
 #include "Game/Meta/Quests/CheckNoteIsReaded_LocationQuestConfig.h"
 #include "Game/Meta/Quests/Dialog_LocationQuestConfig.h"
+#include "Game/Meta/Quests/MoveToMission_LocationQuestConfig.h"
+#include "Engine/Scene/ISceneSource.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Game/Codegen/Context/CampContextAPI.h"
+#include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Game/Meta/Quests/CheckHeroHealth_LocationQuestConfig.h"
 #include "Game/Meta/Quests/CheckHeroLevel_LocationQuestConfig.h"
 #include "Game/Meta/Quests/SceneEntityService.h"
@@ -344,6 +350,54 @@ TEST_F(NoteQuestTests, ANoteUnlockedBeforeCompletesItsQuestAtStart) {
     notes->NoteService()->UnlockNote("diary");
     StartQuestLine();
     EXPECT_EQ(State(), QuestState::Completed);
+}
+
+class EmptyScenes : public Engine::ISceneSource {
+public:
+    bool Populate(Engine::Scene&) override { return true; }
+};
+
+class MoveToMissionTests : public LocationQuestKindTests {
+protected:
+    // The quest's scene is loaded as the given build index (2 is the camp), with the world map.
+    void PlayIn(int buildIndex) {
+        std::vector<Engine::SceneBuildEntry> scenes;
+        for (int i = 0; i < 3; ++i) scenes.push_back({"Scene" + std::to_string(i), ""});
+        Engine::SceneManager::SetBuildList(scenes);
+        Engine::SceneManager::SetSceneSource(std::make_shared<EmptyScenes>());
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(buildIndex));
+        auto config = std::make_shared<MoveToMission_LocationQuestConfig>();
+        config->MissionKey = "GasStation";
+        Play(config);
+        Engine::GameObject::Create("Points")->AddComponent<WorldMapPointsManager>();
+        {
+            Engine::ConstructionScope scope;
+            camp = Engine::GameObject::Create("Camp")->AddComponent<CampContext>();
+        }
+        Corvel::Contexts::CampContextAPI::AddWorldMapModule(*camp, module);
+    }
+
+    std::shared_ptr<CampContext> camp;
+    std::shared_ptr<WorldMapModule> module = std::make_shared<WorldMapModule>();
+};
+
+TEST_F(MoveToMissionTests, TravelFromTheCampToTheKeyedPointCompletesTheQuest) {
+    PlayIn(2);
+    StartQuestLine();
+    EXPECT_EQ(State(), QuestState::Started);
+    module->LocationViewPresenter()->OnMissionMoved.Invoke("Hospital");
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "MoveOnMission: Hospital"));
+    EXPECT_EQ(State(), QuestState::Started);
+    module->LocationViewPresenter()->OnMissionMoved.Invoke("GasStation");
+    EXPECT_EQ(State(), QuestState::Completed);
+}
+
+TEST_F(MoveToMissionTests, OutsideTheCampTheQuestNeverCompletes) {
+    PlayIn(1);
+    StartQuestLine();
+    module->LocationViewPresenter()->OnMissionMoved.Invoke("GasStation");
+    EXPECT_EQ(State(), QuestState::Started);
+    EXPECT_FALSE(log->Contains(LogLevel::Info, "MoveOnMission: GasStation"));
 }
 
 } // namespace
