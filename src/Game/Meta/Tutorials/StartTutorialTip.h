@@ -57,6 +57,10 @@ public:
 
     static void Register(Engine::TypeBuilder<StartTutorialTip> type);
 
+protected:
+    // A destroyed tip leaves the presenter's continue event.
+    void OnDestroy() override;
+
 private:
     Engine::Routine CompleteDelayed();
 

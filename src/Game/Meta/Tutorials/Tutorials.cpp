@@ -104,6 +104,11 @@ void StartTutorialTip::ClickToContinueButtonClicked() {
     SetIsShowed();
 }
 
+void StartTutorialTip::OnDestroy() {
+    if (!_onClickToContinue) return;
+    if (const auto presenter = TutorialTipsController::Instance()) presenter->OnClickToContinueButtonClicked.Unsubscribe(_onClickToContinue);
+}
+
 void StartTutorialTip::SetIsShowed() {
     if (_isShowed) return;
     _isShowed = true;
