@@ -32,6 +32,10 @@ void RegularMissionLocationGenerator::StartGeneration() {
         _locationConfig, _locationConfig ? _locationConfig->MissionModulesCount : 0);
     if (_generatedLocation->GeneratedModules.empty()) _generatedLocation->GenerateLocation();
 
+    _lootManager = std::make_shared<RegularMissionLootManager>(_generatedLocation->InventoriesCount);
+    if (_lootConfig) _lootManager->GenerateLootForLocation(*_lootConfig);
+    if (_premiumCurrencyItem) _lootManager->AddLootForLocation(Meta::Loot(_premiumCurrencyItem, PREMIUM_CURRENCY_COUNT));
+
     if (auto background = AliveOrNull(_backgroundGenerator)) background->StartGeneration(_generatedLocation->LocationLength);
 
     const float bottom = _generatedLocation->BottomOfLocation;
@@ -106,6 +110,8 @@ void RegularMissionLocationGenerator::StopGeneration() {
 
 void RegularMissionLocationGenerator::Register(Engine::TypeBuilder<RegularMissionLocationGenerator> type) {
     type.Field("locationConfig", &RegularMissionLocationGenerator::_locationConfig)
+        .Field("lootConfig", &RegularMissionLocationGenerator::_lootConfig)
+        .Field("premiumCurrencyItem", &RegularMissionLocationGenerator::_premiumCurrencyItem)
         .Field("backgroundGenerator", &RegularMissionLocationGenerator::_backgroundGenerator)
         .Field("navMesh", &RegularMissionLocationGenerator::_navMesh)
         .Field("playerSpawnPosition", &RegularMissionLocationGenerator::_playerSpawnPosition);

@@ -107,6 +107,7 @@ TEST_F(ModuleChainTest, AChainThatNeverWaitsLoadsWholeEachModuleAtThePreviousExi
     // The lowest point: the end module's entrance lies 2 up, its bottom 4 below that.
     ASSERT_FLOAT_EQ(generator->GeneratedLocation()->BottomOfLocation, -2.0f);
     EXPECT_NEAR((spawn->Position() - Vector3{3, 2.2f, 4}).Magnitude(), 0, 1e-5f);
+    EXPECT_EQ(generator->LootManager()->LootForLocation().size(), 4u);
     Steps(10);
 
     EXPECT_FALSE(generator->GenerationInProgress());
