@@ -135,6 +135,21 @@ TEST_F(SceneEntityTest, FollowsTheObjectsDisableEnableAndDestroy) {
     EXPECT_EQ(SceneEntityUpdater::Instance()->Entities().Count(), 0u);
 }
 
+TEST_F(SceneEntityTest, ADestroyedEntityLetsGoOfValuesThatHoldIt) {
+    std::weak_ptr<SceneEntity> left;
+    {
+        auto first = GameObject::Create("Gun")->AddComponent<SceneEntity>();
+        auto second = GameObject::Create("Detail")->AddComponent<SceneEntity>();
+        first->AddValue(1, second); // each holds the other, as a gun and its detail do
+        second->AddValue(1, first);
+        left = first;
+        Engine::DestroyImmediate(first->GameObject());
+        Engine::DestroyImmediate(second->GameObject());
+    }
+    Step(); // the engine lets go of destroyed objects at the end of a frame
+    EXPECT_TRUE(left.expired());
+}
+
 TEST_F(SceneEntityTest, WithoutControlUpdatesItRunsButIsNeverTicked) {
     auto sceneEntity = Make("Static", {}, false);
     Steps(3);

@@ -65,6 +65,9 @@ void SceneEntity::OnDisable() {
 void SceneEntity::OnDestroy() {
     if (_entity->Initialized()) _entity->Dispose();
     Map().map.erase(_entity.get());
+    // Values may hold entities that hold this one (a gun and its details, a hero and its gun):
+    // a destroyed entity lets go of its values so such pairs are freed.
+    _entity->ClearValues();
 }
 
 std::shared_ptr<SceneEntity> SceneEntity::Instantiate(const std::string& name, const std::vector<int>& tags,
