@@ -9,6 +9,7 @@ packages=(
   libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev
+  ccache
 )
 
 missing=()

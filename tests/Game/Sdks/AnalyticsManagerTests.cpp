@@ -1,3 +1,4 @@
+#include "GameSourceDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

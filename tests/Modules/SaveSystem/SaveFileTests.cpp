@@ -1,3 +1,4 @@
+#include "GameSourceDir.h"
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameSourceDir.h"
 #include <memory>
 #include <string>
 
