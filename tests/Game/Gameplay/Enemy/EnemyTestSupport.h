@@ -1,0 +1,108 @@
+#pragma once
+
+// Helpers the enemy species tests share (header only: every test folder is its own program).
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/ConstructionScope.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Preferences/Preferences.h"
+#include "Game/Audio/AudioListConfig.h"
+#include "Game/Audio/AudioManager.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/LifeAPI.h"
+#include "Game/Gameplay/Player/Life/DamageData.h"
+#include "Plugins/Corvel/Elements/Events/Event.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Support/TempFolder.h"
+
+namespace EnemyTesting {
+
+template <class T>
+std::shared_ptr<Corvel::Elements::ReactiveVariable<T>> Var(T value) {
+    return std::make_shared<Corvel::Elements::ReactiveVariable<T>>(value);
+}
+
+using Param = std::pair<std::string, Engine::Animation::AnimatorControllerParameterType>;
+constexpr auto INT = Engine::Animation::AnimatorControllerParameterType::Int;
+constexpr auto BOOL = Engine::Animation::AnimatorControllerParameterType::Bool;
+constexpr auto TRIGGER = Engine::Animation::AnimatorControllerParameterType::Trigger;
+constexpr auto FLOAT = Engine::Animation::AnimatorControllerParameterType::Float;
+
+// An animator on the object with these parameters and clips (each clip its own state).
+inline std::shared_ptr<Engine::Animation::Animator> AddAnimator(Engine::GameObject& object, const std::vector<Param>& params,
+                                                                std::vector<std::shared_ptr<Engine::Animation::AnimationClip>> clips = {}) {
+    std::vector<Engine::Animation::AnimatorControllerParameter> parameters;
+    for (const auto& [name, type] : params) parameters.push_back({name, type});
+    std::vector<Engine::Animation::AnimatorState> states;
+    for (auto& clip : clips) states.push_back({clip->Name(), clip});
+    auto animator = object.AddComponent<Engine::Animation::Animator>();
+    animator->SetRuntimeAnimatorController(
+        std::make_shared<Engine::Animation::AnimatorController>(std::move(parameters), std::move(states)));
+    return animator;
+}
+
+// A player-like entity whose hits are recorded.
+struct DamageTaker {
+    std::shared_ptr<Corvel::Entities::SceneEntity> entity;
+    std::vector<std::shared_ptr<Game::Gameplay::DamageData>> taken;
+
+    explicit DamageTaker(const std::string& name, Engine::Vector3 position = {}) {
+        auto object = Engine::GameObject::Create(name);
+        object->Transform()->SetPosition(position);
+        entity = object->AddComponent<Corvel::Entities::SceneEntity>();
+        Corvel::Objects::CoreAPI::AddTransform(*entity, object->Transform());
+        auto action = std::make_shared<Corvel::Elements::Event<std::shared_ptr<Game::Gameplay::DamageData>>>();
+        action->Subscribe(Engine::Action<std::shared_ptr<Game::Gameplay::DamageData>>(
+            [this](std::shared_ptr<Game::Gameplay::DamageData> d) { taken.push_back(std::move(d)); }));
+        Corvel::Objects::LifeAPI::AddTakeDamageAction(*entity, action);
+    }
+};
+
+// The audio manager with full volumes and a camera, so sounds reach the audio system.
+class AudioScene {
+public:
+    AudioScene() {
+        Engine::FileSystem::SetPersistentDataPath(_folder.Path().string());
+        Engine::Preferences::Reset();
+        auto audio = Engine::GameObject::Create("Audio");
+        auto music = audio->AddComponent<Engine::Audio::AudioSource>();
+        auto sound = audio->AddComponent<Engine::Audio::AudioSource>();
+        Engine::ConstructionScope scope;
+        auto manager = audio->AddComponent<Game::Core::AudioManager>();
+        manager->SetMusicSource(music);
+        manager->SetSoundSource(sound);
+        manager->MusicVolume()->SetValue(1.0f);
+        manager->SoundVolume()->SetValue(1.0f);
+    }
+
+    // A one-clip list.
+    static std::shared_ptr<Game::Core::AudioListConfig> List(const std::string& clipName) {
+        auto list = std::make_shared<Game::Core::AudioListConfig>();
+        list->AudioClips = {std::make_shared<Engine::Audio::AudioClip>(clipName)};
+        return list;
+    }
+
+    // The names of the clips played so far.
+    static std::vector<std::string> Played() {
+        std::vector<std::string> names;
+        for (const auto& sound : Engine::Audio::AudioSystem::Current().Played())
+            if (sound.clip) names.push_back(sound.clip->Name());
+        return names;
+    }
+
+private:
+    TestSupport::TempFolder _folder;
+};
+
+} // namespace EnemyTesting
