@@ -154,8 +154,14 @@ void DebugConsole::Awake() {
 void DebugConsole::Update() {
     const Engine::Input::InputSystem& input = Engine::Input::InputSystem::Current();
     if (input.WasPressedThisFrame(_toggleKey)) ToggleConsole();
-    if (input.WasPressedThisFrame("<Keyboard>/enter") || input.WasPressedThisFrame("<Keyboard>/numpadEnter"))
+    // Enter belongs to the game while the console is hidden: a line typed before stays unrun.
+    if (IsShown() && (input.WasPressedThisFrame("<Keyboard>/enter") || input.WasPressedThisFrame("<Keyboard>/numpadEnter")))
         ExecuteEnteredCommand();
+}
+
+bool DebugConsole::IsShown() const {
+    auto panel = Modules::BaseUI::AliveOrNull(_panel);
+    return panel && panel->ActiveSelf();
 }
 
 void DebugConsole::Log(const std::string& message) {

@@ -43,6 +43,8 @@ public:
     void ShowAppCommandsTab();
 
     void ToggleConsole();
+    // The console's panel is open.
+    bool IsShown() const;
     void ExecuteEnteredCommand();
     void ExecuteCommand(std::string_view input);
 

@@ -45,10 +45,18 @@ void MissionController::Start() {
 void MissionController::StartMission() {
     auto context = Core::Player::GameContext::Instance();
     if (!context) return;
+    _isCompleted = false;
     if (auto postCombat = GameContextAPI::GetPostCombatSystem(*context)) postCombat->OnStartGame();
 }
 
 void MissionController::CompleteMission() {
+    // A second end (two finish objects, a trigger and the console) would show the post-combat
+    // screen and save again.
+    if (_isCompleted) {
+        P::LogWarning(this, "Mission is already completed");
+        return;
+    }
+    _isCompleted = true;
     _missionActionsApplier->Apply();
     if (auto context = Core::Player::GameContext::Instance()) {
         if (auto input = GameContextAPI::GetPlayerInputHandler(*context)) input->Deactivate();

@@ -146,7 +146,15 @@ std::string DialogManager::TryParseDialog(const std::string& localizationKey, co
         return message;
     }
     std::string text = table.GetText(localizationKey);
-    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    // Line ends are dropped, CRLF as LF; a carriage return elsewhere stays.
+    std::string stripped;
+    stripped.reserve(text.size());
+    for (std::size_t c = 0; c < text.size(); ++c) {
+        if (text[c] == '\n') continue;
+        if (text[c] == '\r' && c + 1 < text.size() && text[c + 1] == '\n') continue;
+        stripped += text[c];
+    }
+    text = std::move(stripped);
     const std::vector<std::string_view> letters = SplitLetters(text);
     const std::size_t count = letters.size();
 

@@ -42,6 +42,11 @@ void Inventory::AddItems(const InventoryItemPtr& prototype, int count) {
     OnCountChanged.Invoke(Count());
 }
 
+void Inventory::AddItemUnits(const InventoryItemPtr& prototype, int units) {
+    if (prototype) _adder.AddUnitsByPrototype(prototype, units);
+    OnCountChanged.Invoke(Count());
+}
+
 void Inventory::AddItems(const InventoryItemsList& list) {
     _adder.AddItems(list);
     OnCountChanged.Invoke(Count());
@@ -79,13 +84,24 @@ bool Inventory::IsEqualItem(const InventoryItemPtr& a, const InventoryItemPtr& b
 
 bool Inventory::CanRemove(const InventoryItemPtr& item) const { return item && _remover.CanRemove(*item); }
 
+bool Inventory::Contains(const InventoryItemPtr& entry) const {
+    return entry && std::find(_items.begin(), _items.end(), entry) != _items.end();
+}
+
 bool Inventory::RemoveExistItem(InventoryItemPtr entry) {
+    // An entry that already left (a stale reference) changes nothing and raises nothing.
+    if (!Contains(entry)) return false;
     const bool removed = _remover.RemoveExistItem(entry);
     OnCountChanged.Invoke(Count());
     return removed;
 }
 
 bool Inventory::RemoveExistItems(InventoryItemPtr entry, int count) {
+    if (count <= 0) return true;
+    if (!Contains(entry)) return false;
+    const StackableComponent* stack = StackOf(*entry);
+    // All or nothing: an entry holding fewer units keeps them all.
+    if ((stack ? stack->Count() : 1) < count) return false;
     for (int i = 0; i < count; ++i) RemoveExistItem(entry);
     return true;
 }
@@ -97,12 +113,16 @@ bool Inventory::RemovePrototypeItem(InventoryItemPtr prototype) {
 }
 
 bool Inventory::RemovePrototypeItems(InventoryItemPtr prototype, int count) {
+    if (count <= 0) return true;
+    // All or nothing: with fewer units of the Id than asked for, none is taken.
+    if (GetItemCount(prototype) < count) return false;
     for (int i = 0; i < count; ++i) RemovePrototypeItem(prototype);
     return true;
 }
 
 bool Inventory::DeleteItem(InventoryItemPtr entry) {
-    if (entry) _remover.Remove(entry);
+    if (!Contains(entry)) return false;
+    _remover.Remove(entry);
     OnCountChanged.Invoke(Count());
     return true;
 }
@@ -132,6 +152,14 @@ void StackableItemAdder::AddItemsByPrototype(const InventoryItemPtr& prototype, 
         AddAsStackable(prototype, ClampedProduct(count, stack->Count()));
     else
         AddAsCommon(prototype, count);
+}
+
+void StackableItemAdder::AddUnitsByPrototype(const InventoryItemPtr& prototype, int units) {
+    if (!prototype) return;
+    if (StackOf(*prototype))
+        AddAsStackable(prototype, units);
+    else
+        AddAsCommon(prototype, units);
 }
 
 void StackableItemAdder::AddAsCommon(const InventoryItemPtr& prototype, int count) {
@@ -232,7 +260,7 @@ void StackableItemAdder::AddItems(const std::vector<InventoryItemPtr>& items) {
 // --- StackableItemRemover
 
 bool StackableItemRemover::RemoveExistItem(InventoryItemPtr entry) {
-    if (!entry || !CanRemove(*entry)) return false;
+    if (!_inventory.Contains(entry)) return false;
     return RemoveItem(entry);
 }
 
@@ -264,7 +292,8 @@ bool StackableItemRemover::RemoveAsInstance(InventoryItemPtr entry) { return Rem
 bool StackableItemRemover::Remove(InventoryItemPtr entry) {
     auto& items = _inventory.MutableItems();
     const auto it = std::find(items.begin(), items.end(), entry);
-    if (it != items.end()) items.erase(it);
+    if (it == items.end()) return false;
+    items.erase(it);
     _inventory.NotifyRemove(entry);
     return true;
 }
@@ -299,7 +328,7 @@ bool InventoryItemConsumer::CanConsume(const InventoryItem& item) const {
 
 bool InventoryItemConsumer::Consume(InventoryItemPtr entry) {
     if (!entry || !CanConsume(*entry)) return false;
-    _inventory.RemoveExistItem(entry);
+    if (!_inventory.RemoveExistItem(entry)) return false;
     _inventory.NotifyConsume(entry);
     return true;
 }

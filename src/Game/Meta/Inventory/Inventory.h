@@ -58,6 +58,9 @@ public:
 
     // The prototype itself never becomes an entry. Then OnCountChanged.
     void AddItems(const InventoryItemPtr& prototype, int count);
+    // Exactly `units` units of the prototype's kind, whatever its own stack Count (saved stacks,
+    // conversions, crafting results). Then OnCountChanged.
+    void AddItemUnits(const InventoryItemPtr& prototype, int units);
     // Then OnCountChanged.
     void AddItems(const InventoryItemsList& list);
     // These raise no OnCountChanged.
@@ -72,14 +75,18 @@ public:
     static bool IsEqualItem(const InventoryItemPtr& a, const InventoryItemPtr& b);
     bool CanRemove(const InventoryItemPtr& item) const;
 
-    // One unit of that entry, then OnCountChanged.
+    // That very object is one of the entries.
+    bool Contains(const InventoryItemPtr& entry) const;
+    // One unit of that entry, then OnCountChanged. An object that is not an entry (one that has
+    // left already) gives false and raises nothing.
     bool RemoveExistItem(InventoryItemPtr entry);
+    // All or nothing: false, taking nothing, when the entry holds fewer than `count` units.
     bool RemoveExistItems(InventoryItemPtr entry, int count);
     // One unit of the last entry with the Id, then OnCountChanged.
     bool RemovePrototypeItem(InventoryItemPtr prototype);
-    // True whatever happened: check counts first.
+    // All or nothing: false, taking nothing, when fewer than `count` units of the Id are held.
     bool RemovePrototypeItems(InventoryItemPtr prototype, int count);
-    // The whole entry, then OnCountChanged.
+    // The whole entry, then OnCountChanged; false and nothing raised for an object that is no entry.
     bool DeleteItem(InventoryItemPtr entry);
     bool ConsumeItem(InventoryItemPtr entry);
     // DeleteItem of every entry, last first.

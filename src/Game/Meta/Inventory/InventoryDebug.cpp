@@ -16,8 +16,10 @@ void InventoryDebug::RemoveItem(const InventoryItemConfig& config) {
 }
 
 void InventoryDebug::ConsumeItem(const InventoryItemConfig& config) {
-    // A fresh clone is no entry: only its Id and flags count for the consumer.
-    if (_inventory) _inventory->Consumer().Consume(config.InstantiateItem());
+    // A fresh clone is no entry: the consumer takes the unit from the last entry of its Id.
+    if (!_inventory) return;
+    InventoryItemPtr entry;
+    if (_inventory->TryGetLastItem(config.InstantiateItem(), entry)) _inventory->Consumer().Consume(entry);
 }
 
 static const Engine::TypeRegistration<InventoryDebug> s_type{"Game::Meta::InventoryDebug"};

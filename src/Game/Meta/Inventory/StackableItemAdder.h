@@ -18,7 +18,10 @@ class StackableItemAdder {
 public:
     StackableItemAdder(Inventory& inventory, bool isInfinityMaxCount) : _inventory(inventory), _isInfinityMaxCount(isInfinityMaxCount) {}
 
+    // `count` times the prototype: a stackable one brings its own stack Count of units each time.
     void AddItemsByPrototype(const InventoryItemPtr& prototype, int count);
+    // Exactly `units` units.
+    void AddUnitsByPrototype(const InventoryItemPtr& prototype, int units);
     void AddAsCommon(const InventoryItemPtr& prototype, int count);
     void AddCommonItem(const InventoryItemPtr& prototype);
     void AddAsStackable(const InventoryItemPtr& prototype, int units);

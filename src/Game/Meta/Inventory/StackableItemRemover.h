@@ -11,13 +11,13 @@ class StackableItemRemover {
 public:
     explicit StackableItemRemover(Inventory& inventory) : _inventory(inventory) {}
 
-    // `entry` must be an entry of this inventory; only its Id is tested.
+    // False for an object that is not an entry of this inventory.
     bool RemoveExistItem(InventoryItemPtr entry);
     bool RemovePrototypeItem(InventoryItemPtr prototype);
     bool RemoveItem(InventoryItemPtr entry);
     bool RemoveAsStackable(InventoryItemPtr entry);
     bool RemoveAsInstance(InventoryItemPtr entry);
-    // Takes that object out, whatever its Count.
+    // Takes that object out, whatever its Count; false (no event) when it is not an entry.
     bool Remove(InventoryItemPtr entry);
     bool CanRemove(const InventoryItem& item) const;
 

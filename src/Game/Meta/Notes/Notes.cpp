@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -9,6 +7,7 @@
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Game/Utils/P.h"
 #include "Modules/BaseUI/Wired.h"
+#include "Modules/SaveSystem/Time/TimeService.h"
 
 namespace Game::Meta {
 
@@ -77,7 +76,10 @@ bool NoteService::CanUnlock(const std::string& noteId) const {
 void NoteService::UnlockNote(const std::string& noteId) {
     if (!CanUnlock(noteId)) return;
     _unlockedNoteIds.insert(noteId);
-    _unlockedNotes.push_back(std::make_shared<NoteData>(_noteConfigById.at(noteId)));
+    auto note = std::make_shared<NoteData>(_noteConfigById.at(noteId));
+    // Unlocked in play: stamped now (UTC), through the time service's clock.
+    if (const auto now = Modules::SaveSystem::TimeService::ParseTime(Modules::SaveSystem::TimeService::GetNowTime())) note->OpenedTime = *now;
+    _unlockedNotes.push_back(std::move(note));
 }
 
 void NoteService::UnlockNote(const std::shared_ptr<NoteData>& note) {
@@ -216,17 +218,6 @@ void NoteController::HideNote() {
 
 // --- the save record
 
-namespace {
-// Invariant culture's general date and time: "MM/dd/yyyy HH:mm:ss".
-std::string InvariantText(NoteData::DateTime time) {
-    const auto days = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day date{days};
-    const std::chrono::hh_mm_ss clock{time - days};
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       static_cast<int>(date.year()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
-}
-} // namespace
-
 std::shared_ptr<NoteController> NotesSaveLoader::GetService() {
     const auto context = QuestSceneContext::Current();
     return context ? GameContextAPI::GetNoteController(*context) : nullptr;
@@ -239,6 +230,8 @@ void NotesSaveLoader::SetupData(NoteController& controller, const NotesSaveData&
         std::shared_ptr<NoteData> note;
         if (!service->TryGetNoteData(saved.Id, note)) continue;
         note->IsNew = saved.IsNew;
+        // A text that is no time (an older save's) leaves the unstamped minimum.
+        if (const auto time = Modules::SaveSystem::TimeService::ParseTime(saved.UnlockTime)) note->OpenedTime = *time;
         service->UnlockNote(note);
     }
 }
@@ -246,7 +239,7 @@ void NotesSaveLoader::SetupData(NoteController& controller, const NotesSaveData&
 NotesSaveData NotesSaveLoader::ConvertToData(NoteController& controller) {
     NotesSaveData data;
     if (const auto& service = controller.NoteService())
-        for (const auto& note : service->UnlockedNotes()) data.NotesList.push_back({note->Id(), note->IsNew, InvariantText(note->OpenedTime)});
+        for (const auto& note : service->UnlockedNotes()) data.NotesList.push_back({note->Id(), note->IsNew, Modules::SaveSystem::TimeService::FormatTime(note->OpenedTime)});
     return data;
 }
 

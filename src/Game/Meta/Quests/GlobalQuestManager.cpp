@@ -39,6 +39,7 @@ void GlobalQuestManager::AddQuest(const std::shared_ptr<GlobalQuest>& quest) {
 void GlobalQuestManager::OnStartGame() {
     // A copy: the starts run listeners, which may change the sets.
     const std::vector<std::shared_ptr<GlobalQuest>> launch(_onStartLaunchQuests.begin(), _onStartLaunchQuests.end());
+    _onStartLaunchQuests.Clear();
     for (const auto& quest : launch) {
         // A quest that never started (the next one of a save made before it existed) gets a full
         // start; its sub-quest alone would leave it NotStarted for good.
@@ -225,7 +226,7 @@ void GlobalQuestManager::OnQuestCompleted(std::shared_ptr<Quest> quest) {
     } else if (auto location = std::dynamic_pointer_cast<LocationQuest>(quest)) {
         OnLocationQuestCompleted.Invoke(location);
     }
-    Sdks::AnalyticsManager::SendQuestCompletedEvent(quest->Id());
+    if (!_isRestoringProgress) Sdks::AnalyticsManager::SendQuestCompletedEvent(quest->Id());
 }
 
 void GlobalQuestManager::OnQuestFailed(std::shared_ptr<Quest>) {}

@@ -49,8 +49,13 @@ public:
     // is a configuration error, logged and left out.
     void AddQuest(const std::shared_ptr<GlobalQuest>& quest);
     // Starts the current sub-quest of every launch quest (one that never started gets a full
-    // start), fills the sets from the states, then raises OnInit.
+    // start) and empties the launch set, so a later start launches nothing again; fills the sets
+    // from the states, then raises OnInit.
     void OnStartGame();
+    // While set (the save loader applying a record), completions are progress being restored,
+    // not played: they raise their events but send no analytics report.
+    bool IsRestoringProgress() const noexcept { return _isRestoringProgress; }
+    void SetIsRestoringProgress(bool restoring) noexcept { _isRestoringProgress = restoring; }
     void StartGlobalQuest(const std::string& id);
     void CompleteQuest(const std::string& id);
     // Completes the current location quest of that global quest at once.
@@ -85,6 +90,7 @@ public:
 
 private:
     bool _isInited = false;
+    bool _isRestoringProgress = false;
     GlobalQuestsDictionary _allQuests;
     GlobalQuestSet _completedQuests;
     GlobalQuestSet _startedQuests;

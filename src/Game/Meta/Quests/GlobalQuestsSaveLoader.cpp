@@ -83,6 +83,12 @@ void GlobalQuestsSaveLoader::SetupData(GlobalQuestManager& manager, const Global
     manager.ClearCompletedQuests();
     manager.OnStartLaunchQuests().Clear();
     GlobalQuestSet launch;
+    // The completions raised below restore progress: no analytics report for them.
+    manager.SetIsRestoringProgress(true);
+    struct RestoreEnd {
+        GlobalQuestManager& manager;
+        ~RestoreEnd() { manager.SetIsRestoringProgress(false); }
+    } restoreEnd{manager};
 
     for (const GlobalQuestData& saved : data.QuestsData) {
         std::shared_ptr<GlobalQuest> quest;

@@ -131,18 +131,27 @@ TEST_F(DebugConsoleTest, ALineIsAWordInAnyCaseAndItsArgumentsSplitOnSingleSpaces
     EXPECT_EQ(g_dups, std::vector<std::string>{"second"});
 }
 
-TEST_F(DebugConsoleTest, TheToggleKeyAndReturnWorkInTheSameFrameAndReturnRunsWhileHidden) {
+TEST_F(DebugConsoleTest, TheToggleKeyComesFirstAndReturnRunsTheLineOnlyWhileShown) {
     auto& devices = Engine::Input::InputSystem::Current();
     console->Show();
     EXPECT_TRUE(Panel().ActiveSelf());
     Input().SetText("test_echo keep");
+    devices.SetPressed("<Keyboard>/enter", true);
+    Step();
+    EXPECT_EQ(g_echoes, (std::vector<CommandArgs>{{"keep"}}));
+    EXPECT_EQ(Input().GetText(), "");
+    devices.SetPressed("<Keyboard>/enter", false);
+    Step();
+
+    // Toggled off in the same frame: the console is hidden when Return is read.
+    Input().SetText("test_echo late");
     devices.SetPressed("<Keyboard>/backquote", true);
     devices.SetPressed("<Keyboard>/enter", true);
     Step();
     EXPECT_FALSE(Panel().ActiveSelf()) << "toggled off first";
     EXPECT_TRUE(Open().IsInteractable());
-    EXPECT_EQ(g_echoes, (std::vector<CommandArgs>{{"keep"}}));
-    EXPECT_EQ(Input().GetText(), "");
+    EXPECT_EQ(g_echoes.size(), 1u);
+    EXPECT_EQ(Input().GetText(), "test_echo late");
     devices.SetPressed("<Keyboard>/backquote", false);
     devices.SetPressed("<Keyboard>/enter", false);
     Step();
@@ -157,6 +166,12 @@ TEST_F(DebugConsoleTest, TheToggleKeyAndReturnWorkInTheSameFrameAndReturnRunsWhi
 
     devices.SetPressed("<Keyboard>/backquote", false);
     Input().SetText("test_echo hidden");
+    devices.SetPressed("<Keyboard>/numpadEnter", true);
+    Step();
+    EXPECT_EQ(g_echoes.size(), 1u) << "hidden: Return belongs to the game";
+    devices.SetPressed("<Keyboard>/numpadEnter", false);
+    Step();
+    console->Show();
     devices.SetPressed("<Keyboard>/numpadEnter", true);
     Step();
     EXPECT_EQ(g_echoes.back(), CommandArgs{"hidden"});

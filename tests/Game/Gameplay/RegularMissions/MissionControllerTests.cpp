@@ -102,11 +102,20 @@ TEST_F(MissionControllerTest, CompletingRunsTheDeferredActionsFirstThenEndsTheMi
                                         "MISSIONACTIONSAPPLIER: Apply action OpenHero", "MISSIONACTIONSAPPLIER: Apply action Invoke",
                                         "MISSIONACTIONSAPPLIER: Apply action Added", "SaveGame"}));
 
-    // A second completion repeats the ending with an empty list.
+    // A second completion is ignored: no second post-combat screen, no second save.
     journal.clear();
+    log->Clear();
     Engine::Time::SetTimeScale(1.0f);
     controller->CompleteMission();
-    EXPECT_EQ(journal, (Journal{"input off", "post-combat finish", "post-combat start", "complete view"}));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(log->Messages(Engine::LogLevel::Info).empty());
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Warning), (std::vector<std::string>{"MISSIONCONTROLLER: Mission is already completed"}));
+
+    // A new start allows a new end.
+    controller->StartMission();
+    controller->CompleteMission();
+    EXPECT_EQ(journal, (Journal{"post-combat start", "input off", "post-combat finish", "complete view"}));
 }
 
 TEST_F(MissionControllerTest, ASelfStartingMissionStartsItsBookkeepingAtSceneStart) {

@@ -85,6 +85,9 @@ TEST_F(DialogTest, TextsParseIntoPhrasesWithTheirPortraitsNamesAndRadioFlags) {
          {"Roman.dialog|-|Roman|Hi there", "Lisa.dialog|T|Лиза|Приём", "Roman.smile|-|Roman|Ok"}},
         // A phrase without ">" keeps the portrait but speaks under its own name; line feeds go.
         {"Dialog<Roman@>Hi\n<Lisa@Hello\n", "Dialog", {"Roman.dialog|-|Roman|Hi", "Roman.dialog|-|Лиза|Hello"}},
+        // CRLF line ends read exactly as LF ones; a lone carriage return is a letter.
+        {"Dialog\r\n<Roman@>Hi\r\n<Lisa@Hello\r\n", "Dialog", {"Roman.dialog|-|Roman|Hi", "Roman.dialog|-|Лиза|Hello"}},
+        {"Dialog<Roman@>Hi\rthere", "Dialog", {"Roman.dialog|-|Roman|Hi\rthere"}},
         {"AutoDialog<Lisa@>Run!", "AutoDialog", {"Lisa.auto|-|Лиза|Run!"}},
         // A last "<" is a letter; a trailing selection without text is dropped.
         {"Dialog<Roman@>Hi<", "Dialog", {"Roman.dialog|-|Roman|Hi<"}},

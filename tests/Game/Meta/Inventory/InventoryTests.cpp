@@ -162,7 +162,50 @@ TEST(Inventory, RemovalByPrototypeTakesFromTheLastEntryOfTheId) {
 
     EXPECT_FALSE(inventory->RemovePrototypeItem(MakeItem("missing")));
     EXPECT_EQ(events.Take(), (Lines{"entries 2"}));
-    EXPECT_TRUE(inventory->RemovePrototypeItems(MakeItem("missing"), 2));
+}
+
+TEST(Inventory, RemovingMoreUnitsThanHeldTakesNoneAndReportsFalse) {
+    auto inventory = MakeInventory();
+    auto a = MakeStack("A", 3);
+    inventory->AddItems(a, 4); // A:3 A:1
+    inventory->AddItems(MakeItem("B"), 1);
+    EventLog events(*inventory);
+
+    EXPECT_FALSE(inventory->RemovePrototypeItems(a, 5));
+    EXPECT_FALSE(inventory->RemovePrototypeItems(MakeItem("missing"), 2));
+    EXPECT_FALSE(inventory->RemoveExistItems(inventory->Items()[0], 4));
+    EXPECT_FALSE(inventory->RemoveExistItems(inventory->Items()[2], 2));
+    EXPECT_EQ(Describe(*inventory), "A:3 A:1 B");
+    EXPECT_TRUE(events.Take().empty());
+
+    EXPECT_TRUE(inventory->RemovePrototypeItems(a, 4));
+    EXPECT_TRUE(inventory->RemoveExistItems(inventory->Items()[0], 1));
+    EXPECT_EQ(Describe(*inventory), "");
+    EXPECT_TRUE(inventory->RemovePrototypeItems(a, 0));
+}
+
+TEST(Inventory, RemovalThroughAnEntryThatLeftChangesNothing) {
+    auto inventory = MakeInventory();
+    inventory->AddItems(MakeStack("kit", 5, 1, InventoryItemType::Consumables, InventoryItemFlags::Consumable), 3);
+    inventory->AddItems(MakeItem("B"), 2);
+    auto stale = inventory->Items()[0];
+    auto plain = inventory->Items()[1];
+    ASSERT_TRUE(inventory->DeleteItem(stale));
+    ASSERT_TRUE(inventory->RemoveExistItem(plain));
+    ASSERT_EQ(Describe(*inventory), "B");
+    // A copy that is no entry is as stale as an entry that left.
+    auto copy = inventory->Items()[0]->Clone();
+    EventLog events(*inventory);
+
+    for (const InventoryItemPtr& gone : {stale, plain, copy}) {
+        EXPECT_FALSE(inventory->RemoveExistItem(gone));
+        EXPECT_FALSE(inventory->RemoveExistItems(gone, 1));
+        EXPECT_FALSE(inventory->DeleteItem(gone));
+        EXPECT_FALSE(inventory->ConsumeItem(gone));
+    }
+    EXPECT_EQ(Describe(*inventory), "B");
+    EXPECT_EQ(StackCount(stale), 3);
+    EXPECT_TRUE(events.Take().empty());
 }
 
 TEST(Inventory, RemovalOfAnEntryTakesFromThatEntry) {

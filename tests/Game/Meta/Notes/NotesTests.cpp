@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Game/Meta/Quests/QuestSceneFixture.h"
 #include "Modules/BaseUI/SimpleButton.h"
 #include "Modules/SaveSystem/IGameRepository.h"
+#include "Modules/SaveSystem/Time/TimeService.h"
 
 namespace {
 
@@ -151,16 +153,30 @@ TEST_F(NotesTest, PickingANoteUpShowsItUntilClosedAndClosingReportsItRead) {
     EXPECT_TRUE(service->UnlockedNotes()[0]->IsNew);  // only the journal clears it
 }
 
-TEST_F(NotesTest, TheRecordKeepsUnlockOrderAndNewFlagsAndSkipsUnconfiguredIds) {
+TEST_F(NotesTest, TheRecordKeepsUnlockOrderNewFlagsAndUnlockTimesAndSkipsUnconfiguredIds) {
+    using namespace std::chrono;
+    Modules::SaveSystem::TimeService::SetClock([] { return sys_days{2026y / March / 4} + hours{22} + minutes{5} + seconds{9}; });
     service->UnlockNote("map");
+    Modules::SaveSystem::TimeService::SetClock([] { return sys_days{2026y / December / 31} + hours{1}; });
     service->UnlockNote("diary");
+    Modules::SaveSystem::TimeService::SetClock({});
+    EXPECT_EQ(service->UnlockedNotes()[0]->OpenedTime, sys_days{2026y / March / 4} + hours{22} + minutes{5} + seconds{9});
     service->SetNoteAsReaded("map");
     MemoryRepository repository;
     NotesSaveLoader loader;
     loader.SaveGame(repository);
     EXPECT_EQ(nlohmann::json::parse(repository.records.at("NotesSaveData")),
-              nlohmann::json::parse(R"({"NotesList":[{"Id":"map","IsNew":false,"UnlockTime":"01/01/0001 00:00:00"},
-                                                     {"Id":"diary","IsNew":true,"UnlockTime":"01/01/0001 00:00:00"}]})"));
+              nlohmann::json::parse(R"({"NotesList":[{"Id":"map","IsNew":false,"UnlockTime":"03/04/2026 22:05:09"},
+                                                     {"Id":"diary","IsNew":true,"UnlockTime":"12/31/2026 01:00:00"}]})"));
+
+    // Read back; a text that is no time leaves the unstamped minimum.
+    auto reread = std::make_shared<NoteService>();
+    reread->SetNoteConfigList(list);
+    reread->OnInit();
+    notes->SetNoteService(reread);
+    loader.LoadGame(repository);
+    ASSERT_EQ(reread->UnlockedNotes().size(), 2u);
+    EXPECT_EQ(reread->UnlockedNotes()[1]->OpenedTime, sys_days{2026y / December / 31} + hours{1});
 
     auto fresh = std::make_shared<NoteService>();
     fresh->SetNoteConfigList(list);
@@ -175,6 +191,7 @@ TEST_F(NotesTest, TheRecordKeepsUnlockOrderAndNewFlagsAndSkipsUnconfiguredIds) {
     EXPECT_FALSE(fresh->UnlockedNotes()[0]->IsNew);
     EXPECT_EQ(fresh->UnlockedNotes()[1]->Id(), "diary");
     EXPECT_TRUE(fresh->UnlockedNotes()[1]->IsNew);
+    EXPECT_EQ(fresh->UnlockedNotes()[0]->OpenedTime, NoteData::MinDateTime());
 }
 
 } // namespace

@@ -94,11 +94,12 @@ TEST_F(GlobalQuestManagerTest, GameStartLaunchesTheLaunchSetThenFillsTheSetsAndR
     EXPECT_EQ(Ids(manager.StartedQuests()), (std::vector<std::string>{"A"}));
     EXPECT_EQ(Ids(manager.CompletedQuests()), (std::vector<std::string>{"B"}));
 
-    // The launch set is kept, so another game start starts the same quests again; the sub-quest
-    // is followed once only.
+    // The launch set is emptied once launched: another game start launches nothing again.
+    EXPECT_EQ(manager.OnStartLaunchQuests().Count(), 0u);
     events.clear();
     manager.OnStartGame();
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Quest A2 is already started!"));
+    EXPECT_EQ(events, (std::vector<std::string>{"init"}));
+    EXPECT_FALSE(log->Contains(LogLevel::Warning, "Quest A2 is already started!"));
     LocationQuestOf("a2")->Complete();
     EXPECT_TRUE(a->IsCompleted());
     EXPECT_EQ(a->Index(), 2);

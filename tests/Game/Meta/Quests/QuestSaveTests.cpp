@@ -104,10 +104,12 @@ TEST_F(QuestSaveTest, LoadingRestoresACampSubQuestAtItsPositionAndLaunchesItAtGa
     for (const char* id : {"p1a", "p1b", "p1c", "p2a", "p2b"}) LocationQuestOf(id)->Complete();
     Save();
 
+    // Earlier sub-quests raise their completion again on every load, then the quest's start;
+    // restored completions are no play, so analytics hears nothing of them.
     Reload(QuestLine());
-    // Earlier sub-quests are reported again on every load, then the quest's start.
     EXPECT_EQ(events, (std::vector<std::string>{"S= P1", "G+ 0_Prologue_GlobalQuest"}));
-    EXPECT_EQ(Reported(), (std::vector<std::string>{"P1"}));
+    EXPECT_TRUE(Reported().empty());
+    EXPECT_FALSE(Manager().IsRestoringProgress());
     EXPECT_TRUE(log->Contains(LogLevel::Info, "Global Quest set data 0_Prologue_GlobalQuest | Completed index 1"));
     const auto p2 = SubQuestOf("P2");
     EXPECT_EQ(p2->State(), QuestState::NotStarted);

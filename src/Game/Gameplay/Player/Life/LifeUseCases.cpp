@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Gameplay/Player/Life/LogOnce.h"
 #include "Game/Gameplay/Player/Life/RequiredValue.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
@@ -13,6 +16,10 @@ using Corvel::Objects::LifeAPI;
 float LifeUseCases::GetHealthPercent(const Corvel::Entities::IEntity& entity) {
     const float hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints)->Value();
     const float maxHitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::MaxHitPoints)->Value();
+    if (maxHitPoints == 0.0f) {
+        LogErrorOnce(fmt::format("Max hit points of {0} are 0: its health percent is taken as 0", entity.Name()));
+        return 0.0f;
+    }
     return hitPoints / maxHitPoints;
 }
 

@@ -13,7 +13,8 @@ class LifeUseCases {
 public:
     LifeUseCases() = delete;
 
-    // Hit points over maximum hit points (1 is full health); a maximum of 0 is not guarded.
+    // Hit points over maximum hit points (1 is full health); 0 for a maximum of 0, with an error
+    // logged once per entity name.
     static float GetHealthPercent(const Corvel::Entities::IEntity& entity);
 
     // Raises the death request (required), then the death event when the entity has one: the

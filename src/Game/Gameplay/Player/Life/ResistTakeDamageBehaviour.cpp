@@ -16,6 +16,7 @@ void ResistTakeDamageBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints);
     _resistProvider = RequiredValue<IResistProvider>(entity, LifeAPI::ResistProvider);
     _isInverulable = RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(entity, LifeAPI::IsInverulable);
+    LifeAPI::TryGetMaxHitPoints(entity, _maxHitPoints);
     _takeDamageAction->Subscribe(DamageEvent::Callback::Bind<&ResistTakeDamageBehaviour::OnTakeDamage>(this));
 }
 
@@ -24,18 +25,17 @@ void ResistTakeDamageBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageD
     if (_isInverulable->Value()) return;
     if (_hitPoints->Value() == 0.0f) return;
 
-    float damage = damageData->Damage;
+    auto own = std::make_shared<DamageData>(damageData->Damage, damageData->Source, damageData->Type);
     std::shared_ptr<Corvel::Elements::ReactiveFloat> resist;
-    if (_resistProvider->TryGetResist(damageData->Type, resist) && resist) {
-        damage -= damage * resist->Value();
-        if (damage < 0.0f) damage = 0.0f;
-        damageData->Damage = damage;
+    if (_resistProvider->TryGetResist(own->Type, resist) && resist) {
+        own->Damage -= own->Damage * resist->Value();
+        if (own->Damage < 0.0f) own->Damage = 0.0f;
     }
 
-    _hitPoints->SetValue(TakeDamageUseCases::TakeDamage(_hitPoints->Value(), damage));
+    _hitPoints->SetValue(TakeDamageUseCases::TakeDamage(_hitPoints->Value(), own->Damage, _maxHitPoints.get()));
 
     std::shared_ptr<DamageEvent> takeDamageEvent;
-    if (LifeAPI::TryGetTakeDamageEvent(*_entity, takeDamageEvent) && takeDamageEvent) takeDamageEvent->Invoke(damageData);
+    if (LifeAPI::TryGetTakeDamageEvent(*_entity, takeDamageEvent) && takeDamageEvent) takeDamageEvent->Invoke(own);
 }
 
 static const Engine::TypeRegistration<ResistTakeDamageBehaviour> s_type{"Game::Gameplay::ResistTakeDamageBehaviour"};

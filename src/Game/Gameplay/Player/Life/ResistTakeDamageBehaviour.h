@@ -11,10 +11,11 @@
 namespace Game::Gameplay {
 
 // Takes damage through the entity's resistances: an invulnerable entity and one at exactly 0 hit
-// points ignore the request; otherwise the record's damage is reduced by the resist of its type
-// (written back into the record), the hit points drop (never below 0, no cap above) and the
-// after-damage event is raised with the same record. Needs the take-damage request, hit points,
-// resist provider and invulnerable flag at init; stays subscribed for the entity's life.
+// points ignore the request; otherwise the entity works on its own copy of the record (one record
+// may be handed to several targets, each hurt by its own resist): the copy's damage is reduced by
+// the resist of its type, the hit points move within [0, max] and the after-damage event is raised
+// with the copy. Needs the take-damage request, hit points, resist provider and invulnerable flag at
+// init (the maximum when present); stays subscribed for the entity's life.
 class ResistTakeDamageBehaviour : public virtual Corvel::Entities::IEntityInit {
 public:
     void Init(Corvel::Entities::IEntity& entity) override;
@@ -24,6 +25,7 @@ private:
 
     std::shared_ptr<Corvel::Elements::IEvent<std::shared_ptr<DamageData>>> _takeDamageAction;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _hitPoints;
+    std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _maxHitPoints;
     Corvel::Entities::IEntity* _entity = nullptr;
     std::shared_ptr<IResistProvider> _resistProvider;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isInverulable;

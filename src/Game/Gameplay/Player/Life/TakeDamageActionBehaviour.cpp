@@ -14,13 +14,14 @@ void TakeDamageActionBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
     _takeDamageAction = RequiredValue<DamageEvent>(entity, LifeAPI::TakeDamageAction);
     _hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints);
+    LifeAPI::TryGetMaxHitPoints(entity, _maxHitPoints);
     _takeDamageAction->Subscribe(DamageEvent::Callback::Bind<&TakeDamageActionBehaviour::OnTakeDamage>(this));
 }
 
 void TakeDamageActionBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageData) {
     if (!damageData) return;
     if (_hitPoints->Value() == 0.0f) return;
-    _hitPoints->SetValue(TakeDamageUseCases::TakeDamage(_hitPoints->Value(), damageData->Damage));
+    _hitPoints->SetValue(TakeDamageUseCases::TakeDamage(_hitPoints->Value(), damageData->Damage, _maxHitPoints.get()));
 
     std::shared_ptr<DamageEvent> takeDamageEvent;
     if (LifeAPI::TryGetTakeDamageEvent(*_entity, takeDamageEvent) && takeDamageEvent) takeDamageEvent->Invoke(damageData);

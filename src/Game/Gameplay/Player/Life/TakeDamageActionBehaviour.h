@@ -10,8 +10,9 @@
 namespace Game::Gameplay {
 
 // Takes damage without invulnerability or resistances: an entity at exactly 0 hit points ignores
-// the request; otherwise its hit points drop (never below 0) and the after-damage event is
-// raised with the record. Needs the take-damage request and hit points at init.
+// the request; otherwise its hit points move within [0, max] and the after-damage event is
+// raised with the record. Needs the take-damage request and hit points at init (the maximum when
+// present).
 class TakeDamageActionBehaviour : public virtual Corvel::Entities::IEntityInit {
 public:
     void Init(Corvel::Entities::IEntity& entity) override;
@@ -21,6 +22,7 @@ private:
 
     std::shared_ptr<Corvel::Elements::IEvent<std::shared_ptr<DamageData>>> _takeDamageAction;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _hitPoints;
+    std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _maxHitPoints;
     Corvel::Entities::IEntity* _entity = nullptr;
 };
 

@@ -40,6 +40,12 @@ bool TakeDamageUseCases::TryTakeDamage(const std::shared_ptr<ShootInfo>& info) {
 
 float TakeDamageUseCases::TakeDamage(float hitPoints, float damage) { return std::max(0.0f, hitPoints - damage); }
 
+float TakeDamageUseCases::TakeDamage(float hitPoints, float damage, const Corvel::Elements::IReactiveVariable<float>* maxHitPoints) {
+    if (damage >= 0.0f) return TakeDamage(hitPoints, damage);
+    if (!maxHitPoints) return hitPoints;
+    return std::max(hitPoints, std::min(hitPoints - damage, maxHitPoints->Value()));
+}
+
 float TakeDamageUseCases::TakeDamage(float hitPoints, float damage, float damageMultiplier) {
     return std::max(0.0f, hitPoints - damage * damageMultiplier);
 }

@@ -4,6 +4,7 @@
 
 #include "Game/Gameplay/Player/Life/BodyType.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
+#include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Engine::Physics {
@@ -31,6 +32,9 @@ public:
     static bool TryTakeDamage(const std::shared_ptr<ShootInfo>& info);
 
     static float TakeDamage(float hitPoints, float damage);
+    // The hit points after a hit, kept within [0, max]: a negative damage heals up to the maximum
+    // (never past it, nor lowers hit points already above it); without a maximum it changes nothing.
+    static float TakeDamage(float hitPoints, float damage, const Corvel::Elements::IReactiveVariable<float>* maxHitPoints);
     static float TakeDamage(float hitPoints, float damage, float damageMultiplier);
     static float GetMinDamage(float hitPoints, float damage, float damageMultiplier);
 

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Life/LogOnce.h"
 #include "Game/Gameplay/Player/Weapon/MachineGunBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/ShootGunBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/ShootGunShootBehaviour.h"
@@ -145,7 +148,7 @@ bool ShootGunBehaviour::TryReload() {
 }
 
 void ShootGunBehaviour::Shoot() {
-    if (!IsInfinityAmmo() && _patronsCount) _patronsCount->SetValue(_patronsCount->Value() - 1);
+    if (!IsInfinityAmmo() && _patronsCount) WeaponUseCases::TakePatron(*_patronsCount);
     if (_animator) _animator->SetTrigger("Shoot");
     if (_isCharging) _isCharging->SetValue(true);
     if (_shootEvent) _shootEvent->Invoke();
@@ -253,6 +256,12 @@ void MachineGunBehaviour::OnReloadingChanged(bool reloading) {
 
 void MachineGunBehaviour::SetChargingPeriod(float shotsPerMinute) {
     if (!_chargingTimer) return;
+    if (!(shotsPerMinute > 0.0f)) {
+        // 60 / 0 would stop the gun for ever (or let it fire without pause): the last period stays.
+        LogErrorOnce(fmt::format("Fire rate of {0} is {1} shots per minute: the charging time stays {2} s", _gun ? _gun->Name() : std::string(),
+                                 shotsPerMinute, _chargingTimer->GetDuration()));
+        return;
+    }
     const float seconds = 60.0f / shotsPerMinute;
     _chargingTimer->SetDuration(seconds);
     _chargingTimer->SetTime(seconds);
@@ -270,7 +279,12 @@ bool MachineGunBehaviour::IsInfinityAmmo() {
 }
 
 void MachineGunBehaviour::InitAccuracy() {
-    const float ratio = StatValue(CoreAPI::GetDamageStat(*_gun)) / StatValue(WeaponAPI::GetBalanceStat(*_gun));
+    const float balance = StatValue(WeaponAPI::GetBalanceStat(*_gun));
+    float ratio = 0.0f;
+    if (balance == 0.0f)
+        LogErrorOnce(fmt::format("Balance of {0} is 0: its accuracy does not drop with shots", _gun->Name()));
+    else
+        ratio = StatValue(CoreAPI::GetDamageStat(*_gun)) / balance;
     _maxAccuracy = StatValue(WeaponAPI::GetShootAngleStat(*_gun));
     _currentAccuracy->SetValue(_maxAccuracy);
     _minAccuracy = std::max(0.0f, _maxAccuracy - ACCURACY_FLOOR_RATE * ratio);
@@ -280,7 +294,7 @@ void MachineGunBehaviour::InitAccuracy() {
 void MachineGunBehaviour::Shoot() {
     if (!_gun) return;
     if (_maxAccuracy == 0.0f) InitAccuracy();
-    if (!IsInfinityAmmo() && _patronsCount) _patronsCount->SetValue(_patronsCount->Value() - 1);
+    if (!IsInfinityAmmo() && _patronsCount) WeaponUseCases::TakePatron(*_patronsCount);
     if (_isCharging) _isCharging->SetValue(true);
     if (_animator) _animator->SetTrigger("Shoot");
     ShootGunUseCases::Shoot(*_gun, BulletTemplate(*_gun));

@@ -8,6 +8,7 @@
 #include "Game/Gameplay/Player/Weapon/ReloadBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/ShootRequestBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/SingleShootChargeBehaviour.h"
+#include "Game/Gameplay/Player/Weapon/WeaponUseCases.h"
 #include "Game/Gameplay/Player/Weapon/ChargingActionAsset.h"
 #include "Game/Gameplay/Player/Weapon/IsFullPatronsCondition_Asset.h"
 #include "Game/Gameplay/Player/Weapon/IsHasPatronsCondition_Asset.h"
@@ -53,7 +54,7 @@ void DecreaseBulletBehaviour::Init(IEntity& weapon) {
 }
 
 void DecreaseBulletBehaviour::OnShoot() {
-    if (_bulletMagazineCount) _bulletMagazineCount->SetValue(_bulletMagazineCount->Value() - 1);
+    if (_bulletMagazineCount) WeaponUseCases::TakePatron(*_bulletMagazineCount);
 }
 
 void ReloadBehaviour::Init(IEntity& weapon) {

@@ -119,6 +119,10 @@ bool WeaponUseCases::HasPatrons(const IEntity& weapon) {
     return count && count->Value() > 0;
 }
 
+void WeaponUseCases::TakePatron(Corvel::Elements::IReactiveVariable<int>& patronsCount) {
+    if (patronsCount.Value() > 0) patronsCount.SetValue(patronsCount.Value() - 1);
+}
+
 bool WeaponUseCases::IsFullPatrons(const IEntity& weapon) {
     const auto count = WeaponAPI::GetPatronMagazineCount(weapon);
     const auto capacity = WeaponAPI::GetMaxPatronMagazineCount(weapon);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Game::Gameplay {
@@ -45,6 +46,8 @@ public:
     // A cartridge in the magazine; the magazine at or above its capacity.
     static bool HasPatrons(const IEntity& weapon);
     static bool IsFullPatrons(const IEntity& weapon);
+    // One cartridge out of the magazine; an empty magazine stays at 0.
+    static void TakePatron(Corvel::Elements::IReactiveVariable<int>& patronsCount);
 };
 
 } // namespace Game::Gameplay

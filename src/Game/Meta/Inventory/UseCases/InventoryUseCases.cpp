@@ -1,6 +1,7 @@
 #include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Engine/Core/Exceptions.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -23,10 +24,15 @@ int UnitsOf(const InventoryItem& item) {
     return stack ? stack->Count() : 1;
 }
 
+int ClampedProduct(int a, int b) {
+    const long long product = static_cast<long long>(a) * static_cast<long long>(b);
+    return static_cast<int>(std::clamp<long long>(product, INT_MIN, INT_MAX));
+}
+
 void AddIngredients(Inventory& inventory, const ConversionComponent& conversion, int units) {
     for (const InventoryItemIngredient& ingredient : conversion.Ingredients()) {
         if (!ingredient.ItemConfig) continue;
-        inventory.AddItems(ingredient.ItemConfig->InstantiateItem(), units * ingredient.Amount);
+        inventory.AddItemUnits(ingredient.ItemConfig->InstantiateItem(), ClampedProduct(units, ingredient.Amount));
     }
 }
 
@@ -70,7 +76,8 @@ bool InventoryUseCases::TransferItem(InventoryItemPtr item, const InventoryPtr& 
     InventoryItemPtr clone = item->Clone();
     if (!owner->CanRemove(item) || !targetInventory->CanAddItem(item)) return false;
     if (auto stack = clone->GetComponent<StackableComponent>()) stack->SetCount(1);
-    owner->RemoveExistItem(item);
+    // A stale entry (already gone from its owner) moves nothing.
+    if (!owner->RemoveExistItem(item)) return false;
     targetInventory->AddItems(clone, 1);
     return true;
 }
@@ -104,8 +111,8 @@ void InventoryUseCases::TransferToCampStorage(const InventoryPtr& playerInventor
             AddIngredients(*campStorage, *conversion, UnitsOf(*entry));
             handled.push_back(entry);
         } else if (entry->Type() != InventoryItemType::None && entry->Type() != InventoryItemType::Consumables) {
-            CopyItemTo(entry, campStorage);
-            handled.push_back(entry);
+            // What the storage did not take stays with the player.
+            if (CopyItemTo(entry, campStorage)) handled.push_back(entry);
         }
     }
     for (const InventoryItemPtr& entry : handled) playerInventory->DeleteItem(entry);
@@ -146,7 +153,7 @@ void InventoryUseCases::AddToInventory(const std::vector<InventoryItemData>& dat
             P::LogError("Item config " + record.ItemId + " didn't find in item config service");
             continue;
         }
-        inventory.AddItems(config->InstantiateItem(), record.Count);
+        inventory.AddItemUnits(config->InstantiateItem(), record.Count);
     }
 }
 

@@ -10,8 +10,8 @@
 
 namespace Game::Meta {
 
-// A consumed item with a HealComponent adds its value to the player's hit points (not limited
-// to the maximum).
+// A consumed item with a HealComponent adds its value to the player's hit points, never past
+// the player's maximum hit points.
 class ItemHealingObserver : public virtual Corvel::Contexts::IInitSystem, public virtual Corvel::Contexts::IDisposeSystem {
 public:
     using PlayerVariable = Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Data/TypeRegistration.h"
@@ -116,7 +118,12 @@ void ItemHealingObserver::OnItemConsumed(InventoryItemPtr item) {
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> hitPoints;
     if (!entity || !LifeAPI::TryGetHitPoints(*entity, hitPoints) || !hitPoints) return;
     const int value = heal->Value()->Value();
-    hitPoints->SetValue(hitPoints->Value() + static_cast<float>(value));
+    float healed = hitPoints->Value() + static_cast<float>(value);
+    // Never past the maximum (hit points already above it are not lowered).
+    std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> maxHitPoints;
+    if (LifeAPI::TryGetMaxHitPoints(*entity, maxHitPoints) && maxHitPoints)
+        healed = std::max(hitPoints->Value(), std::min(healed, maxHitPoints->Value()));
+    hitPoints->SetValue(healed);
     P::Log(fmt::format("Hit points add = {0}", value));
 }
 

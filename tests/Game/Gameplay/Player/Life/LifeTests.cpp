@@ -85,6 +85,15 @@ TEST_F(LifeTest, HitPointsInstallerKeepsHitPointsAlreadyThere) {
     EXPECT_FLOAT_EQ(LifeUseCases::GetHealthPercent(wounded), 0.12f);
 }
 
+TEST_F(LifeTest, AZeroMaximumGivesAHealthPercentOfZeroAndLogsOnce) {
+    LifeEntity target(0, "Crate", false);
+    target.hp->SetValue(5);
+    EXPECT_EQ(LifeUseCases::GetHealthPercent(*target.entity), 0.0f);
+    EXPECT_EQ(LifeUseCases::GetHealthPercent(*target.entity), 0.0f);
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Max hit points of Crate are 0: its health percent is taken as 0"}));
+}
+
 TEST_F(LifeTest, DeathRaisesTheRequestBeforeTheEvent) {
     LifeEntity projectile(1, "Projectile", false);
     projectile.Journal();

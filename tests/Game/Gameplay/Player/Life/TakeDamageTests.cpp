@@ -41,7 +41,7 @@ struct ResistCase {
     DamageType type;
     float damage;
     float expectedHitPoints;
-    float expectedRecord;  // the record's damage after the hit
+    float expectedSeen;  // the damage the after-damage event carries
     int afterDamageEvents;
 };
 
@@ -55,13 +55,18 @@ TEST_P(ResistTakeDamageTest, AppliesInvulnerabilityDeadStateAndResists) {
     if (c.fireResist) target.SetResist(DamageType::Fire, *c.fireResist);
     target.entity->Init();
     int events = 0;
-    target.afterDamage->Subscribe([&](DamagePtr) { ++events; });
+    float seen = c.damage;
+    target.afterDamage->Subscribe([&](DamagePtr d) {
+        ++events;
+        seen = d->Damage;
+    });
 
     const DamagePtr record = Damage(c.damage, c.type);
     TakeDamageUseCases::TryTakeDamage(target.entity, record);
 
     EXPECT_FLOAT_EQ(target.hp->Value(), c.expectedHitPoints);
-    EXPECT_FLOAT_EQ(record->Damage, c.expectedRecord);
+    EXPECT_FLOAT_EQ(seen, c.expectedSeen);
+    EXPECT_FLOAT_EQ(record->Damage, c.damage);  // the dealer's record is never written
     EXPECT_EQ(events, c.afterDamageEvents);
 }
 
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResistCase{"Immune", 100, false, 1.5f, DamageType::Fire, 20, 100, 0, 1},
                       ResistCase{"Weakness", 100, false, -0.5f, DamageType::Fire, 20, 70, 30, 1},
                       ResistCase{"ResistOfAnotherType", 100, false, 0.25f, DamageType::Default, 20, 80, 20, 1},
-                      ResistCase{"NegativeDamageHealsPastMax", 9, false, std::nullopt, DamageType::Default, -5, 14, -5, 1}),
+                      ResistCase{"NegativeDamageHealsUpToMax", 9, false, std::nullopt, DamageType::Default, -5, 10, -5, 1},
+                      ResistCase{"NegativeDamageBelowMax", 2, false, std::nullopt, DamageType::Default, -5, 7, -5, 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TakeDamageTest, AKillingHitRunsTheDeathStepsBeforeTheAfterDamageEvent) {
@@ -88,18 +94,29 @@ TEST_F(TakeDamageTest, AKillingHitRunsTheDeathStepsBeforeTheAfterDamageEvent) {
     EXPECT_EQ(target.journal, (std::vector<std::string>{"dead", "deathEvent", "deathAction", "afterDamage 10"}));
 }
 
-TEST_F(TakeDamageTest, OneRecordPassedOnCarriesTheLoweredDamage) {
+TEST_F(TakeDamageTest, EachTargetOfOneRecordIsHurtByItsOwnResist) {
     LifeEntity first(100, "First"), second(100, "Second");
     first.SetResist(DamageType::Default, 0.5f);
     first.entity->Init();
     second.entity->Init();
+    DamagePtr firstSeen, secondSeen;
+    first.afterDamage->Subscribe([&](DamagePtr d) { firstSeen = d; });
+    second.afterDamage->Subscribe([&](DamagePtr d) { secondSeen = d; });
 
-    const DamagePtr record = Damage(20);
+    const DamagePtr record = Damage(20, DamageType::Default, Game::Gameplay::DamageSource::Enemy);
     TakeDamageUseCases::TryTakeDamage(first.entity, record);
     TakeDamageUseCases::TryTakeDamage(second.entity, record);
 
     EXPECT_EQ(first.hp->Value(), 90.0f);
-    EXPECT_EQ(second.hp->Value(), 90.0f);
+    EXPECT_EQ(second.hp->Value(), 80.0f);
+    EXPECT_EQ(record->Damage, 20.0f);
+    // The after-damage event carries the target's own copy, as its resist left it.
+    ASSERT_TRUE(firstSeen);
+    ASSERT_TRUE(secondSeen);
+    EXPECT_NE(firstSeen, record);
+    EXPECT_EQ(firstSeen->Damage, 10.0f);
+    EXPECT_EQ(firstSeen->Source, Game::Gameplay::DamageSource::Enemy);
+    EXPECT_EQ(secondSeen->Damage, 20.0f);
 }
 
 TEST_F(TakeDamageTest, AResistChangedAtRunTimeAppliesToTheNextHit) {
@@ -126,6 +143,9 @@ TEST_F(TakeDamageTest, TheResistFreeBehaviourIgnoresInvulnerabilityAndResists) {
     EXPECT_EQ(target.hp->Value(), 0.0f);
     TakeDamageUseCases::TryTakeDamage(target.entity, Damage(4));  // at 0: ignored
     EXPECT_EQ(events, 2);
+    target.hp->SetValue(8);
+    TakeDamageUseCases::TryTakeDamage(target.entity, Damage(-5));  // heals up to the maximum only
+    EXPECT_EQ(target.hp->Value(), 10.0f);
 }
 
 TEST_F(TakeDamageTest, TheSceneEventBehaviourForwardsTheFirstOrEveryDamage) {

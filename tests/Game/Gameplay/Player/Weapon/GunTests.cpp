@@ -236,6 +236,40 @@ TEST_F(MachineGunTest, AccuracyDropsPerShotToItsFloorAndRecoversAfterAPause) {
     EXPECT_EQ(gun->CurrentAccuracy(), 80.0f);
 }
 
+TEST_F(MachineGunTest, AShotWithAnEmptyMagazineLeavesItAtZero) {
+    count->SetValue(0);
+    shootAction->Invoke(); // the gun's own shot: its CanShoot here has no magazine member
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(count->Value(), 0);
+}
+
+TEST_F(GunTest, AMachineGunWithAZeroFireRateOrBalanceStaysFiniteAndLogsOnce) {
+    CoreAPI::AddDamageStat(weapon, Stat(20));
+    WeaponAPI::AddBalanceStat(weapon, Stat(0));
+    WeaponAPI::AddChargingPeriodStat(weapon, Stat(0));
+    auto timer = std::make_shared<Timer>();
+    timer->SetDuration(0.5f);
+    WeaponAPI::AddChargingTimer(weapon, timer);
+    auto gun = std::make_shared<MachineGunBehaviour>();
+    weapon.AddBehaviour(gun);
+    weapon.Init();
+    weapon.Enable();
+
+    for (int i = 0; i < 3; ++i) {
+        shootAction->Invoke();
+        for (int f = 0; f < 30; ++f) {
+            timer->Tick(0.05f);
+            weapon.Update(0.05f);
+        }
+    }
+    EXPECT_EQ(shots, 3);
+    EXPECT_EQ(timer->GetDuration(), 0.5f);
+    EXPECT_EQ(gun->CurrentAccuracy(), 80.0f);
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Fire rate of  is 0 shots per minute: the charging time stays 0.5 s",
+                                        "Balance of  is 0: its accuracy does not drop with shots"}));
+}
+
 TEST_F(MachineGunTest, CapacityChangesLeaveTheCountForTheNextInsert) {
     capacityStat->Append(std::make_shared<Const<float>>(4.0f), ReactiveStatActionType::Sum);
     EXPECT_EQ(capacity->Value(), 10);

@@ -83,9 +83,9 @@ TEST_F(WeaponBehaviourTest, AShotNeedsACartridgeAndNoChargeAndSpendsOne) {
     EXPECT_EQ(weapon.count->Value(), 0);
     weapon.shootAction->Invoke(); // empty: no shot
     EXPECT_EQ(weapon.shots, 1);
-    // The shot event itself always spends, below zero too.
+    // The shot event itself spends too, but an empty magazine stays at 0.
     weapon.shootEvent->Invoke();
-    EXPECT_EQ(weapon.count->Value(), -1);
+    EXPECT_EQ(weapon.count->Value(), 0);
 }
 
 TEST_F(WeaponBehaviourTest, ReloadAddsOneCartridgePerPeriodUntilFull) {

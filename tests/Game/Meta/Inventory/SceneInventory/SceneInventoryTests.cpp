@@ -78,13 +78,12 @@ TEST_F(SceneInventoryTest, DebugToolAddsRemovesAndConsumesClones) {
     debug.AddItems(*potion, 7);
     debug.AddItem(*potion);
     EXPECT_EQ(Describe(*installer.PlayerInventory()), "potion:5 potion:3");
-    // The removal takes a unit from the last stack; the consumed clone is no entry, so only the
-    // consume event shows it.
+    // The removal and the consume each take a unit from the last stack of the Id.
     int consumed = 0;
     auto onConsumed = [&](InventoryItemPtr item) { consumed += item->Id() == "potion"; };
     installer.PlayerInventory()->OnItemConsumed.Subscribe(onConsumed);
     debug.RemoveItem(*potion);
     debug.ConsumeItem(*potion);
-    EXPECT_EQ(Describe(*installer.PlayerInventory()), "potion:5 potion:2");
+    EXPECT_EQ(Describe(*installer.PlayerInventory()), "potion:5 potion:1");
     EXPECT_EQ(consumed, 1);
 }

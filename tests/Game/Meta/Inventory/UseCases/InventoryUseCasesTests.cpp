@@ -114,6 +114,62 @@ TEST_F(InventoryUseCasesTest, CampTransferSortsEntriesIntoMoneyMaterialsStorageO
     EXPECT_TRUE(log->Contains("Add money +1 (16)"));
 }
 
+TEST_F(InventoryUseCasesTest, SavedStacksAndConversionsComeBackWithExactlyTheirUnits) {
+    // Prototypes that bring 3 units each when added by prototype.
+    ItemConfigService configs;
+    configs.ItemConfigs = {MakeConfig(MakeStack("ammo", 99, 3)), MakeConfig(MakeItem("B"))};
+    auto inventory = MakeInventory();
+    InventoryUseCases::AddToInventory({{"ammo", ItemRarity::Common, 6}, {"B", ItemRarity::Common, 2}}, *inventory, &configs);
+    EXPECT_EQ(Describe(*inventory), "ammo:6 B B");
+
+    auto scrap = MakeStack("scrap", 10, 2);
+    scrap->AddComponent(std::make_shared<ConversionComponent>(ConversionComponent::IngredientList{{configs.ItemConfigs[0], 4}}));
+    auto bench = MakeInventory();
+    bench->AddItems(scrap, 1);
+    InventoryUseCases::ConverseItem(*bench, bench->Items()[0]);
+    EXPECT_EQ(Describe(*bench), "ammo:8"); // 2 x 4
+
+    auto player = MakeInventory();
+    player->AddItems(scrap, 1);
+    auto storage = MakeInventory(Inventory::NO_LIMIT, true);
+    InventoryUseCases::TransferToCampStorage(player, storage);
+    EXPECT_EQ(Describe(*storage), "ammo:8");
+
+    // The exact form other code (crafting results) adds through.
+    auto target = MakeInventory();
+    int changes = 0;
+    target->OnCountChanged.Subscribe([&changes](int) { ++changes; });
+    target->AddItemUnits(configs.ItemConfigs[0]->InstantiateItem(), 5);
+    target->AddItemUnits(MakeItem("B"), 2);
+    EXPECT_EQ(Describe(*target), "ammo:5 B B");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(InventoryUseCasesTest, WhatTheCampStorageCannotTakeStaysWithThePlayer) {
+    auto player = MakeInventory();
+    player->AddItems(MakeItem("blueprint", InventoryItemType::BluePrints), 1);
+    player->AddItems(MakeStack("A", 5, 2), 1);
+    auto storage = MakeInventory(1);
+    storage->AddItems(MakeItem("stone"), 1);
+
+    InventoryUseCases::TransferToCampStorage(player, storage);
+
+    EXPECT_EQ(Describe(*storage), "stone");
+    EXPECT_EQ(Describe(*player), "blueprint A:2");
+}
+
+TEST_F(InventoryUseCasesTest, AStaleEntryTransfersNothing) {
+    auto loot = MakeInventory();
+    auto player = MakeInventory();
+    loot->AddItems(MakeItem("B"), 2);
+    auto first = loot->Items()[0];
+    EXPECT_TRUE(InventoryUseCases::TransferItem(first, player));
+    // `first` has left; the second B is still there, but this reference moves nothing more.
+    EXPECT_FALSE(InventoryUseCases::TransferItem(first, player));
+    EXPECT_EQ(Describe(*loot), "B");
+    EXPECT_EQ(Describe(*player), "B");
+}
+
 TEST_F(InventoryUseCasesTest, ConversionReplacesTheEntryByItsIngredients) {
     auto metal = MakeConfig(MakeStack("metal", 99, 1));
     auto wire = MakeConfig(MakeItem("wire"));

@@ -96,21 +96,25 @@ TEST_F(ItemObserverTest, DamageItemsAddToTheCurrentWeaponPerEntry) {
     EXPECT_EQ(Damage(player), 15.0f);
 }
 
-TEST_F(ItemObserverTest, ConsumedHealItemsRaiseHitPointsBeyondTheMaximum) {
+TEST_F(ItemObserverTest, ConsumedHealItemsRaiseHitPointsUpToTheMaximumOnly) {
     ItemHealingObserver observer;
     auto other = MakeHero();
+    LifeAPI::GetHitPoints(*other)->SetValue(60.0f);
+    LifeAPI::AddMaxHitPoints(*other, std::make_shared<Corvel::Elements::ReactiveFloat>(100.0f));
     observer.Init(inventory, other);
     EXPECT_EQ(playerVariable->Value(), player);
-    auto potion = MakeStack("potion", 9, 2, InventoryItemType::Consumables, InventoryItemFlags::Consumable);
+    auto potion = MakeStack("potion", 9, 3, InventoryItemType::Consumables, InventoryItemFlags::Consumable);
     potion->AddComponent(std::make_shared<HealComponent>(30));
     inventory->AddItems(potion, 1);
 
     inventory->ConsumeItem(inventory->Items()[0]);
-    EXPECT_EQ(LifeAPI::GetHitPoints(*other)->Value(), 130.0f);
-    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"Hit points add = 30"}));
+    EXPECT_EQ(LifeAPI::GetHitPoints(*other)->Value(), 90.0f);
+    inventory->ConsumeItem(inventory->Items()[0]);
+    EXPECT_EQ(LifeAPI::GetHitPoints(*other)->Value(), 100.0f);
+    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"Hit points add = 30", "Hit points add = 30"}));
     observer.Dispose(context);
     inventory->ConsumeItem(inventory->Items()[0]);
-    EXPECT_EQ(LifeAPI::GetHitPoints(*other)->Value(), 130.0f);
+    EXPECT_EQ(LifeAPI::GetHitPoints(*other)->Value(), 100.0f);
 }
 
 namespace {

@@ -116,6 +116,8 @@ EnemyService::SceneEntityPtr EnemyService::Place(const std::shared_ptr<Engine::G
     if (!copy) return nullptr;
     auto enemy = copy->GetComponent<SceneEntity>();
     AddEnemy(enemy);
+    // Whichever spawner asked: an enemy born during a pause starts paused.
+    if (enemy && _isPause) PauseEnemy(*enemy);
     return enemy;
 }
 

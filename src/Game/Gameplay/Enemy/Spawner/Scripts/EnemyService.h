@@ -49,7 +49,8 @@ public:
     void PauseAllEnemies();
     void UnpauseAllEnemies();
 
-    // Null, creating nothing, when the template's root carries no scene entity.
+    // Null, creating nothing, when the template's root carries no scene entity. While IsPause()
+    // holds, the new enemy starts paused (its CoreAPI.IsPaused set), whichever spawner asked.
     SceneEntityPtr SpawnEnemy(const Engine::ObjectTemplate& prefab, Engine::Vector3 position, Engine::Quaternion rotation,
                               const std::shared_ptr<Engine::Transform>& parent = nullptr);
     // A live scene entity used as the template: its object is copied. A null parent is the container.

@@ -151,9 +151,6 @@ void EnemySpawner::SpawnEnemy(const Engine::ObjectTemplate& enemyTemplate) {
         if (auto manager = LocationEnemySpawnManager::Instance()) _level = manager->GetRandomLevel();
     }
     if (auto level = Corvel::Objects::CoreAPI::GetLevel(*enemy)) level->SetValue(_level);
-    if (_enemyService->IsPause()) {
-        if (auto paused = Corvel::Objects::CoreAPI::GetIsPaused(*enemy)) paused->SetValue(true);
-    }
     if (auto death = Corvel::Objects::LifeAPI::GetDeathEvent(*enemy)) {
         // The enemy may outlive the spawner: held weakly.
         std::weak_ptr<EnemySpawner> self = std::dynamic_pointer_cast<EnemySpawner>(shared_from_this());

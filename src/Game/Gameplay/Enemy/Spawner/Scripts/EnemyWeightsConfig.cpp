@@ -1,5 +1,8 @@
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyWeightsConfig.h"
 
+#include <fmt/format.h>
+
+#include "Engine/Data/ReadContext.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/LocationEnemySpawnManager.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/WeightedDraw.h"
@@ -10,8 +13,15 @@ float EnemyWeightsConfig::GetTotalEnemyWeight() const {
     return total;
 }
 
-const EnemyWeight& EnemyWeightsConfig::GetRandomEnemy() const {
+const EnemyWeight* EnemyWeightsConfig::GetRandomEnemy() const {
     return Game::Gameplay::DrawByWeight(EnemyWeights, GetTotalEnemyWeight());
+}
+
+void EnemyWeightsConfig::OnAfterDeserialize(const Engine::ReadContext& context) const {
+    for (std::size_t i = 0; i < EnemyWeights.size(); ++i) {
+        const float cost = EnemyWeights[i].Cost;
+        if (!(cost > 0.0f)) context.Fail(fmt::format("EnemyWeights[{0}] has the cost {1}; a cost must be above 0", i, cost));
+    }
 }
 
 LocationEnemySpawnManager::LocationEnemySpawnManager() = default;
@@ -25,7 +35,8 @@ float LocationEnemySpawnManager::GetTotalLevelWeight() const {
 }
 
 int LocationEnemySpawnManager::GetRandomLevel() const {
-    return Game::Gameplay::DrawByWeight(LevelWeights, GetTotalLevelWeight()).level;
+    const LevelWeight* drawn = Game::Gameplay::DrawByWeight(LevelWeights, GetTotalLevelWeight());
+    return drawn ? drawn->level : DEFAULT_LEVEL;
 }
 
 void LocationEnemySpawnManager::Register(Engine::TypeBuilder<LocationEnemySpawnManager> type) {

@@ -22,7 +22,11 @@ public:
     std::vector<std::shared_ptr<EnemyWeightsConfig>> EnemyWeightsConfigs;
     std::vector<std::shared_ptr<Game::Gameplay::EnemySpawnConfig>> EnemySpawnConfigs;
 
+    // The level an enemy gets when the table draws nothing.
+    static constexpr int DEFAULT_LEVEL = 1;
+
     float GetTotalLevelWeight() const;
+    // The weighted draw; DEFAULT_LEVEL (with an error) when the total weight is not above 0.
     int GetRandomLevel() const;
 
     static void Register(Engine::TypeBuilder<LocationEnemySpawnManager> type);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Engine/Core/ConstructionScope.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -43,9 +45,15 @@ Engine::Routine ByWeightEnemySpawner::Spawn() {
     while (budget > 0.0f) {
         co_await Engine::NextFrame();
         if (!_enemyWeightsConfig || _enemyWeightsConfig->EnemyWeights.empty()) co_return;
-        const EnemyWeight& weight = _enemyWeightsConfig->GetRandomEnemy();
-        budget -= weight.Cost;
-        SpawnPlacer(weight);
+        const EnemyWeight* weight = _enemyWeightsConfig->GetRandomEnemy();
+        if (!weight) co_return;
+        // A table made in code skips the load's check; an entry that costs nothing would spawn for ever.
+        if (!(weight->Cost > 0.0f)) {
+            Game::P::LogError(fmt::format("Enemy weight cost {0} is not above 0: the spawner stops", weight->Cost));
+            co_return;
+        }
+        budget -= weight->Cost;
+        SpawnPlacer(*weight);
     }
 }
 

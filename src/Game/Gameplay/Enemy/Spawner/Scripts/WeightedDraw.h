@@ -2,23 +2,33 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Math/Random.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Gameplay {
 
-// The weighted draw of the spawn tables: r in [0, total - 0.1], the first entry whose running sum
-// exceeds r; the first entry (with the log) when none does. The table must not be empty.
+// The weighted draw of the spawn tables: r uniform in [0, total), the first entry whose running
+// sum exceeds r, so each entry comes up with its weight's share. A total of 0 or less (an empty
+// table, or weights that are all 0) draws nothing: null, with an error. When no entry is found
+// (negative weights), the first one is used, with the log.
 template <class Entry>
-const Entry& DrawByWeight(const std::vector<Entry>& entries, float totalWeight) {
-    const float r = Engine::Random::Range(0.0f, totalWeight - 0.1f);
+const Entry* DrawByWeight(const std::vector<Entry>& entries, float totalWeight) {
+    if (!(totalWeight > 0.0f)) {
+        P::LogError(fmt::format("Can't choose random entry by weight: the total weight {0} is not above 0", totalWeight));
+        return nullptr;
+    }
+    // A fraction in [0, 1) from 23 random bits; its product with the total stays below the total.
+    constexpr int STEPS = 1 << 23;
+    const float r = static_cast<float>(Engine::Random::Range(0, STEPS)) / static_cast<float>(STEPS) * totalWeight;
     float sum = 0.0f;
     for (const auto& entry : entries) {
         sum += entry.ChanceWeight;
-        if (sum > r) return entry;
+        if (sum > r) return &entry;
     }
     P::Log("Cant choose random enemy by weight!");
-    return entries.at(0);
+    return &entries.front();
 }
 
 } // namespace Game::Gameplay

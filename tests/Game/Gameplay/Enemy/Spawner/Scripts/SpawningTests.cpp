@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Data/JsonSerializer.h"
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Rendering/Camera.h"
@@ -21,6 +24,7 @@
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawner.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyWeightsConfig.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/LocationEnemySpawnManager.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/LoopEnemySpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
@@ -210,16 +214,80 @@ TEST_F(SpawningTest, APlacerSpawnsOnceInViewAndCompletesAtItsEnemysFirstDeath)
     EXPECT_EQ(tasks, 0);
 }
 
-TEST_F(SpawningTest, WeightedDrawsCoverTheTotalLessATenth)
+struct DrawCase {
+    const char* name;
+    std::vector<float> weights;
+    int expectedSecond; // of 4000 draws
+};
+
+TEST_F(SpawningTest, WeightedDrawsGiveEachEntryItsWeightsShare)
+{
+    for (const DrawCase& c : {DrawCase{"EvenUnits", {1.0f, 1.0f}, 2000}, DrawCase{"EvenTenths", {0.1f, 0.1f}, 2000},
+                              DrawCase{"OneToThree", {1.0f, 3.0f}, 3000}, DrawCase{"ZeroFirst", {0.0f, 2.0f}, 4000}}) {
+        EnemyWeightsConfig weights;
+        for (float w : c.weights) weights.EnemyWeights.push_back({nullptr, w, w + 1.0f});
+        Random::InitState(7);
+        int second = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const EnemyWeight* drawn = weights.GetRandomEnemy();
+            ASSERT_TRUE(drawn) << c.name;
+            second += drawn == &weights.EnemyWeights[1] ? 1 : 0;
+        }
+        EXPECT_NEAR(second, c.expectedSecond, 120) << c.name;
+    }
+    EXPECT_FALSE(log->Contains("Cant choose random enemy by weight!"));
+}
+
+TEST_F(SpawningTest, AWeightTableWithoutAPositiveTotalDrawsNothing)
 {
     EnemyWeightsConfig weights;
-    weights.EnemyWeights = {{nullptr, 1.0f, 1.0f}, {nullptr, 1.0f, 2.0f}};
-    EXPECT_FLOAT_EQ(weights.GetTotalEnemyWeight(), 2.0f);
-    Random::InitState(7);
-    int second = 0;
-    for (int i = 0; i < 2000; ++i) second += weights.GetRandomEnemy().Cost == 2.0f ? 1 : 0;
-    EXPECT_GT(second, 800);
-    EXPECT_LT(second, 1000); // [1, 1.9] of [0, 1.9]: a little under half
+    EXPECT_EQ(weights.GetRandomEnemy(), nullptr);
+    weights.EnemyWeights = {{nullptr, 0.0f, 1.0f}, {nullptr, 0.0f, 1.0f}};
+    EXPECT_EQ(weights.GetRandomEnemy(), nullptr);
+    EXPECT_EQ(log->Messages(LogLevel::Error).size(), 2u);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Can't choose random entry by weight: the total weight 0 is not above 0"));
+
+    auto manager = GameObject::Create("Manager")->AddComponent<LocationEnemySpawnManager>();
+    EXPECT_EQ(manager->GetRandomLevel(), LocationEnemySpawnManager::DEFAULT_LEVEL);
+    manager->LevelWeights = {{4, 1.0f}};
+    EXPECT_EQ(manager->GetRandomLevel(), 4);
+}
+
+TEST_F(SpawningTest, AWeightEntryThatCostsNothingIsRefusedAtLoad)
+{
+    for (const char* cost : {"0", "-1.5"}) {
+        log->Clear();
+        const Json json = Json::parse(std::string(R"({"EnemyWeights": [{"ChanceWeight": 1, "Cost": 2}, {"ChanceWeight": 1, "Cost": )") + cost + "}]}");
+        EXPECT_EQ(JsonSerializer::Read<EnemyWeightsConfig>(json, "weights.json"), nullptr) << cost;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, fmt::format("Data error in weights.json: EnemyWeights[1] has the cost {0}; a cost must be above 0", cost)))
+            << cost;
+    }
+    const auto good = JsonSerializer::Read<EnemyWeightsConfig>(Json::parse(R"({"EnemyWeights": [{"ChanceWeight": 1, "Cost": 0.5}]})"), "weights.json");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->EnemyWeights.size(), 1u);
+}
+
+TEST_F(SpawningTest, EveryEnemySpawnedDuringAPauseStartsPaused)
+{
+    auto object = GameObject::Create("Loop");
+    auto point = GameObject::Create("Point");
+    point->Transform()->SetParent(object->Transform());
+    auto loop = object->AddComponent<LoopEnemySpawner>();
+    loop->FindSpawnPoints();
+    loop->SetTemplate(EnemyTemplate());
+    service->PauseAllEnemies();
+    Steps(103, 0.02f); // the loop spawner's first enemy
+    ASSERT_EQ(service->ActiveEnemies().size(), 1u);
+    EXPECT_TRUE(CoreAPI::GetIsPaused(*service->ActiveEnemies()[0])->Value());
+
+    auto direct = service->SpawnEnemy(*EnemyTemplate(), Vector3::Zero(), Quaternion::Identity());
+    ASSERT_TRUE(direct);
+    EXPECT_TRUE(CoreAPI::GetIsPaused(*direct)->Value());
+
+    service->UnpauseAllEnemies();
+    auto later = service->SpawnEnemy(*EnemyTemplate(), Vector3::Zero(), Quaternion::Identity());
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(CoreAPI::GetIsPaused(*later)->Value());
 }
 
 TEST_F(SpawningTest, ALoopSpawnerSpawnsEveryPeriodUnlessPaused)
