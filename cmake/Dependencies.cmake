@@ -19,6 +19,15 @@ find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+# The presentation layer: SDL2 for the window, events, gamepads and the audio device; libepoxy
+# loads OpenGL; Dear ImGui (a static library with its SDL2 and OpenGL 3 back ends) draws the debug
+# windows; stb reads PNG images, writes screenshots and bakes font glyphs; DejaVu Sans covers the
+# game's Latin and Cyrillic texts.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+find_file(GAME_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

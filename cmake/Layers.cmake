@@ -1,14 +1,18 @@
-# game_add_layer(<name> DIRS <dir>... DEPS <target>...)
-# A layer's sources are every .cpp under its folders; headers are included from src/.
+# game_add_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# A layer's sources are every .cpp under its folders, less those under EXCLUDE (a folder that is a
+# library of its own); headers are included from src/.
 # Layers are shared libraries: the many test programs then hold only their own code, which keeps
 # a build's size and link times small, and every type registration in a layer runs when the layer
 # is loaded.
 function(game_add_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(sources)
     add_library(${name} SHARED ${sources})

@@ -9,6 +9,8 @@ packages=(
   libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev
+  libsdl2-dev libepoxy-dev libimgui-dev libstb-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
   ccache
 )
 

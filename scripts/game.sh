@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs it headless: bash scripts/game.sh [game flags, see --help]
+# Builds the game and runs it, in a window where a display is present, else headless:
+# bash scripts/game.sh [game flags, see --help]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

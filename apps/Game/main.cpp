@@ -12,6 +12,7 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Nav/NavMesh.h"
 #include "Engine/Physics/LayerSettings.h"
+#include "Engine/Presentation/Presenter.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Modules/SaveSystem/AesEncryptionUtils.h"
@@ -40,13 +41,30 @@ bool LoadProjectSettings(Engine::AssetDatabase& database) {
     return true;
 }
 
+// How the frames run: in a window when one can be opened, else headless.
+struct Display {
+    bool headless = false;
+    Engine::Presentation::WindowSettings window;
+    bool framesGiven = false; // a window runs until closed unless --frames is given
+    bool dtGiven = false;     // a window steps by the clock unless --dt is given
+};
+
 // Reads the project settings and the build list from the assets folder, loads scene 0 and runs
-// the frames headless.
-int Run(const std::string& assets, int frames, float dt) {
+// the frames, in a window or headless.
+int Run(const std::string& assets, int frames, float dt, const Display& display) {
     if (!std::filesystem::is_directory(assets)) {
         std::fprintf(stderr, "error: assets folder not found: %s\n", assets.c_str());
         return 1;
     }
+    std::unique_ptr<Engine::Presentation::Presenter> presenter;
+    if (display.headless) {
+        std::printf("Running headless (--headless)\n");
+    } else {
+        std::string whyNot;
+        presenter = Engine::Presentation::Presenter::Open({display.window, assets}, whyNot);
+        if (!presenter) std::printf("Running headless: no window could be opened (%s)\n", whyNot.c_str());
+    }
+    std::fflush(stdout);
     auto database = std::make_shared<Engine::AssetDatabase>(std::make_shared<Engine::FolderAssetSource>(assets));
     Engine::AssetDatabase::SetMain(database);
     if (!LoadProjectSettings(*database)) return 1;
@@ -66,14 +84,19 @@ int Run(const std::string& assets, int frames, float dt) {
                      buildList->Entries().front().name.c_str());
         return 1;
     }
-    for (int frame = 0; frame < frames; ++frame) {
-        Engine::Runtime::Step(dt);
-        // Headless frames take no real time: let the file work asked for in a frame finish
-        // before the next, as it would within a frame on a device, so runs are repeatable.
-        Engine::FileSystem::WaitForPendingOperations();
+    if (presenter) {
+        frames = presenter->Run(display.framesGiven ? frames : -1, display.dtGiven ? dt : 0.0f);
+    } else {
+        for (int frame = 0; frame < frames; ++frame) {
+            Engine::Runtime::Step(dt);
+            // Headless frames take no real time: let the file work asked for in a frame finish
+            // before the next, as it would within a frame on a device, so runs are repeatable.
+            Engine::FileSystem::WaitForPendingOperations();
+        }
     }
     std::printf("Ran %d frames\n", frames);
     Engine::Runtime::Reset();
+    presenter.reset();
     Engine::FileSystem::WaitForPendingOperations();
     Engine::AssetDatabase::SetMain(nullptr);
     return 0;
@@ -82,13 +105,20 @@ int Run(const std::string& assets, int frames, float dt) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Headless run of the game"};
+    CLI::App app{"The game, in a window when a display is present, else headless"};
+    Display display;
     std::string assets = GAME_DEFAULT_ASSETS;
     int frames = 600;
     double dt = 1.0 / 60.0;
     app.add_option("--assets", assets, "Folder of the game's data files")->capture_default_str();
     app.add_option("--frames", frames, "Frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
     app.add_option("--dt", dt, "Seconds per frame")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_flag("--headless", display.headless, "Run without a window even where a display is present");
+    app.add_option("--width", display.window.width, "Window width in pixels")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--height", display.window.height, "Window height in pixels")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_flag("--fullscreen", display.window.fullScreen, "Fill the screen");
     CLI11_PARSE(app, argc, argv);
-    return Run(assets, frames, static_cast<float>(dt));
+    display.framesGiven = app.count("--frames") > 0;
+    display.dtGiven = app.count("--dt") > 0;
+    return Run(assets, frames, static_cast<float>(dt), display);
 }

@@ -42,6 +42,7 @@ void Material::Register(Engine::TypeBuilder<Material> type)
     type.Field("name", &Material::_name)
         .Field("shader", &Material::_shader)
         .Field("renderQueue", &Material::_renderQueue)
+        .Field("color", &Material::_color)
         .Field("floats", &Material::_floats);
 }
 

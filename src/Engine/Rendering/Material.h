@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Data/TypeBuilder.h"
+#include "Engine/Math/Color.h"
 
 namespace Engine::Rendering {
 
@@ -38,6 +39,9 @@ public:
     void SetShader(std::string shader) { _shader = std::move(shader); }
     int RenderQueue() const noexcept { return _renderQueue; }
     void SetRenderQueue(int queue) noexcept { _renderQueue = queue; }
+    // The colour a window build shades with (there are no textures for meshes).
+    Engine::Color Color() const noexcept { return _color; }
+    void SetColor(Engine::Color color) noexcept { _color = color; }
 
     bool HasProperty(int id) const noexcept { return Find(id) != nullptr; }
     bool HasProperty(std::string_view name) const noexcept { return HasProperty(PropertyToID(name)); }
@@ -56,6 +60,7 @@ private:
     std::string _name;
     std::string _shader;
     int _renderQueue = 2000;
+    Engine::Color _color = Engine::Color::White();
     std::vector<FloatProperty> _floats;
 };
 

@@ -1,0 +1,309 @@
+#include "Engine/Presentation/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/Rendering/RenderPipelineAsset.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Engine::Presentation {
+
+namespace {
+
+constexpr int FLOATS_PER_INSTANCE = 20; // model matrix, colour
+constexpr int TRANSPARENT_QUEUE = 2501;
+
+const char* LIT_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vColor = aColor;
+}
+)";
+
+const char* LIT_FRAGMENT = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform int uLit;
+out vec4 fragColor;
+void main() {
+    vec3 light = vec3(1.0);
+    if (uLit != 0) {
+        // Two-sided: a face lit from behind shows its back as lit (the data has no winding rule).
+        float diffuse = abs(dot(normalize(vNormal), -uLightDirection));
+        light = vec3(uAmbient) + uLightColor * diffuse;
+    }
+    fragColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+}
+)";
+
+int ShapeIndex(Engine::Rendering::MeshShape shape)
+{
+    return static_cast<int>(shape);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer() : _lit("lit", LIT_VERTEX, LIT_FRAGMENT)
+{
+    glGenBuffers(1, &_instanceBuffer);
+    for (auto shape : {Engine::Rendering::MeshShape::Box, Engine::Rendering::MeshShape::Sphere,
+                       Engine::Rendering::MeshShape::Capsule, Engine::Rendering::MeshShape::Plane})
+        _primitives[ShapeIndex(shape)] = Upload(MeshGeometry::Primitive(shape));
+    _items.reserve(4096);
+    _instanceData.reserve(4096 * FLOATS_PER_INSTANCE);
+}
+
+SceneRenderer::~SceneRenderer()
+{
+    for (GpuMesh& mesh : _primitives) Release(mesh);
+    for (auto& [key, cached] : _meshes) Release(cached.gpu);
+    glDeleteBuffers(1, &_instanceBuffer);
+    if (_targetFramebuffer != 0) {
+        glDeleteFramebuffers(1, &_targetFramebuffer);
+        glDeleteRenderbuffers(1, &_targetColor);
+        glDeleteRenderbuffers(1, &_targetDepth);
+    }
+}
+
+SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshGeometry& geometry)
+{
+    GpuMesh mesh;
+    mesh.count = static_cast<GLsizei>(geometry.vertices.size());
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshGeometry::Vertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex),
+                          reinterpret_cast<const void*>(sizeof(Engine::Vector3)));
+    for (GLuint attribute = 2; attribute <= 6; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glBindVertexArray(0);
+    return mesh;
+}
+
+void SceneRenderer::Release(GpuMesh& mesh)
+{
+    if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
+    if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
+    mesh = {};
+}
+
+const SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const Engine::Rendering::MeshRenderer& renderer)
+{
+    const auto& mesh = renderer.SharedMesh();
+    if (!mesh) return nullptr;
+    if (mesh->Shape() != Engine::Rendering::MeshShape::Triangles) return &_primitives[ShapeIndex(mesh->Shape())];
+    auto found = _meshes.find(mesh.get());
+    if (found != _meshes.end()) {
+        if (found->second.source.lock() == mesh) return &found->second.gpu;
+        Release(found->second.gpu); // a new mesh at a freed one's address
+        _meshes.erase(found);
+    }
+    int skipped = 0;
+    const MeshGeometry geometry = MeshGeometry::FromTriangles(mesh->Vertices(), mesh->Triangles(), skipped);
+    if (skipped > 0)
+        Engine::Log::Warning(
+            fmt::format("Mesh of '{0}': {1} triangles name missing vertices and are not drawn",
+                        renderer.GameObject() ? renderer.GameObject()->Name() : std::string(), skipped),
+            &renderer);
+    auto& cached = _meshes[mesh.get()];
+    cached.source = mesh;
+    cached.gpu = Upload(geometry);
+    return &cached.gpu;
+}
+
+void SceneRenderer::Collect(const Engine::GameObject& object, const Matrix4& view)
+{
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        Engine::Component* raw = component.get();
+        if (!raw->IsActiveAndEnabled()) continue;
+        if (auto* renderer = dynamic_cast<Engine::Rendering::MeshRenderer*>(raw)) {
+            const GpuMesh* mesh = MeshFor(*renderer);
+            if (mesh == nullptr || mesh->count == 0) continue;
+            const auto& transform = object.Transform();
+            const Vector3 origin = transform->TransformPoint(Vector3::Zero());
+            const Matrix4 model = Matrix4::FromColumns(transform->TransformPoint(Vector3::Right()) - origin,
+                                                       transform->TransformPoint(Vector3::Up()) - origin,
+                                                       transform->TransformPoint(Vector3::Forward()) - origin, origin);
+            const auto& material = renderer->SharedMaterial();
+            const float depth = view.At(2, 0) * origin.x + view.At(2, 1) * origin.y + view.At(2, 2) * origin.z + view.At(2, 3);
+            _items.push_back({mesh, material.get(), material ? material->RenderQueue() : 2000, renderer->SortingOrder(),
+                              depth, static_cast<int>(_items.size()),
+                              material ? material->Color() : Engine::Color::White(), model});
+        } else if (!_hasLight) {
+            if (auto* light = dynamic_cast<Engine::Rendering::Light*>(raw)) {
+                _hasLight = true;
+                _lightDirection = object.Transform()->Forward().Normalized();
+                const float intensity = light->Intensity();
+                const Engine::Color c = light->Color();
+                _lightColor = {c.r * intensity, c.g * intensity, c.b * intensity, 1.0f};
+            }
+        }
+    }
+    for (const auto& child : object.Transform()->Children()) Collect(*child, view);
+}
+
+void SceneRenderer::Draw(int width, int height)
+{
+    _items.clear();
+    _drawCalls = 0;
+    _hasLight = false;
+    const auto camera = Engine::Rendering::Camera::Main();
+    float scale = 1.0f;
+    if (const auto pipeline = Engine::Rendering::QualitySettings::RenderPipeline(); pipeline && pipeline->IsScalable())
+        scale = std::clamp(pipeline->RenderScale(), 0.1f, 2.0f);
+    const int drawWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int drawHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    GLint screenFramebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer);
+    const bool scaled = drawWidth != width || drawHeight != height;
+    if (scaled) {
+        EnsureTarget(drawWidth, drawHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer);
+    }
+    glViewport(0, 0, drawWidth, drawHeight);
+    const Engine::Color background = camera ? camera->BackgroundColor() : Engine::Color::Black();
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera && _lit.Valid()) {
+        const auto transform = camera->Transform();
+        const Matrix4 view = Matrix4::View(transform->Position(), transform->Rotation());
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const Matrix4 projection =
+            Matrix4::Perspective(camera->FieldOfView(), aspect, camera->NearClipPlane(), camera->FarClipPlane());
+        const int count = Engine::SceneManager::SceneCount();
+        for (int i = 0; i <= count; ++i) {
+            const auto scene = i < count ? Engine::SceneManager::GetSceneAt(i) : Engine::SceneManager::DontDestroyOnLoadScene();
+            if (!scene) continue;
+            for (const auto& root : scene->GetRootGameObjects()) Collect(*root, view);
+        }
+        DrawItems(projection * view);
+    }
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _targetFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+        glBlitFramebuffer(0, 0, drawWidth, drawHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+        glViewport(0, 0, width, height);
+    }
+}
+
+void SceneRenderer::DrawItems(const Matrix4& viewProjection)
+{
+    // Opaque first, by queue and sorting order, then grouped by mesh and material so neighbours
+    // batch; transparent ones far to near so they blend over what is behind them.
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.queue >= TRANSPARENT_QUEUE) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+        } else {
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (a.material != b.material) return a.material < b.material;
+        }
+        return a.sequence < b.sequence;
+    });
+    _instanceData.clear();
+    for (const Item& item : _items) {
+        _instanceData.insert(_instanceData.end(), item.model.m, item.model.m + 16);
+        _instanceData.insert(_instanceData.end(), {item.color.r, item.color.g, item.color.b, item.color.a});
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t bytes = _instanceData.size() * sizeof(float);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceData.data());
+
+    glUseProgram(_lit.Id());
+    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform3f(_lit.Uniform("uLightDirection"), _lightDirection.x, _lightDirection.y, _lightDirection.z);
+    glUniform3f(_lit.Uniform("uLightColor"), _lightColor.r, _lightColor.g, _lightColor.b);
+    glUniform1f(_lit.Uniform("uAmbient"), AMBIENT);
+    glUniform1i(_lit.Uniform("uLit"), _hasLight ? 1 : 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    constexpr GLsizei STRIDE = FLOATS_PER_INSTANCE * sizeof(float);
+    std::size_t start = 0;
+    while (start < _items.size()) {
+        std::size_t end = start + 1;
+        const bool transparent = _items[start].queue >= TRANSPARENT_QUEUE;
+        while (end < _items.size() && _items[end].mesh == _items[start].mesh &&
+               (_items[end].queue >= TRANSPARENT_QUEUE) == transparent)
+            ++end;
+        glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+        const GpuMesh& mesh = *_items[start].mesh;
+        glBindVertexArray(mesh.vao);
+        const std::size_t base = start * STRIDE;
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, STRIDE,
+                                  reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, STRIDE, reinterpret_cast<const void*>(base + 16 * sizeof(float)));
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, static_cast<GLsizei>(end - start));
+        ++_drawCalls;
+        start = end;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::EnsureTarget(int width, int height)
+{
+    if (_targetFramebuffer != 0 && width == _targetWidth && height == _targetHeight) return;
+    if (_targetFramebuffer == 0) {
+        glGenFramebuffers(1, &_targetFramebuffer);
+        glGenRenderbuffers(1, &_targetColor);
+        glGenRenderbuffers(1, &_targetDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _targetColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _targetDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _targetColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _targetDepth);
+    _targetWidth = width;
+    _targetHeight = height;
+}
+
+} // namespace Engine::Presentation

@@ -1,0 +1,58 @@
+#include "DisplayTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameSourceDir.h"
+
+namespace PresentationTesting {
+
+void DisplayTest::SetUp()
+{
+    EngineTesting::EngineTest::SetUp();
+    Engine::Presentation::PresenterSettings settings;
+    settings.window.width = WIDTH;
+    settings.window.height = HEIGHT;
+    settings.window.vsync = false;
+    settings.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+    std::string whyNot;
+    presenter = Engine::Presentation::Presenter::Open(settings, whyNot);
+    if (!presenter) {
+        if (std::getenv("GAME_DISPLAY_REQUIRED") != nullptr) FAIL() << "No window could be opened: " << whyNot;
+        GTEST_SKIP() << "No display, so this test cannot draw: " << whyNot;
+    }
+}
+
+void DisplayTest::TearDown()
+{
+    EngineTesting::EngineTest::TearDown();
+    presenter.reset();
+}
+
+Engine::Presentation::FrameImage DisplayTest::DrawFrame()
+{
+    presenter->Draw();
+    return presenter->ReadFrame();
+}
+
+std::string DisplayTest::SaveScreenshot(const Engine::Presentation::FrameImage& frame, const std::string& name)
+{
+    const std::filesystem::path folder = GAME_SCREENSHOT_DIR;
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / (name + ".png")).string();
+    frame.WritePng(file);
+    return file;
+}
+
+::testing::AssertionResult Near(Engine::Color32 actual, Engine::Color32 expected, int tolerance)
+{
+    const int d[3] = {actual.r - expected.r, actual.g - expected.g, actual.b - expected.b};
+    for (int v : d)
+        if (v > tolerance || v < -tolerance)
+            return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                                 << int(actual.b) << ") is not near (" << int(expected.r) << ", "
+                                                 << int(expected.g) << ", " << int(expected.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace PresentationTesting
