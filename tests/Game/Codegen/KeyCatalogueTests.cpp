@@ -131,10 +131,13 @@ TEST(EntityKeys, AReadAt138OfTheOtherKeysTypeGivesNull) {
     EXPECT_TRUE(RollAPI::AddCanRoll(withCondition, canRoll));
     EXPECT_EQ(RollAPI::GetCanRoll(withCondition), canRoll);
     EXPECT_EQ(RollTestAPI::GetRoll(withCondition), nullptr);
-    // The key is present, so TryGet answers true, with nothing of its type.
+    // A value of the other key's type is not found: TryGet answers false with null.
     std::shared_ptr<Corvel::Elements::IEvent<>> read = roll;
-    EXPECT_TRUE(RollTestAPI::TryGetRoll(withCondition, read));
+    EXPECT_FALSE(RollTestAPI::TryGetRoll(withCondition, read));
     EXPECT_EQ(read, nullptr);
+    std::shared_ptr<AndExpression<>> condition;
+    EXPECT_TRUE(RollAPI::TryGetCanRoll(withCondition, condition));
+    EXPECT_EQ(condition, canRoll);
     // One entity holds one value under 138: the second key's add is refused.
     EXPECT_FALSE(RollTestAPI::AddRoll(withCondition, roll));
     EXPECT_EQ(RollAPI::GetCanRoll(withCondition), canRoll);
@@ -275,11 +278,12 @@ TEST(ContextKeys, Number63KeepsTheOffersManagerAndTheInventoryPresenterApart) {
 
     EXPECT_EQ(AppContextAPI::GetOffersSaveLoadManager(*app), offers);
     EXPECT_EQ(GameContextAPI::GetPlayerInventoryViewPresenter(*scene), presenter);
-    // The scene's own entry of the other type ends the search before the application context.
-    EXPECT_EQ(AppContextAPI::GetOffersSaveLoadManager(*scene), nullptr);
+    // The scene's own entry of the other type is passed over: the search goes on to the
+    // application context.
+    EXPECT_EQ(AppContextAPI::GetOffersSaveLoadManager(*scene), offers);
     EXPECT_EQ(GameContextAPI::GetPlayerInventoryViewPresenter(*app), nullptr);
     std::shared_ptr<Game::Meta::PlayerInventoryViewPresenter> read = presenter;
-    EXPECT_TRUE(GameContextAPI::TryGetPlayerInventoryViewPresenter(*app, read));
+    EXPECT_FALSE(GameContextAPI::TryGetPlayerInventoryViewPresenter(*app, read));
     EXPECT_EQ(read, nullptr);
     // A context without 63 passes over the parent's entry of the other type.
     EXPECT_EQ(GameContextAPI::GetPlayerInventoryViewPresenter(*menu), nullptr);

@@ -77,16 +77,12 @@ public:
     }
     // The value, or null for a missing key.
     virtual Engine::ObjectPtr GetValue(int key) const = 0;
-    // True when the key is present; `value` is the stored value when it is a T, else null.
+    // True with the stored value when the key holds a T; false with null when the key is absent
+    // or holds null or a value of another type.
     template <class T>
     bool TryGetValue(int id, std::shared_ptr<T>& value) const {
-        const Engine::ObjectPtr* stored = Values().Find(id);
-        if (!stored) {
-            value = nullptr;
-            return false;
-        }
-        value = std::dynamic_pointer_cast<T>(*stored);
-        return true;
+        value = GetValue<T>(id);
+        return value != nullptr;
     }
     virtual bool TryGetValue(int id, Engine::ObjectPtr& value) const = 0;
 

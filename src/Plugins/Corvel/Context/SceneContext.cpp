@@ -32,41 +32,46 @@ void SceneContext::SetParent(ContextPtr parent) {
     _context->SetParent(std::move(parent));
 }
 
-void SceneContext::ListenToParent(bool listen) {
-    if (!_listenParentUpdates) return;
-    const ContextPtr parent = _context->Parent();
+void SceneContext::StartListening() {
+    if (!_listenParentUpdates || _listenedParent || !_context->Enabled()) return;
+    ContextPtr parent = _context->Parent();
     if (!parent) return;
     Context* child = _context.get();
-    const auto update = Engine::Action<float>::Bind<&Context::OnUpdate>(child);
-    const auto fixedUpdate = Engine::Action<float>::Bind<&Context::OnFixedUpdate>(child);
-    const auto lateUpdate = Engine::Action<float>::Bind<&Context::OnLateUpdate>(child);
-    if (listen) {
-        parent->OnUpdated().Subscribe(update);
-        parent->OnFixedUpdated().Subscribe(fixedUpdate);
-        parent->OnLateUpdated().Subscribe(lateUpdate);
-    } else {
-        parent->OnUpdated().Unsubscribe(update);
-        parent->OnFixedUpdated().Unsubscribe(fixedUpdate);
-        parent->OnLateUpdated().Unsubscribe(lateUpdate);
-    }
+    parent->OnUpdated().Subscribe(Engine::Action<float>::Bind<&Context::OnUpdate>(child));
+    parent->OnFixedUpdated().Subscribe(Engine::Action<float>::Bind<&Context::OnFixedUpdate>(child));
+    parent->OnLateUpdated().Subscribe(Engine::Action<float>::Bind<&Context::OnLateUpdate>(child));
+    _listenedParent = std::move(parent);
+}
+
+// Leaves the parent it subscribed to, even if the parent was changed since.
+void SceneContext::StopListening() {
+    if (!_listenedParent) return;
+    const ContextPtr parent = std::move(_listenedParent);
+    Context* child = _context.get();
+    parent->OnUpdated().Unsubscribe(Engine::Action<float>::Bind<&Context::OnUpdate>(child));
+    parent->OnFixedUpdated().Unsubscribe(Engine::Action<float>::Bind<&Context::OnFixedUpdate>(child));
+    parent->OnLateUpdated().Unsubscribe(Engine::Action<float>::Bind<&Context::OnLateUpdate>(child));
 }
 
 void SceneContext::Enable() {
     Ctx().Enable();
-    ListenToParent(true);
+    StartListening();
 }
 
 void SceneContext::Disable() {
     Ctx().Disable();
-    ListenToParent(false);
+    StopListening();
 }
 
 void SceneContext::Dispose() {
     if (Ctx().Enabled()) Disable();
+    StopListening();
     _context->Dispose();
 }
 
-// Engine callbacks act on the owned context directly, so they never start the parent listening.
+// Engine callbacks act on the owned context directly, so they never start the parent listening;
+// disabling or destroying ends it, so the parent never ticks a disabled or destroyed context. While
+// it listens, the parent's ticks drive it and the engine's do not.
 
 void SceneContext::Awake() {
     if (_controlState)
@@ -88,25 +93,27 @@ void SceneContext::OnEnable() {
 }
 
 void SceneContext::OnDisable() {
+    if (_context) StopListening();
     if (!_controlState || !_context) return;
     if (_context->Initialized() && _context->Enabled()) _context->Disable();
 }
 
 void SceneContext::OnDestroy() {
+    if (_context) StopListening();
     if (!_controlState || !_context) return;
     if (_context->Initialized()) _context->Dispose();
 }
 
 void SceneContext::Update() {
-    if (_controlState && _context && _context->Enabled()) _context->OnUpdate(Engine::Time::DeltaTime());
+    if (_controlState && !_listenedParent && _context && _context->Enabled()) _context->OnUpdate(Engine::Time::DeltaTime());
 }
 
 void SceneContext::FixedUpdate() {
-    if (_controlState && _context && _context->Enabled()) _context->OnFixedUpdate(Engine::Time::DeltaTime());
+    if (_controlState && !_listenedParent && _context && _context->Enabled()) _context->OnFixedUpdate(Engine::Time::DeltaTime());
 }
 
 void SceneContext::LateUpdate() {
-    if (_controlState && _context && _context->Enabled()) _context->OnLateUpdate(Engine::Time::DeltaTime());
+    if (_controlState && !_listenedParent && _context && _context->Enabled()) _context->OnLateUpdate(Engine::Time::DeltaTime());
 }
 
 } // namespace Corvel::Contexts

@@ -76,8 +76,8 @@ public:
     bool Enabled() const override { return Ctx().Enabled(); }
 
     void Init() override { Ctx().Init(); }
-    // Enable also starts ticking with the parent when listenParentUpdates is on; Disable and
-    // Dispose end it.
+    // Enable also starts ticking with the parent when listenParentUpdates is on (once, and only
+    // when the context is enabled); Disable, Dispose and the engine's disable and destroy end it.
     void Enable() override;
     void Disable() override;
     void Dispose() override;
@@ -117,7 +117,8 @@ protected:
 
 private:
     Context& Ctx() const;
-    void ListenToParent(bool listen);
+    void StartListening();
+    void StopListening();
 
     bool _refreshOnValidate = true;
     bool _controlState = true;
@@ -126,6 +127,7 @@ private:
     std::shared_ptr<SceneContext> _initialParent;
     InstallerList _installers;
     std::shared_ptr<Context> _context;
+    ContextPtr _listenedParent; // the parent whose ticks drive the context, while listening
     bool _isInstalled = false;
 };
 

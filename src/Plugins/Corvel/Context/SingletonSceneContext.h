@@ -7,7 +7,8 @@
 namespace Corvel::Contexts {
 
 // A scene context with a static Instance of type T, set when it is created and cleared when it is
-// destroyed (whichever object of that type it held then). A later one replaces the instance.
+// destroyed while it is the instance. A later one replaces the instance; destroying the replaced
+// one leaves the newer instance in place.
 template <class T>
 class SingletonSceneContext : public SceneContext {
 public:
@@ -24,7 +25,7 @@ protected:
 
     void OnDestroy() override {
         SceneContext::OnDestroy();
-        s_instance.reset();
+        if (s_instance.lock() == std::dynamic_pointer_cast<T>(shared_from_this())) s_instance.reset();
     }
 
 private:

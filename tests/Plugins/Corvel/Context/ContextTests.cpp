@@ -95,9 +95,14 @@ TEST_F(ContextTest, ValuesAddNeverOverwritesAndSetRaisesOnlyChanged) {
 
     EXPECT_EQ(c.GetValue<Engine::Object>(1), a);
     EXPECT_EQ(c.GetValue<Context>(1), nullptr);
-    std::shared_ptr<Context> wrong = std::make_shared<Context>();
-    EXPECT_TRUE(c.TryGetValue<Context>(1, wrong)); // present, other type: true with null
-    EXPECT_EQ(wrong, nullptr);
+    for (int key : {1, 3}) { // another type, or null: not found
+        std::shared_ptr<Context> wrong = std::make_shared<Context>();
+        EXPECT_FALSE(c.TryGetValue<Context>(key, wrong)) << key;
+        EXPECT_EQ(wrong, nullptr) << key;
+    }
+    std::shared_ptr<Service> found;
+    EXPECT_TRUE(c.TryGetValue<Service>(2, found));
+    EXPECT_EQ(found, b);
     std::shared_ptr<Service> missing = b;
     EXPECT_FALSE(c.TryGetValue<Service>(99, missing));
     EXPECT_EQ(missing, nullptr);

@@ -102,8 +102,12 @@ TEST_F(InjectTest, FillsOwnMembersFirstThenTheBasesAndLogsUnresolvedKeys) {
     EXPECT_EQ(system->screen, screen);
     EXPECT_EQ(system->fromProperty, screen);
     EXPECT_EQ(system->BaseLoader(), loader); // a private field of the base, resolved in the parent
-    EXPECT_EQ(system->calls, (std::vector<std::string>{"property", "construct loader null"}));
+    // A Construct method with a key that resolves nowhere is logged and not called.
+    EXPECT_EQ(system->calls, (std::vector<std::string>{"property"}));
     EXPECT_EQ(capture->Messages(LogLevel::Error), (std::vector<std::string>{"Can't resolve parameter with key 18"}));
+    context->AddValue(18, screen);
+    InjectCases::Inject(*context, *system);
+    EXPECT_EQ(system->calls, (std::vector<std::string>{"property", "property", "construct loader screen"}));
 
     // An unresolved field keeps its value; the formatter names keys.
     capture->Clear();

@@ -41,14 +41,23 @@ TEST(ResolveCases, SearchesTheParentChain) {
     EXPECT_EQ(ResolveCases::ResolveValue(*ch.child, 2), inGrand);
     EXPECT_TRUE(std::dynamic_pointer_cast<Other>(ResolveCases::ResolveValue(*ch.child, 1))); // object form: first non-null
 
-    // The context's own entry answers alone, also with another type or null.
+    // The context's own entry of another type (or null) is passed over too by the typed forms;
+    // the object form answers with the own entry whatever it holds.
     ch.child->AddValue(1, std::make_shared<Other>());
     ch.child->AddValue(2, nullptr);
-    EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.child, 1), nullptr);
+    EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.child, 1), inGrand);
+    EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.child, 2), inGrand);
     EXPECT_EQ(ResolveCases::ResolveValue(*ch.child, 2), nullptr);
     std::shared_ptr<Service> value = own;
     EXPECT_TRUE(ResolveCases::TryResolveValue<Service>(*ch.child, 1, value));
+    EXPECT_EQ(value, inGrand);
+    ch.child->AddValue(4, std::make_shared<Other>()); // only an entry of another type: not found
+    value = own;
+    EXPECT_FALSE(ResolveCases::TryResolveValue<Service>(*ch.child, 4, value));
     EXPECT_EQ(value, nullptr);
+    ch.child->SetValue(5, own);
+    EXPECT_TRUE(ResolveCases::TryResolveValue<Service>(*ch.child, 5, value));
+    EXPECT_EQ(value, own);
 
     ch.parent->SetValue(3, inParent);
     ch.grand->SetValue(3, inGrand);
@@ -67,7 +76,7 @@ TEST(ResolveCases, SearchesTheParentChain) {
     // A context without a parent answers from its own values.
     EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.grand, 3), inGrand);
     EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.grand, 1), inGrand);
-    EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.parent, 1), nullptr);
+    EXPECT_EQ(ResolveCases::ResolveValue<Service>(*ch.parent, 1), inGrand); // its own entry of another type is passed over
 
     const IContext* absent = nullptr;
     EXPECT_THROW(ResolveCases::ResolveValue<Service>(absent, 1), Engine::NullReferenceException);

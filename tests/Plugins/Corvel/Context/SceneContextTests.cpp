@@ -181,6 +181,52 @@ TEST_F(SceneContextTest, ListeningToTheParentTicksTheChildAfterTheParentsSystems
     EXPECT_TRUE(log->Entries().empty());
 }
 
+TEST_F(SceneContextTest, ListeningEndsWhenTheEngineDisablesOrDestroysAndTicksOncePerFrame) {
+    auto parent = std::make_shared<Context>("parent");
+    parent->Init();
+    parent->Enable();
+    auto sceneContext = Make("Child"); // the engine drives it
+    sceneContext->SetListenParentUpdates(true);
+    sceneContext->SetParent(parent);
+    Step();
+    sceneContext->Disable();
+    sceneContext->Enable(); // listening now
+    sceneContext->Enable(); // already enabled: logged, and still one subscription
+    EXPECT_EQ(parent->OnUpdated().Count(), 1u);
+    log->Clear();
+
+    const int before = recorder->updates;
+    parent->OnUpdate(1);
+    Step(); // the parent's tick drives it; the engine's frame does not tick it a second time
+    EXPECT_EQ(recorder->updates - before, 1);
+
+    object->SetActive(false); // the engine's disable ends the listening
+    EXPECT_TRUE(parent->OnUpdated().Empty());
+    EXPECT_TRUE(parent->OnFixedUpdated().Empty());
+    EXPECT_TRUE(parent->OnLateUpdated().Empty());
+    parent->OnUpdate(1);
+    EXPECT_EQ(recorder->updates - before, 1);
+    object->SetActive(true); // enabled by the engine: ticked by the engine, not the parent
+    Step();
+    parent->OnUpdate(1);
+    EXPECT_EQ(recorder->updates - before, 2);
+    EXPECT_TRUE(log->Entries().empty());
+
+    // Driven by code: the engine's destroy ends the listening, so no callback bound to the
+    // destroyed context stays with the parent.
+    auto coded = Make("Coded", false);
+    coded->SetListenParentUpdates(true);
+    coded->Install(parent);
+    coded->Init();
+    coded->Enable();
+    EXPECT_EQ(parent->OnUpdated().Count(), 1u);
+    Engine::DestroyImmediate(object);
+    EXPECT_TRUE(parent->OnUpdated().Empty());
+    EXPECT_TRUE(parent->OnLateUpdated().Empty());
+    parent->OnUpdate(1);
+    EXPECT_TRUE(log->Entries().empty());
+}
+
 TEST_F(SceneContextTest, ComponentInstallerKeepsThePresentValue) {
     auto sceneContext = Make("Keys");
     auto component = object->AddComponent<SceneContextInstaller>();
@@ -199,9 +245,13 @@ TEST_F(SceneContextTest, SingletonInstanceLivesFromCreationToDestruction) {
     EXPECT_EQ(GameContext::Instance(), second); // a later one replaces it
     first->DebugInitialize();
     EXPECT_EQ(GameContext::Instance(), first);
-    Engine::DestroyImmediate(object); // destroying either clears it
+    Engine::DestroyImmediate(object); // not the instance: the instance stays
+    EXPECT_EQ(GameContext::Instance(), first);
+    Engine::DestroyImmediate(firstObject); // the instance: cleared
     EXPECT_EQ(GameContext::Instance(), nullptr);
-    Engine::DestroyImmediate(firstObject);
+    auto third = Make<GameContext>("Third");
+    EXPECT_EQ(GameContext::Instance(), third);
+    Engine::DestroyImmediate(object);
     EXPECT_EQ(GameContext::Instance(), nullptr);
 }
 

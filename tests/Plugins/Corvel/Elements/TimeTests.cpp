@@ -124,7 +124,9 @@ TEST(Timer, ResetStartsTheSecondCountAfresh) {
 
 TEST(Timer, ZeroDurationCompletesOnTheFirstTick) {
     Timer timer(0.0f, true);
-    EXPECT_TRUE(std::isnan(timer.GetProgress()));
+    EXPECT_EQ(timer.GetProgress(), 0.0f); // never NaN
+    timer.SetTime(0.0f);
+    EXPECT_EQ(timer.GetProgress(), 0.0f);
     Events e;
     e.WatchTimer(timer);
     timer.Tick(0.1f);

@@ -58,10 +58,14 @@ TEST(EntityExtensions, ComponentsAreValuesThatAreAlsoBehaviours) {
     EXPECT_EQ(e.GetValue(5), a);
     EXPECT_FALSE(e.HasBehaviour(b));
 
-    EntityExtensions::SetComponent(e, 5, b); // the replaced one stays a behaviour
+    EntityExtensions::SetComponent(e, 5, b); // the replaced one is no longer a behaviour
     EXPECT_EQ(e.GetValue(5), b);
-    EXPECT_TRUE(e.HasBehaviour(a));
+    EXPECT_FALSE(e.HasBehaviour(a));
     EXPECT_TRUE(e.HasBehaviour(b));
+    EntityExtensions::SetComponent(e, 5, b); // the same element again stays
+    EXPECT_TRUE(e.HasBehaviour(b));
+    EXPECT_EQ(e.Behaviours().Count(), 1u);
+    e.AddBehaviour(a);
 
     EntityExtensions::DelComponent(e, 7); // absent: nothing
     EntityExtensions::DelComponent(e, 5);

@@ -214,16 +214,18 @@ TEST(Entity, ValuesAddNeverOverwritesAndSetRaisesOneEvent) {
     EXPECT_EQ(log, (Log{"added 1", "added 2", "changed 2", "added 3"}));
     log.clear();
 
-    // Typed reads: a derived type counts; another type is null, but TryGetValue still finds the key.
+    // Typed reads: a derived type counts; another type, a null value and a missing key are not found.
     EXPECT_EQ(e.GetValue<Value>(1), first);
     EXPECT_EQ(e.GetValue<OtherValue>(1), nullptr);
     EXPECT_EQ(e.GetValue<Value>(99), nullptr);
-    std::shared_ptr<OtherValue> other = std::make_shared<OtherValue>();
-    EXPECT_TRUE(e.TryGetValue<OtherValue>(1, other));
-    EXPECT_EQ(other, nullptr);
-    other = std::make_shared<OtherValue>();
-    EXPECT_FALSE(e.TryGetValue<OtherValue>(99, other));
-    EXPECT_EQ(other, nullptr);
+    for (int key : {1, 3, 99}) {
+        std::shared_ptr<OtherValue> other = std::make_shared<OtherValue>();
+        EXPECT_FALSE(e.TryGetValue<OtherValue>(key, other)) << key;
+        EXPECT_EQ(other, nullptr) << key;
+    }
+    std::shared_ptr<Value> typed;
+    EXPECT_TRUE(e.TryGetValue<Value>(1, typed));
+    EXPECT_EQ(typed, first);
     ObjectPtr untyped = first;
     EXPECT_FALSE(e.TryGetValue(99, untyped));
     EXPECT_EQ(untyped, nullptr);
@@ -268,6 +270,36 @@ TEST(Entity, ClearsRaiseOneEventAndNothingWhenEmpty) {
     log.clear();
     e.Update(1); // cleared behaviours no longer tick
     EXPECT_TRUE(log.empty());
+}
+
+TEST(Entity, ClearingBehavioursLetsEachGoAsARemovalDoesWithOneEvent) {
+    Log log;
+    for (bool enabled : {true, false}) {
+        log.clear();
+        Entity e;
+        auto a = std::make_shared<Recorder>(log, "a");
+        auto b = std::make_shared<Recorder>(log, "b");
+        e.AddBehaviour(a);
+        e.AddBehaviour(b);
+        e.Init();
+        if (enabled) e.Enable();
+        e.OnBehaviourDeleted().Subscribe([&](IEntity&, const BehaviourPtr&) { log.push_back("deleted"); });
+        e.OnBehavioursCleared().Subscribe([&](IEntity&) { log.push_back("cleared"); });
+        log.clear();
+        e.ClearBehaviours();
+        if (enabled)
+            EXPECT_EQ(log, (Log{"a.Disable ie", "a.Dispose ie", "b.Disable ie", "b.Dispose ie", "cleared"}));
+        else
+            EXPECT_EQ(log, (Log{"a.Dispose i-", "b.Dispose i-", "cleared"}));
+        EXPECT_TRUE(e.Behaviours().Empty());
+        log.clear();
+        e.Update(1); // out of the tick lists
+        e.FixedUpdate(1);
+        e.LateUpdate(1);
+        e.Disable();
+        e.Dispose();
+        EXPECT_TRUE(log.empty());
+    }
 }
 
 TEST(Entity, CollectionsKeepAdditionOrderAndReuseARemovedPlace) {

@@ -122,9 +122,11 @@ TEST_F(SceneEntityTest, FollowsTheObjectsDisableEnableAndDestroy) {
     std::shared_ptr<IEntity> owned = sceneEntity->Source();
     EXPECT_EQ(SceneEntity::Cast(owned), sceneEntity);
     std::shared_ptr<SceneEntity> out;
-    EXPECT_FALSE(SceneEntity::Cast(owned, out)); // the out form does not look the owned entity up
-    EXPECT_EQ(out, nullptr);
+    EXPECT_TRUE(SceneEntity::Cast(owned, out)); // the out form finds the owner of an owned entity too
+    EXPECT_EQ(out, sceneEntity);
+    out = nullptr;
     EXPECT_TRUE(SceneEntity::Cast(std::shared_ptr<IEntity>(sceneEntity), out));
+    EXPECT_EQ(out, sceneEntity);
     EXPECT_EQ(SceneEntity::Cast(nullptr), nullptr);
 
     calls.clear();
@@ -132,6 +134,8 @@ TEST_F(SceneEntityTest, FollowsTheObjectsDisableEnableAndDestroy) {
     EXPECT_EQ(calls, (Log{"Disable", "Dispose"}));
     EXPECT_FALSE(sceneEntity->Initialized());
     EXPECT_EQ(SceneEntity::Cast(owned), nullptr);
+    EXPECT_FALSE(SceneEntity::Cast(owned, out));
+    EXPECT_EQ(out, nullptr);
     EXPECT_EQ(SceneEntityUpdater::Instance()->Entities().Count(), 0u);
 }
 
@@ -199,7 +203,7 @@ TEST_F(SceneEntityTest, InstantiateMakesAnInstalledEntityWithTheGivenMembers) {
     EXPECT_EQ(calls, (Log{"Init", "Enable"}));
 }
 
-TEST_F(SceneEntityTest, UpdaterKeepsOneRegistrationAndIsMadeOnce) {
+TEST_F(SceneEntityTest, UpdaterKeepsOneRegistrationAndIsMadeAgainAfterItsObjectIsDestroyed) {
     auto entity = std::make_shared<Entity>();
     entity->AddBehaviour(recorder);
     entity->Enable();
@@ -211,11 +215,25 @@ TEST_F(SceneEntityTest, UpdaterKeepsOneRegistrationAndIsMadeOnce) {
     Step();
     EXPECT_EQ(recorder->updates, 2);
 
-    SceneEntityUpdater::DelEntity(entity.get());
     Engine::DestroyImmediate(updater->GameObject());
-    SceneEntityUpdater::AddEntity(entity); // never made a second time
     EXPECT_EQ(SceneEntityUpdater::Instance(), nullptr);
     EXPECT_TRUE(SceneEntityUpdater::IsInstalled());
+    Step(); // nothing ticks the entity now
+    EXPECT_EQ(recorder->updates, 2);
+
+    auto second = std::make_shared<Entity>(); // the next registration makes a new updater
+    second->Enable();
+    SceneEntityUpdater::AddEntity(second);
+    auto replacement = SceneEntityUpdater::Instance();
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_NE(replacement, updater);
+    EXPECT_EQ(replacement->Entities().Count(), 2u); // the earlier registration is kept
+    Step();
+    EXPECT_EQ(recorder->updates, 3);
+
+    SceneEntityUpdater::DelEntity(entity.get());
+    Step();
+    EXPECT_EQ(recorder->updates, 3);
 }
 
 TEST_F(SceneEntityTest, EntityLookupsOnSceneObjects) {

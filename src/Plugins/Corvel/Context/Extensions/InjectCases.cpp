@@ -65,20 +65,27 @@ void InjectCases::InjectByMethods(IContext& context, Engine::Object& target, con
     for (const auto& method : targetType.methods) InjectByMethod(context, target, method);
 }
 
+// A method that would get a null service is not called: its unresolved keys are logged instead.
 void InjectCases::InjectByMethod(IContext& context, Engine::Object& target, const InjectionType::Method& method) {
-    const std::vector<Engine::ObjectPtr> args = ResolveParameters(context, method.parameters);
-    method.invoke(target, args);
+    bool resolved = true;
+    const std::vector<Engine::ObjectPtr> args = ResolveParameters(context, method.parameters, resolved);
+    if (resolved) method.invoke(target, args);
 }
 
 std::vector<Engine::ObjectPtr> InjectCases::ResolveParameters(IContext& context,
-                                                              const std::vector<InjectParameter>& parameters) {
+                                                              const std::vector<InjectParameter>& parameters,
+                                                              bool& resolved) {
+    resolved = true;
     std::vector<Engine::ObjectPtr> args;
     args.reserve(parameters.size());
     for (const auto& parameter : parameters) {
         if (!parameter.key)
             throw Engine::InvalidOperationException("Exprected parameter " + parameter.name + " with [Inject] attribute!");
         Engine::ObjectPtr value = ResolveCases::ResolveValue(context, *parameter.key);
-        if (!value) Engine::Log::Error("Can't resolve parameter with key " + DebugUtils::ConvertToName(*parameter.key));
+        if (!value) {
+            Engine::Log::Error("Can't resolve parameter with key " + DebugUtils::ConvertToName(*parameter.key));
+            resolved = false;
+        }
         args.push_back(std::move(value));
     }
     return args;
@@ -94,7 +101,8 @@ Engine::ObjectPtr InstatiateCases::Instantiate(IContext& context, std::type_inde
 }
 
 Engine::ObjectPtr InstatiateCases::Instantiate(IContext& context, const InjectionType::Constructor& constructor) {
-    const std::vector<Engine::ObjectPtr> args = InjectCases::ResolveParameters(context, constructor.parameters);
+    bool resolved = true; // a constructor still runs, with null for what did not resolve
+    const std::vector<Engine::ObjectPtr> args = InjectCases::ResolveParameters(context, constructor.parameters, resolved);
     return constructor.make(args);
 }
 

@@ -31,9 +31,12 @@ public:
     static void InjectByMethods(IContext& context, Engine::Object& target, const InjectionType& targetType);
     static void InjectByMethod(IContext& context, Engine::Object& target, const InjectionType::Method& method);
 
-    // The arguments of a method or constructor; throws at the first parameter without a key.
+    // The arguments of a method or constructor (null for a key that resolves nowhere, which is
+    // logged; `resolved` tells whether every key resolved); throws at the first parameter without
+    // a key.
     static std::vector<Engine::ObjectPtr> ResolveParameters(IContext& context,
-                                                            const std::vector<InjectParameter>& parameters);
+                                                            const std::vector<InjectParameter>& parameters,
+                                                            bool& resolved);
 
     static bool IsStopType(std::type_index type);
 

@@ -8,9 +8,11 @@
 namespace Corvel::Contexts {
 
 // Reads a value by key from a context and, where the context lacks the key, from its parent
-// chain. The context's own entry answers alone (a value of another type gives null); in the
-// parents, an entry of another type (or null) is passed over. Nobody holding the key gives null,
-// without a log line. The pointer forms throw NullReferenceException for an absent context.
+// chain. The typed forms answer with the first T in the chain, the context's own entry first: an
+// entry of another type (or null) is passed over, the context's own included. The object form
+// answers with the context's own entry whatever it holds, else the first non-null parent entry.
+// Nobody holding the key gives null, without a log line. The pointer forms throw
+// NullReferenceException for an absent context.
 class ResolveCases {
 public:
     ResolveCases() = delete;
@@ -18,7 +20,7 @@ public:
     static Engine::ObjectPtr ResolveValue(const IContext& context, int key) {
         Engine::ObjectPtr value;
         if (context.TryGetValue(key, value)) return value;
-        for (ContextPtr parent = context.Parent(); parent; parent = parent->Parent())
+        for (const IContext* parent = context.Parent().get(); parent; parent = parent->Parent().get())
             if (const Engine::ObjectPtr* found = parent->Values().Find(key); found && *found) return *found;
         return nullptr;
     }
@@ -33,7 +35,7 @@ public:
     template <class T>
     static bool TryResolveValue(const IContext& context, int key, std::shared_ptr<T>& value) {
         if (context.TryGetValue<T>(key, value)) return true;
-        for (ContextPtr parent = context.Parent(); parent; parent = parent->Parent()) {
+        for (const IContext* parent = context.Parent().get(); parent; parent = parent->Parent().get()) {
             value = parent->GetValue<T>(key);
             if (value) return true;
         }

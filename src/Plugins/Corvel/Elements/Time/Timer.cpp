@@ -75,7 +75,7 @@ void Timer::Tick(float deltaTime) {
         OnSecondPassed.Invoke();
     }
     OnTimeChanged.Invoke(float{_currentTime});
-    OnProgressChanged.Invoke(_currentTime / _duration);
+    OnProgressChanged.Invoke(GetProgress());
 }
 
 void Timer::Register(Engine::TypeBuilder<Timer> type) {

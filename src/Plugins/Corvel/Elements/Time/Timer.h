@@ -33,7 +33,8 @@ public:
     void Start() override;
     void Stop() override;
 
-    float GetProgress() const override { return _currentTime / _duration; }
+    // 0 for a zero duration (as Countdown), never NaN.
+    float GetProgress() const override { return _duration == 0.0f ? 0.0f : _currentTime / _duration; }
     void SetProgress(float progress) override;
     float GetTime() const override { return _currentTime; }
     void SetTime(float time) override;

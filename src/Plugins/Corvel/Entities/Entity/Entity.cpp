@@ -145,13 +145,21 @@ bool Entity::DelBehaviour(const BehaviourPtr& behaviour) {
     return true;
 }
 
+// Each removed behaviour leaves as DelBehaviour lets it go (out of the tick lists, then its
+// disable and dispose roles), but one event is raised for them all.
 void Entity::ClearBehaviours() {
     if (_behaviours.Empty()) return;
+    std::vector<BehaviourPtr> removed(_behaviours.begin(), _behaviours.end());
     _behaviours.Clear();
-    // Keep the tick lists equal to the (now empty) set of an enabled entity.
     _updates.Clear();
     _fixedUpdates.Clear();
     _lateUpdates.Clear();
+    for (const BehaviourPtr& behaviour : removed) {
+        if (_enabled)
+            if (auto* disable = dynamic_cast<IEntityDisable*>(behaviour.get())) disable->Disable(*this);
+        if (_initialized)
+            if (auto* dispose = dynamic_cast<IEntityDispose*>(behaviour.get())) dispose->Dispose(*this);
+    }
     _onBehavioursCleared.Invoke(*this);
 }
 

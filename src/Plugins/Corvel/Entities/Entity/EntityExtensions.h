@@ -83,9 +83,12 @@ public:
         if (entity.DelValue(id, removed))
             if (auto behaviour = std::dynamic_pointer_cast<IEntityBehaviour>(removed)) entity.DelBehaviour(behaviour);
     }
-    // A replaced element stays a behaviour.
+    // A replaced element leaves the behaviours (as DelComponent lets it go), the new one joins.
     static void SetComponent(IEntity& entity, int id, const BehaviourPtr& element) {
-        entity.SetValue(id, element);
+        Engine::ObjectPtr previous;
+        entity.SetValue(id, element, previous);
+        if (auto replaced = std::dynamic_pointer_cast<IEntityBehaviour>(previous); replaced && replaced != element)
+            entity.DelBehaviour(replaced);
         entity.AddBehaviour(element);
     }
 

@@ -93,7 +93,7 @@ std::shared_ptr<SceneEntity> SceneEntity::Cast(const IEntity* entity) {
 }
 
 bool SceneEntity::Cast(const std::shared_ptr<IEntity>& entity, std::shared_ptr<SceneEntity>& sceneEntity) {
-    sceneEntity = std::dynamic_pointer_cast<SceneEntity>(entity);
+    sceneEntity = Cast(entity.get());
     return sceneEntity != nullptr;
 }
 

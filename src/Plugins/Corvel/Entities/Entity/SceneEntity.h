@@ -58,7 +58,7 @@ public:
     // The argument when it is a scene entity, else the scene entity owning it, else null.
     static std::shared_ptr<SceneEntity> Cast(const IEntity* entity);
     static std::shared_ptr<SceneEntity> Cast(const std::shared_ptr<IEntity>& entity) { return Cast(entity.get()); }
-    // True only when the argument is itself a scene entity (no lookup of owned entities).
+    // As Cast: true with the scene entity, false with null when there is none.
     static bool Cast(const std::shared_ptr<IEntity>& entity, std::shared_ptr<SceneEntity>& sceneEntity);
 
 protected:

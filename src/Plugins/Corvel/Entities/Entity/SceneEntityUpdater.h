@@ -10,8 +10,9 @@
 namespace Corvel::Entities {
 
 // The one component that ticks every registered entity (instead of one engine tick per scene
-// object). It lives on a hidden scene object kept across loads, made on first use and never made
-// a second time, even after it was destroyed.
+// object). It lives on a hidden scene object kept across loads, made on first use; when that
+// object has been destroyed, the next registration makes a new one, which ticks the entities
+// registered so far.
 class SceneEntityUpdater : public Engine::Component {
 public:
     static constexpr std::string_view OBJECT_NAME = "SceneEntityUpdater";
@@ -20,11 +21,12 @@ public:
     static void AddEntity(const std::shared_ptr<Entity>& entity);
     static void DelEntity(const Entity* entity);
 
-    // The one updater; null before first use and once destroyed.
+    // The one updater; null before first use and while destroyed.
     static std::shared_ptr<SceneEntityUpdater> Instance();
     static bool IsInstalled();
 
-    const TickList<Entity>& Entities() const noexcept { return _entities; }
+    // The registered entities, in registration order.
+    const TickList<Entity>& Entities() const noexcept;
 
 protected:
     void Update() override;
@@ -32,9 +34,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    static SceneEntityUpdater* Reach();
-
-    TickList<Entity> _entities;
+    static void Create();
 };
 
 } // namespace Corvel::Entities
