@@ -36,6 +36,8 @@ protected:
     void OnDisable() override { _playing = false; }
 
 private:
+    std::weak_ptr<const AudioSource> SelfRef() const;
+
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1.0f;
     bool _loop = false;

@@ -21,6 +21,8 @@ struct PlayedSound {
     float volume = 1.0f;
     float volumeScale = 1.0f;
     Engine::Vector3 position = Engine::Vector3::Zero();
+    // The same source, for an output that follows it after the frame (null on no source).
+    std::weak_ptr<const AudioSource> sourceRef;
 };
 
 // The audio output, a runtime service: the listener's position, and (headless) the record of
@@ -37,7 +39,7 @@ public:
     void Record(PlayedSound sound) { _played.push_back(std::move(sound)); }
     // A one-shot of a clip at a point, on no source; a missing clip plays nothing.
     void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Engine::Vector3 position, float volume = 1.0f) {
-        if (clip) Record({PlayKind::OneShot, clip, nullptr, volume, 1.0f, position});
+        if (clip) Record({PlayKind::OneShot, clip, nullptr, volume, 1.0f, position, {}});
     }
 
 private:

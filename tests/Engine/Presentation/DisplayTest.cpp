@@ -5,11 +5,16 @@
 
 #include "GameSourceDir.h"
 
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+
 namespace PresentationTesting {
 
 void DisplayTest::SetUp()
 {
     EngineTesting::EngineTest::SetUp();
+    // No sound card here: the dummy driver takes the sound, unless a test chose another.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     Engine::Presentation::PresenterSettings settings;
     settings.window.width = WIDTH;
     settings.window.height = HEIGHT;
@@ -27,6 +32,26 @@ void DisplayTest::TearDown()
 {
     EngineTesting::EngineTest::TearDown();
     presenter.reset();
+}
+
+std::shared_ptr<Engine::GameObject> DisplayTest::MakeElement(const char* name, const std::shared_ptr<Engine::GameObject>& parent,
+                                                            Engine::Vector2 centre, Engine::Vector2 size)
+{
+    auto object = Engine::GameObject::Create(name);
+    auto rect = object->AddComponent<Engine::RectTransform>();
+    if (parent) rect->SetParent(parent->Transform(), false);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(centre);
+    return object;
+}
+
+std::shared_ptr<Engine::GameObject> DisplayTest::MakeCanvas()
+{
+    auto canvas = MakeElement("Canvas", nullptr, {WIDTH / 2.0f, HEIGHT / 2.0f}, {WIDTH, HEIGHT});
+    canvas->AddComponent<Engine::UI::Canvas>();
+    return canvas;
 }
 
 Engine::Presentation::FrameImage DisplayTest::DrawFrame()

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Math/Color32.h"
+#include "Engine/Math/Vector2.h"
 #include "Engine/Presentation/Presenter.h"
 #include "Support/EngineTest.h"
 
@@ -19,6 +21,12 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // A UI element under `parent` (a rect of the given size, its centre at `centre` from the
+    // parent's bottom left); a canvas filling the window.
+    std::shared_ptr<Engine::GameObject> MakeElement(const char* name, const std::shared_ptr<Engine::GameObject>& parent,
+                                                    Engine::Vector2 centre, Engine::Vector2 size);
+    std::shared_ptr<Engine::GameObject> MakeCanvas();
 
     // Draws the current state and reads it back.
     Engine::Presentation::FrameImage DrawFrame();

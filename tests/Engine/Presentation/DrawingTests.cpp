@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "DisplayTest.h"
+#include "GameSourceDir.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Presentation/SceneRenderer.h"
@@ -11,7 +13,10 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/DebugGui.h"
+#include "Engine/UI/IDebugGui.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -51,28 +56,6 @@ protected:
         renderer->SetSharedMaterial(material);
         return renderer;
     }
-
-    // A UI element under `parent` (a rect of the given size, its centre at `centre` from the
-    // parent's bottom left).
-    std::shared_ptr<GameObject> MakeElement(const char* name, const std::shared_ptr<GameObject>& parent, Vector2 centre,
-                                            Vector2 size)
-    {
-        auto object = GameObject::Create(name);
-        auto rect = object->AddComponent<RectTransform>();
-        if (parent) rect->SetParent(parent->Transform(), false);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(centre);
-        return object;
-    }
-
-    std::shared_ptr<GameObject> MakeCanvas()
-    {
-        auto canvas = MakeElement("Canvas", nullptr, {WIDTH / 2.0f, HEIGHT / 2.0f}, {WIDTH, HEIGHT});
-        canvas->AddComponent<UI::Canvas>();
-        return canvas;
-    }
 };
 
 // The scene and its UI come back from the frame with their colours at their places: the lit red
@@ -109,6 +92,66 @@ TEST_F(DrawingTest, ReadBackShowsTheBoxAtTheViewCentreAndTheTextOnItsImage)
     EXPECT_GT(white, 600);
     EXPECT_GT(blue, 4000);
     EXPECT_EQ(other, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A picture file that is not there warns once, naming the file, and its image draws nothing; a
+// plain image beside it still draws.
+TEST_F(DrawingTest, AMissingPictureWarnsOnceAndItsImageDrawsNothing)
+{
+    MakeCamera();
+    auto canvas = MakeCanvas();
+    auto missing = MakeElement("Missing", canvas, {100, 100}, {100, 100});
+    auto image = missing->AddComponent<UI::Image>();
+    image->SetSprite(std::make_shared<Sprite>("Missing", "Sprites/Missing.png"));
+    MakeElement("Plain", canvas, {300, 100}, {100, 100})->AddComponent<UI::Image>()->SetColor(Color::Green());
+    Step();
+    DrawFrame();
+    const auto frame = DrawFrame();
+    EXPECT_TRUE(Near(frame.At(100, 100), GREY_BACKGROUND));
+    EXPECT_TRUE(Near(frame.At(300, 100), Color32{0, 255, 0, 255}));
+    const std::string warning = "Image file '" + std::string(GAME_SOURCE_DIR) +
+                                "/assets/Sprites/Missing.png' is missing or does not read: it is not drawn";
+    EXPECT_EQ(log->Messages(LogLevel::Warning), std::vector<std::string>{warning});
+}
+
+} // namespace
+
+namespace {
+
+// A debug window of the GUI pass is drawn through Dear ImGui over the scene; outside a presenter
+// frame the same calls draw nothing and press nothing.
+TEST_F(DrawingTest, DebugWindowsDrawThroughTheDebugGui)
+{
+    MakeCamera();
+    bool pressed = true;
+    struct Menu {
+        bool* pressed;
+        void Draw(UI::IDebugGui& gui)
+        {
+            Rect rect{20, 20, 200, 120};
+            gui.BeginWindow(7, rect, "Cheats");
+            gui.Label("Добавить монеты");
+            *pressed = gui.Button("Add");
+            gui.EndWindow();
+        }
+    } menu{&pressed};
+    UI::DebugGui::Current().OnGui.Subscribe(Action<UI::IDebugGui&>::Bind<&Menu::Draw>(&menu));
+    Step();
+    EXPECT_FALSE(pressed);
+    EXPECT_TRUE(Near(DrawFrame().At(100, HEIGHT - 80), GREY_BACKGROUND));
+
+    ASSERT_TRUE(presenter->Frame(FIXED_STEP, false));
+    const auto frame = presenter->ReadFrame();
+    SaveScreenshot(frame, "debug-window");
+    EXPECT_FALSE(pressed);
+    // Inside the window (y from the bottom): ImGui's window background, not the scene's.
+    EXPECT_FALSE(Near(frame.At(100, HEIGHT - 80), GREY_BACKGROUND, 4));
+    EXPECT_TRUE(Near(frame.At(400, 100), GREY_BACKGROUND));
+    UI::DebugGui::Current().OnGui.Unsubscribe(Action<UI::IDebugGui&>::Bind<&Menu::Draw>(&menu));
 }
 
 } // namespace
