@@ -6,6 +6,7 @@
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Configs/CampBuildingConfigService.h"
 #include "Game/Configs/HeroPrefabConfigs.h"
+#include "Game/Configs/ItemViewRarityConfig.h"
 #include "Game/Gameplay/Player/Weapon/ProjectileVfxConfig.h"
 
 namespace Game::Meta {
@@ -25,6 +26,8 @@ public:
     // The hit effect of each surface kind, read by ray shots.
     std::shared_ptr<Gameplay::ProjectileVfxConfig> ProjectileVfxConfig;
     std::shared_ptr<Meta::ItemConfigService> ItemConfigService;
+    // The rarity and enough / not-enough colours of the item screens.
+    std::shared_ptr<Gameplay::ItemViewRarityConfig> ItemViewRarityConfig;
     std::shared_ptr<Meta::KitRarityProvider> KitRarityProvider;
     std::shared_ptr<Meta::CraftingReceiptConfigsService> CraftingReceiptConfigsService;
 

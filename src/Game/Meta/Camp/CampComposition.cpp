@@ -12,6 +12,9 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/_Dev/CheckPoints/CheckPointSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeInstaller.h"
+#include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeSaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContextInstaller.h"
 #include "Game/Meta/Camp/CampDeactivatedDialogSaver.h"
 #include "Game/Meta/Camp/CampListenerInstaller.h"
@@ -21,13 +24,16 @@
 #include "Game/Meta/Camp/DEBUG_SaveLoader.h"
 #include "Game/Meta/Camp/FinishGameContextInstaller.h"
 #include "Game/Meta/Camp/GameSaveInstaller.h"
+#include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
+#include "Game/Meta/Notes/NotesSaveLoader.h"
 #include "Game/Meta/Quests/GlobalQuest.h"
 #include "Game/Meta/Quests/GlobalQuestsSaveLoader.h"
 #include "Game/Meta/Quests/LocationQuestConfig.h"
 #include "Game/Meta/Quests/SubQuest.h"
 #include "Game/Meta/Quests/SubQuestConfig.h"
 #include "Game/Meta/WorldMap/DailyHardCurrencySaveLoader.h"
+#include "Game/Utils/P.h"
 #include "Modules/SaveSystem/Time/TimeSaveLoader.h"
 
 namespace Game::Meta {
@@ -105,15 +111,20 @@ void CampSaveInstaller::Install(IContext&) {
     auto manager = GameSaveManager();
     if (!manager) return;
     // The building levels go first: their rewards must be in place before the records below.
+    manager->AddSaveLoader(std::make_shared<BuildingUpgradeSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<CampStorageInventorySaveLoader>());
 }
 
 void GameSaveInstaller::Install(IContext&) {
     auto manager = GameSaveManager();
     if (!manager) return;
     manager->AddSaveLoader(std::make_shared<::App::GameInfoSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<CampDialogDataSaveLoader>());
     manager->AddSaveLoader(std::make_shared<GlobalQuestsSaveLoader>());
     manager->AddSaveLoader(std::make_shared<Gameplay::CheckPoints::CheckPointSaveLoader>());
     manager->AddSaveLoader(std::make_shared<Modules::SaveSystem::TimeSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<PlayerInventorySaveLoader>());
+    manager->AddSaveLoader(std::make_shared<NotesSaveLoader>());
     manager->AddSaveLoader(std::make_shared<HeroUpgrades::HeroesSaveLoader>());
     manager->AddSaveLoader(std::make_shared<DailyHardCurrencySaveLoader>());
 }
@@ -192,6 +203,13 @@ void CampUncompleteRelatedQuestInstaller::OnStartGame() {
     if (!global->TryGetCurrentQuest(current) || !current || !current->Config()) return;
     const auto& related = current->Config()->RelatedSubQuests;
     if (related.empty()) return;
+    // Resetting the current sub-quest itself would undo the player's progress on every visit.
+    for (const auto& config : related)
+        if (config && config->Id == current->Config()->Id) {
+            Game::P::LogWarning("The sub-quest '" + config->Id +
+                                "' is among its own related sub-quests: they are not reset, or every camp visit would undo its progress.");
+            return;
+        }
     for (const auto& config : related)
         if (config) manager->UncompleteSubQuest(config->Id);
     const auto& first = related.front();
@@ -234,7 +252,5 @@ static const Engine::TypeRegistration<CampListenerInstaller> s_listenerInstaller
 static const Engine::TypeRegistration<CampUncompleteRelatedQuestInstaller> s_relatedQuests{
     "Game::Meta::CampUncompleteRelatedQuestInstaller"};
 static const Engine::TypeRegistration<CampDeactivatedDialogSaver> s_dialogSaver{"Game::Meta::CampDeactivatedDialogSaver"};
-static const Engine::TypeRegistration<CampHudView> s_hudView{"Game::Meta::CampHudView"};
-static const Engine::TypeRegistration<CampNavigationView> s_navigationView{"Game::Meta::CampNavigationView"};
 
 } // namespace Game::Meta

@@ -44,7 +44,6 @@ static const Engine::TypeRegistration<Game::Utils::SerializedDictionary<std::str
 static const Engine::TypeRegistration<Registry<std::weak_ptr<CampBuilding>>> s_buildingsBase{
     "Game::Meta::IQuestInteractiveObjectsService<std::weak_ptr<Game::Meta::CampBuilding>>"};
 static const Engine::TypeRegistration<CheckCampBuildingLevelService> s_buildings{"Game::Meta::CheckCampBuildingLevelService"};
-static const Engine::TypeRegistration<CampBuilding> s_campBuilding{"Game::Meta::CampBuilding"};
 
 static const Engine::TypeRegistration<ITaskCompleter> s_taskCompleter{"Game::Meta::ITaskCompleter"};
 static const Engine::TypeRegistration<Game::Utils::SerializedDictionary<std::string, std::weak_ptr<ITaskCompleter>>> s_tasksDictionary{

@@ -17,7 +17,12 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
+#include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeSaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
+#include "Game/Meta/Notes/NotesSaveLoader.h"
 #include "Game/Meta/Camp/CampContextInstaller.h"
 #include "Game/Meta/Camp/CampListenerInstaller.h"
 #include "Game/Meta/Camp/GameSaveInstaller.h"
@@ -146,10 +151,12 @@ TEST_F(CampCompositionTest, AValueAlreadyInTheCampContextIsKept)
 
 TEST_F(CampCompositionTest, GameSaveLoadersComeInTheirFixedOrderOncePerScene)
 {
+    // The nine gameplay records, then the camp's (each later camp loader at its own place).
     const std::vector<std::string> expected{
-        NameOf<App::GameInfoSaveLoader>(), NameOf<GlobalQuestsSaveLoader>(),
+        NameOf<App::GameInfoSaveLoader>(), NameOf<CampDialogDataSaveLoader>(), NameOf<GlobalQuestsSaveLoader>(),
         NameOf<Game::Gameplay::CheckPoints::CheckPointSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
-        NameOf<HeroUpgrades::HeroesSaveLoader>(), NameOf<DailyHardCurrencySaveLoader>()};
+        NameOf<PlayerInventorySaveLoader>(), NameOf<NotesSaveLoader>(), NameOf<HeroUpgrades::HeroesSaveLoader>(),
+        NameOf<DailyHardCurrencySaveLoader>(), NameOf<BuildingUpgradeSaveLoader>(), NameOf<CampStorageInventorySaveLoader>()};
     Corvel::Contexts::Context gameplay, camp;
     GameSaveInstaller{}.Install(gameplay);
     CampSaveInstaller{}.Install(camp);

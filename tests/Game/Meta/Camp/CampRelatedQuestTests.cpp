@@ -48,6 +48,27 @@ TEST_F(CampRelatedQuestTest, ACurrentSubQuestWithRelatedOnesRestartsTheLineFromT
     EXPECT_EQ(Saves(), 1);
 }
 
+TEST_F(CampRelatedQuestTest, ASubQuestRelatedToItselfIsLeftAsItIsWithAWarning)
+{
+    auto a = Sub("A", {Location("a1")});
+    auto c = Sub("C", {Location("c1"), Location("c2")});
+    c->RelatedSubQuests = {a, c};
+    BuildScene({Global("G", {a, c})});
+    StartScene();
+    StartGame();
+    Manager().StartFromSubQuest("C");
+    log->Clear();
+
+    CampUncompleteRelatedQuestInstaller{}.OnStartGame();
+
+    EXPECT_EQ(SubOf("A")->State(), QuestState::Completed);
+    EXPECT_EQ(SubOf("C")->State(), QuestState::Started);
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning,
+                              "The sub-quest 'C' is among its own related sub-quests: they are not reset, or every camp visit would undo its progress."));
+    c->RelatedSubQuests.clear(); // the configuration held itself
+}
+
 TEST_F(CampRelatedQuestTest, NothingHappensWithoutRelatedSubQuestsOrAQuestLine)
 {
     CampUncompleteRelatedQuestInstaller{}.OnStartGame(); // no gameplay context at all

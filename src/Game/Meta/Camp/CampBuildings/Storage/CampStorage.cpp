@@ -3,6 +3,7 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageDebug.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInitializer.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInstaller.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
@@ -13,6 +14,7 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Inventory/Items/StackableComponent.h"
 #include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"
+#include "Game/Utils/P.h"
 
 namespace Game::Meta {
 
@@ -36,7 +38,9 @@ InventoryPtr PlayerInventory() {
 // --- the storage and its systems
 
 void CampStorageInstaller::Install(Corvel::Contexts::IContext& context) {
-    CampContextAPI::AddStorage(context, std::make_shared<Inventory>(true));
+    _campStorageInventory = std::make_shared<Inventory>(true);
+    CampContextAPI::AddStorage(context, _campStorageInventory);
+    CampContextAPI::AddStorageView(context, _view.lock());
     context.AddSystem<CampStorageMaxValueObserver>();
     context.AddSystem<CampStorageSaveController>();
 }
@@ -56,18 +60,46 @@ void CampStorageMaxValueObserver::OnItemAdded(InventoryItemPtr item) {
     if (auto stack = item->GetComponent<StackableComponent>()) stack->SetMaxCount(Inventory::INFINITY_STACK);
 }
 
+CampStorageSaveController::~CampStorageSaveController() { Unsubscribe(); }
+
 void CampStorageSaveController::Init(Corvel::Contexts::IContext& context) {
-    _storage = CampContextAPI::GetStorage(context);
-    if (_storage) _storage->OnCountChanged.Subscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
+    Unsubscribe();
+    _campStorage = CampContextAPI::GetStorage(context);
+    if (_campStorage) _campStorage->OnCountChanged.Subscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
 }
 
-void CampStorageSaveController::Dispose(Corvel::Contexts::IContext&) {
-    if (_storage) _storage->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
-    _storage = nullptr;
+void CampStorageSaveController::Disable(Corvel::Contexts::IContext&) { Unsubscribe(); }
+
+void CampStorageSaveController::Unsubscribe() {
+    if (_campStorage) _campStorage->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&CampStorageSaveController::OnCountChanged>(this));
+    _campStorage = nullptr;
 }
 
 void CampStorageSaveController::OnCountChanged(int) {
-    if (_storage && !_storage->IsLoadingData()) App::SaveSystem::AppSaver::Save();
+    if (_campStorage && !_campStorage->IsLoadingData()) App::SaveSystem::AppSaver::Save();
+}
+
+void CampStorageInitializer::Init(Corvel::Contexts::IContext&) { Game::P::Log("Init"); }
+
+void CampStorageDebug::Init(Corvel::Contexts::IContext& context) {
+    _inventory = CampContextAPI::GetStorage(context);
+    if (_inventory && _useDebug && _itemsList) _inventory->AddItems(*_itemsList);
+}
+
+void CampStorageDebug::AddItem(const InventoryItemConfig& config) { AddItems(config, 1); }
+
+void CampStorageDebug::AddItems(const InventoryItemConfig& config, int count) {
+    if (_inventory) _inventory->AddItems(config.InstantiateItem(), count);
+}
+
+void CampStorageDebug::RemoveItem(const InventoryItemConfig& config) {
+    if (_inventory) _inventory->RemovePrototypeItem(config.InstantiateItem());
+}
+
+void CampStorageDebug::ConsumeItem(const InventoryItemConfig& config) {
+    InventoryItemPtr entry;
+    if (!_inventory || !_inventory->TryGetLastItem(config.InstantiateItem(), entry)) return;
+    if (entry->HasFlags(InventoryItemFlags::Consumable)) _inventory->ConsumeItem(entry);
 }
 
 void CampTransferListener::OnStartGame() {
@@ -121,5 +153,7 @@ static const Engine::TypeRegistration<CampStorageInventoryData> s_storageData{"G
 }};
 static const Engine::TypeRegistration<CampStorageInstaller> s_installer{"Game::Meta::CampStorageInstaller"};
 static const Engine::TypeRegistration<CampTransferListener> s_listener{"Game::Meta::CampTransferListener"};
+static const Engine::TypeRegistration<CampStorageInitializer> s_initializer{"Game::Meta::CampStorageInitializer"};
+static const Engine::TypeRegistration<CampStorageDebug> s_debug{"Game::Meta::CampStorageDebug"};
 
 } // namespace Game::Meta
