@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/JsonSerializer.h"
+#include "Game/Configs/CampBuildingConfig.h"
+#include "GameSourceDir.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeReward.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceService.h"
 #include "Game/Meta/Camp/CampBuildings/Common/InventoryUpgradeReward.h"
@@ -296,6 +300,38 @@ TEST_F(BuildingUpgradeTest, RewardsAreNamedByTheirKindInTheData)
     EXPECT_EQ(rewards[1]->GetMetaData(1).Title, "UI.Storage");
     EXPECT_TRUE(rewards[2]->GetMetaData(1).IsHide);
     EXPECT_EQ(config->LevelConditions[0].PlayerLevel, 2);
+}
+
+TEST_F(BuildingUpgradeTest, TheFiveBuildingsDataLoadsWithItsMaterialsAndRewards)
+{
+    Engine::AssetDatabase assets(std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+    std::vector<std::string> ids;
+    for (const std::string name : {"Storage", "Armory", "Infirmary", "Workshop", "Car"}) {
+        auto upgrade = assets.Load<BuildingUpgradeConfig>("Configs/Camp/" + name + "UpgradeConfig.json");
+        auto building = assets.Load<Game::Gameplay::CampBuildingConfig>("Configs/Camp/" + name + "BuildingConfig.json");
+        ASSERT_NE(upgrade, nullptr) << name;
+        ASSERT_NE(building, nullptr) << name;
+        EXPECT_EQ(building->Title, "CampPlaceType." + name);
+        ids.push_back(upgrade->Id);
+        ASSERT_GE(upgrade->MaxLevel(), 1) << name;
+        for (const auto& level : upgrade->LevelConditions) {
+            EXPECT_GT(level.UpgradeDuration, 0.0f) << name;
+            EXPECT_FALSE(level.UpgradeRewards.empty()) << name;
+            for (const auto& material : level.MaterialConditions) {
+                ASSERT_NE(material.Loot.ItemConfig, nullptr) << name;
+                EXPECT_TRUE(material.Loot.ItemConfig->Item()->HasFlags(InventoryItemFlags::Stackable)) << name;
+                EXPECT_GT(material.Loot.Count, 0) << name;
+            }
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"Storage", "Armory", "Infirmary", "Workshop", "Car"}));
+    auto storage = assets.Load<BuildingUpgradeConfig>("Configs/Camp/StorageUpgradeConfig.json");
+    auto bag = std::dynamic_pointer_cast<InventoryUpgradeReward>(storage->LevelConditions[0].UpgradeRewards[0]);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->InventorySize, 12);
+    // Every building shares one asset per material.
+    EXPECT_EQ(storage->LevelConditions[0].MaterialConditions[0].Loot.ItemConfig,
+              assets.Load<InventoryItemConfig>("Configs/Camp/Materials/Wood.json"));
 }
 
 } // namespace

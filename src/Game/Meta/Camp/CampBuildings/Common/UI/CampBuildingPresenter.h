@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Engine/Core/Component.h"
@@ -72,6 +73,8 @@ private:
     std::shared_ptr<Gameplay::CampBuildingConfigService> _configService;
     std::weak_ptr<CampBuildingUpgradePresenter> _upgradePresenter;
     std::weak_ptr<CampHudViewPresenter> _campHudViewPresenter;
+    // The whole seconds the upgrade text shows; -1 when it shows none.
+    std::int64_t _shownSeconds = -1;
     // The building and view that Init subscribed to, so a later rewiring still unsubscribes.
     std::weak_ptr<Meta::CampBuilding> _subscribedBuilding;
     std::weak_ptr<Modules::BaseUI::SimpleButton> _subscribedAds;

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "Engine/Core/Exceptions.h"
@@ -220,7 +222,13 @@ void CampBuildingPresenter::OnUpgradeTimeProgressChanged(float progress) {
         SetObjectActive(view.UpgradeButton(), false);
     }
     view.SetProgress(progress);
-    view.SetUpgradeText(UIUseCases::GetLocalizeFormatTime(Building().TimerComponent()->GetTime()));
+    // The text shows whole seconds: it is rebuilt only when they change, so a running build
+    // makes no text each frame.
+    const float remaining = Building().TimerComponent()->GetTime();
+    const std::int64_t shown = std::llround(static_cast<double>(remaining) * 1000.0) / 1000;
+    if (shown == _shownSeconds) return;
+    _shownSeconds = shown;
+    view.SetUpgradeText(UIUseCases::GetLocalizeFormatTime(remaining));
 }
 
 void CampBuildingPresenter::OnUpgradeButtonClicked() {
@@ -258,6 +266,7 @@ void CampBuildingPresenter::OnUpgradeCompleted() {
     CampBuildingView& view = View();
     SetObjectActive(view.AdsButton(), false);
     view.SetUpgradeText(std::string());
+    _shownSeconds = -1;
     view.ActivateCompletedView(true);
     Save();
 }
