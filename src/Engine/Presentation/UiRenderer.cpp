@@ -109,8 +109,11 @@ void UiRenderer::CollectCanvases()
             visit(visit, *root);
         }
     }
-    std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By sorting order, ties kept in hierarchy order; an insertion sort, since the standard stable
+    // sort takes a buffer on every call and there are few canvases.
+    for (std::size_t i = 1; i < _sortedCanvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && _sortedCanvases[j - 1].first > _sortedCanvases[j].first; --j)
+            std::swap(_sortedCanvases[j - 1], _sortedCanvases[j]);
     _canvases.clear();
     for (const auto& [order, object] : _sortedCanvases) _canvases.push_back(object);
 }

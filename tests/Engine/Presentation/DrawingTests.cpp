@@ -4,6 +4,7 @@
 
 #include "DisplayTest.h"
 #include "GameSourceDir.h"
+#include "Support/AllocationCounter.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
@@ -152,6 +153,32 @@ TEST_F(DrawingTest, DebugWindowsDrawThroughTheDebugGui)
     EXPECT_FALSE(Near(frame.At(100, HEIGHT - 80), GREY_BACKGROUND, 4));
     EXPECT_TRUE(Near(frame.At(400, 100), GREY_BACKGROUND));
     UI::DebugGui::Current().OnGui.Unsubscribe(Action<UI::IDebugGui&>::Bind<&Menu::Draw>(&menu));
+}
+
+} // namespace
+
+namespace {
+
+// Once the meshes and glyphs are uploaded, drawing a frame of meshes, images and texts allocates
+// nothing.
+TEST_F(DrawingTest, DrawingAllocatesNothingOnceWarm)
+{
+    MakeCamera();
+    for (int i = 0; i < 50; ++i)
+        MakeMesh("Thing", i % 2 ? MeshShape::Box : MeshShape::Sphere, Color::Green(), {i * 0.2f - 5, 0, 3});
+    auto canvas = MakeCanvas();
+    auto panel = MakeElement("Panel", canvas, {200, 200}, {300, 100});
+    panel->AddComponent<UI::Image>()->SetColor(Color::Blue());
+    auto label = MakeElement("Label", panel, {150, 50}, {280, 90})->AddComponent<UI::Text>();
+    label->SetText("Patrons <color=#FFCC00>30</color> / 90, wrapped over a second line");
+    label->SetFontSize(24);
+    Step();
+    for (int i = 0; i < 3; ++i) presenter->Draw();
+    const long before = TestSupport::AllocationCounter::Total();
+    for (int i = 0; i < 10; ++i) presenter->Draw();
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
+    EXPECT_EQ(presenter->Scene().DrawnRenderers(), 50);
+    EXPECT_EQ(presenter->Scene().DrawCalls(), 2); // one per mesh
 }
 
 } // namespace
