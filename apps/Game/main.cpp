@@ -1,9 +1,16 @@
+#include <charconv>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/AssetDatabase.h"
@@ -21,6 +28,36 @@
 namespace {
 
 constexpr const char* SAVE_SETTINGS_FILE = "Configs/SaveLoadSettings.json";
+// The longest frame the flags take, in seconds; a longer one is a typo, and the engine would
+// not catch it up anyway.
+constexpr double MAXIMUM_DT = 1.0;
+
+// The whole text as a number, or nothing (leading spaces, trailing text and "nan" refused).
+std::optional<double> ParseNumber(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || std::isnan(value)) return std::nullopt;
+    return value;
+}
+
+std::string CheckFrames(std::string& text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument)
+        return "'" + text + "' is not a number";
+    if (error == std::errc::result_out_of_range || value < 0 || value > std::numeric_limits<int>::max())
+        return fmt::format("{0} is out of range: frames are 0 to {1}", text, std::numeric_limits<int>::max());
+    return {};
+}
+
+std::string CheckDt(std::string& text) {
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) return "'" + text + "' is not a number";
+    if (!std::isfinite(*value) || !(*value > 0.0) || *value > MAXIMUM_DT)
+        return fmt::format("{0} is out of range: a frame is more than 0 and at most {1} s", text, MAXIMUM_DT);
+    return {};
+}
 
 // The project settings the scenes rely on: layer and navigation area names, quality levels and
 // the save key. A missing or bad file is logged by its loader and the engine keeps its defaults;
@@ -111,8 +148,10 @@ int main(int argc, char** argv) {
     int frames = 600;
     double dt = 1.0 / 60.0;
     app.add_option("--assets", assets, "Folder of the game's data files")->capture_default_str();
-    app.add_option("--frames", frames, "Frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
-    app.add_option("--dt", dt, "Seconds per frame")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--frames", frames, "Frames to run")->check(CLI::Validator(CheckFrames, "0 and up"))->capture_default_str();
+    app.add_option("--dt", dt, "Seconds per frame (at most 1)")
+        ->check(CLI::Validator(CheckDt, "above 0, at most 1"))
+        ->capture_default_str();
     app.add_flag("--headless", display.headless, "Run without a window even where a display is present");
     app.add_option("--width", display.window.width, "Window width in pixels")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--height", display.window.height, "Window height in pixels")->check(CLI::PositiveNumber)->capture_default_str();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/RuntimeData.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Layers.h"
 #include "Engine/Scene/Scene.h"
@@ -420,10 +422,12 @@ void Runtime::Detach(GameObject& object) {
     else if (object._scene != nullptr)
         list = &object._scene->_roots;
     if (list != nullptr) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == &object; });
-        if (it != list->end()) {
+        // From the back: a hierarchy detaches its children last first, and a scene's teardown
+        // keeps its next root at the back, so each erase moves nothing.
+        auto it = std::find_if(list->rbegin(), list->rend(), [&](const auto& o) { return o.get() == &object; });
+        if (it != list->rend()) {
             d.graveyard.push_back(std::move(*it));
-            list->erase(it);
+            list->erase(std::next(it).base());
         }
     }
     t._parent = nullptr;
@@ -543,11 +547,16 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::DestroyAllIn(Scene& scene) {
-    // Roots made by destroy steps in this scene go too; a bound keeps a runaway spawner finite.
-    for (std::size_t guard = 0; !scene._roots.empty() && guard < 1000000; ++guard) {
-        std::shared_ptr<GameObject> root = scene._roots.front();
+    // In order, first root first, taken from the back of the reversed list so that removing
+    // each is constant time. Roots made by destroy steps in this scene go too (next, as they
+    // land at the back); a bound keeps a runaway spawner finite.
+    auto& roots = scene._roots;
+    std::reverse(roots.begin(), roots.end());
+    const std::size_t bound = roots.size() + 1000000;
+    for (std::size_t guard = 0; !roots.empty() && guard < bound; ++guard) {
+        std::shared_ptr<GameObject> root = roots.back();
         DestroyObjectNow(*root);
-        if (!scene._roots.empty() && scene._roots.front() == root) scene._roots.erase(scene._roots.begin());
+        if (!roots.empty() && roots.back() == root) roots.pop_back();
     }
     ReleaseGraveyard();
 }
@@ -651,7 +660,7 @@ void Runtime::Step(float deltaTime) {
 
     // 1. Fixed steps from the scaled time accumulated.
     if (t.fixedDeltaTime > 0.0f) {
-        t.accumulator += t.deltaTime;
+        t.accumulator = std::min(t.accumulator + t.deltaTime, std::max(Time::MAXIMUM_CATCH_UP, double{t.fixedDeltaTime}));
         while (t.fixedDeltaTime > 0.0f) {
             const double step = t.fixedDeltaTime;
             // Sums of float deltas fall a hair short of a whole step; a step within 1e-5 of one counts.

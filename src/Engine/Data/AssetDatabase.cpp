@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Data/DataError.h"
+#include "Engine/Data/JsonDocumentParser.h"
 #include "Engine/Data/ReadContext.h"
 
 namespace Engine {
@@ -35,26 +36,11 @@ Json AssetDatabase::ParseOrThrow(const std::string& path) {
     if (!normal) throw DataError(fmt::format("Data error in {0}: the path leaves the assets folder", DisplayName(path)));
     std::optional<std::string> text = _files ? _files->ReadText(*normal) : std::nullopt;
     if (!text) throw DataError(fmt::format("Data error in {0}: file not found", DisplayName(*normal)));
-    try {
-        Json document = Json::parse(*text);
-        // Walked without recursion: copies and reads of the document recurse, so its depth is
-        // bounded before anything else touches it.
-        std::vector<std::pair<const Json*, std::size_t>> pending{{&document, 1}};
-        while (!pending.empty()) {
-            auto [node, depth] = pending.back();
-            pending.pop_back();
-            if (depth > MAX_DOCUMENT_DEPTH)
-                throw DataError(fmt::format("Data error in {0}: the data is nested too deeply", DisplayName(*normal)));
-            if (node->is_structured())
-                for (const Json& child : *node) pending.emplace_back(&child, depth + 1);
-        }
-        return document;
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        throw DataError(fmt::format("Data error in {0}: malformed JSON ({1})", DisplayName(*normal), what));
-    }
+    Json document;
+    std::string error;
+    if (!JsonDocumentParser::Parse(*text, document, error, MAX_DOCUMENT_DEPTH))
+        throw DataError(fmt::format("Data error in {0}: {1}", DisplayName(*normal), error));
+    return document;
 }
 
 std::optional<Json> AssetDatabase::ReadDocument(std::string_view path) {

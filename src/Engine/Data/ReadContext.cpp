@@ -6,6 +6,7 @@
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/DataError.h"
+#include "Engine/Data/JsonDocumentParser.h"
 #include "Engine/Data/ReadPathScope.h"
 #include "Engine/Data/TypeRegistry.h"
 
@@ -50,7 +51,11 @@ void ReadContext::ReadFields(const TypeInfo& info, void* self, const Json& objec
         auto it = object.find(field.name);
         if (it == object.end()) continue; // absent: the code default stays
         ReadPathScope scope(*this, field.name);
-        field.read(self, *it, *this);
+        try {
+            field.read(self, *it, *this);
+        } catch (const Json::exception& e) {
+            Fail(JsonDocumentParser::LibraryMessage(e));
+        }
     }
     if (info.afterRead || info.afterReadIn || info.afterLoad) _hooks.push_back({&info, self});
 }
@@ -111,12 +116,21 @@ void ReadContext::ResolveRefs() {
 void ReadContext::RunHooks() {
     const auto hooks = std::move(_hooks);
     _hooks.clear();
-    for (const Hook& hook : hooks) {
-        if (hook.info->afterReadIn) hook.info->afterReadIn(hook.self, *this);
-        if (hook.info->afterRead) hook.info->afterRead(hook.self);
+    // A hook that reads a raw JSON field the wrong way makes a data error, not a crash.
+    const Hook* running = nullptr;
+    try {
+        for (const Hook& hook : hooks) {
+            running = &hook;
+            if (hook.info->afterReadIn) hook.info->afterReadIn(hook.self, *this);
+            if (hook.info->afterRead) hook.info->afterRead(hook.self);
+        }
+        for (const Hook& hook : hooks) {
+            running = &hook;
+            if (hook.info->afterLoad) hook.info->afterLoad(hook.self);
+        }
+    } catch (const Json::exception& e) {
+        FailAt({}, fmt::format("an object of type '{0}' holds bad data: {1}", running->info->name, JsonDocumentParser::LibraryMessage(e)));
     }
-    for (const Hook& hook : hooks)
-        if (hook.info->afterLoad) hook.info->afterLoad(hook.self);
 }
 
 void ReadContext::Finish() {

@@ -1,5 +1,6 @@
 #include "Engine/Files/FileSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -12,12 +13,14 @@
 #include <system_error>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Files/DataFolderLock.h"
 #include "Engine/Tasks/BackgroundWorker.h"
 #include "Engine/Tasks/MainLoopQueue.h"
 
@@ -31,6 +34,7 @@ const char* const APP_FOLDER = "Corvel";
 struct FileState {
     std::optional<std::string> dataPath;
     std::atomic<FileWriteStep> failingStep{FileWriteStep::None};
+    std::uint64_t writesAsked = 0;
     std::mutex pendingMutex;
     std::condition_variable pendingDone;
     std::unordered_map<std::string, int> pendingByPath;
@@ -104,7 +108,9 @@ FileResult Replace(const std::string& path, const Bytes& data, FileWriteStep fai
     auto Injected = [failing](FileWriteStep step) { return failing == step; };
     const fs::path target(path);
     const fs::path folder = target.parent_path();
-    const std::string temp = path + ".tmp";
+    // Unique to this process: two processes replacing one file never share a temporary file,
+    // and a stale one left by another never blocks this write.
+    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
     auto fail = [&](std::string step, const std::string& reason) {
         ::unlink(temp.c_str());
         return FileResult{false, "Could not write " + path + " (" + step + "): " + reason};
@@ -237,6 +243,30 @@ bool FileSystem::Exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+FileSystem::EntryKind FileSystem::KindOf(const std::string& path) {
+    WaitForPath(PathKey(path));
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        // A dangling link or an entry this process may not look at still takes the name.
+        const fs::file_status link = fs::symlink_status(path, ec);
+        return fs::exists(link) ? EntryKind::Other : EntryKind::None;
+    }
+    if (fs::is_regular_file(status)) return EntryKind::File;
+    if (fs::is_directory(status)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+std::vector<std::string> FileSystem::FileNamesIn(const std::string& folder) {
+    WaitForPendingOperations();
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool FileSystem::Delete(const std::string& path) {
     WaitForPath(PathKey(path));
     std::error_code ec;
@@ -285,6 +315,7 @@ AsyncResultPtr<FileReadResult> FileSystem::ReadAllBytesAsync(std::string path) {
 }
 
 AsyncResultPtr<FileResult> FileSystem::WriteAllBytesAsync(std::string path, Bytes data) {
+    ++State().writesAsked;
     return Schedule<FileResult>(std::move(path),
                                 [data = std::move(data), failing = State().failingStep.load()](const std::string& p) {
                                     return Replace(p, data, failing);
@@ -304,10 +335,14 @@ void FileSystem::WaitForPendingOperations() { Worker().WaitIdle(); }
 
 void FileSystem::SetFailingWriteStep(FileWriteStep step) { State().failingStep.store(step); }
 
+std::uint64_t FileSystem::WritesAsked() { return State().writesAsked; }
+
 void FileSystem::Reset() {
     WaitForPendingOperations();
+    DataFolderLock::ReleaseAll();
     State().dataPath.reset();
     State().failingStep.store(FileWriteStep::None);
+    State().writesAsked = 0;
 }
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Files/FileResult.h"
 #include "Engine/Tasks/AsyncResult.h"
@@ -17,6 +19,7 @@ enum class FileWriteStep { None, Open, Write, Sync, Rename };
 // loop (MainLoopQueue::Main), where a failure is also logged as an error. A write replaces the
 // file in one indivisible step: a temporary file in the same folder, flushed and synced, is
 // renamed over the old one and the folder is synced; a failed write leaves the old file whole.
+// The temporary file is "<file>.<process id>.tmp", so processes sharing a folder never collide.
 // Main thread only, except where said.
 class FileSystem {
 public:
@@ -31,6 +34,12 @@ public:
     // Both wait for queued operations on the same path first, so they see the file as the
     // operations asked for before them leave it.
     static bool Exists(const std::string& path);
+    // What the path names; waits like Exists. Other: a link to nothing, a device, a socket.
+    enum class EntryKind { None, File, Folder, Other };
+    static EntryKind KindOf(const std::string& path);
+    // The names of the regular files in a folder, sorted; empty when there is none. Waits for
+    // every queued operation first.
+    static std::vector<std::string> FileNamesIn(const std::string& folder);
     // True when a file was removed; false when there was none, or on an error (logged).
     static bool Delete(const std::string& path);
 
@@ -54,8 +63,11 @@ public:
 
     // Test seam: every later write fails at the given step, as if interrupted there.
     static void SetFailingWriteStep(FileWriteStep step);
+    // Whole-file writes asked for since the last Reset (tests and benchmarks count them).
+    static std::uint64_t WritesAsked();
 
-    // Waits for queued operations, then restores the default folder and clears the seam.
+    // Waits for queued operations, then restores the default folder, clears the seam and
+    // releases the data folder locks this process holds.
     static void Reset();
 };
 

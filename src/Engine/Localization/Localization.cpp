@@ -13,6 +13,79 @@ namespace {
 
 const std::string EMPTY;
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads digits at `at` into `value`, saturating; false when there are none.
+bool ReadNumber(std::string_view text, std::size_t& at, long long& value) {
+    const std::size_t start = at;
+    value = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        if (value <= Localization::MAX_FORMAT_WIDTH) value = value * 10 + (text[at] - '0');
+        ++at;
+    }
+    return at > start;
+}
+
+// Why one replacement field ("0", "1:>8", "0:.2f") is not one the texts may use, or nothing.
+std::string CheckField(std::string_view field) {
+    const std::size_t colon = field.find(':');
+    const std::string_view id = field.substr(0, colon);
+    long long index = 0;
+    std::size_t at = 0;
+    if (!ReadNumber(id, at, index) || at != id.size() || index >= Localization::MAX_FORMAT_ARGUMENTS)
+        return "is not a positional argument {0} to {" + std::to_string(Localization::MAX_FORMAT_ARGUMENTS - 1) + "}";
+    if (colon == std::string_view::npos) return {};
+    const std::string_view spec = field.substr(colon + 1);
+    // [[fill]align][sign][#][0][width][.precision][L][type]
+    auto isAlign = [](char c) { return c == '<' || c == '>' || c == '^'; };
+    at = 0;
+    if (spec.size() >= 2 && isAlign(spec[1]) && spec[0] != '{' && spec[0] != '}')
+        at = 2;
+    else if (!spec.empty() && isAlign(spec[0]))
+        at = 1;
+    if (at < spec.size() && (spec[at] == '+' || spec[at] == '-' || spec[at] == ' ')) ++at;
+    if (at < spec.size() && spec[at] == '#') ++at;
+    if (at < spec.size() && spec[at] == '0') ++at;
+    long long width = 0;
+    ReadNumber(spec, at, width);
+    long long precision = 0;
+    if (at < spec.size() && spec[at] == '.') {
+        ++at;
+        if (!ReadNumber(spec, at, precision)) return "is not a number format";
+    }
+    if (width > Localization::MAX_FORMAT_WIDTH || precision > Localization::MAX_FORMAT_WIDTH)
+        return "asks for a width or precision above " + std::to_string(Localization::MAX_FORMAT_WIDTH);
+    if (at < spec.size() && spec[at] == 'L') ++at;
+    if (at < spec.size() && std::string_view("bBdoxXaAeEfFgGsc").find(spec[at]) != std::string_view::npos) ++at;
+    if (at != spec.size()) return "is not a number format";
+    return {};
+}
+
+// Why the text is refused as a format, or nothing. Brace errors are left to fmt, which reports
+// them; this refuses what fmt would take but the texts never need: named or automatic
+// arguments, nested widths, and widths or precisions that would make huge texts.
+std::string CheckFormat(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '{') continue;
+        if (at + 1 < text.size() && text[at + 1] == '{') {
+            ++at;
+            continue;
+        }
+        const std::size_t close = text.find_first_of("{}", at + 1);
+        if (close == std::string_view::npos) return {};
+        if (text[close] == '{') {
+            // A field inside a field: a width or precision taken from an argument.
+            const std::size_t end = text.find('}', close);
+            return "'" + std::string(text.substr(at, end == std::string_view::npos ? end : end - at + 1)) +
+                   "' is not a number format";
+        }
+        if (std::string why = CheckField(text.substr(at + 1, close - at - 1)); !why.empty())
+            return "'" + std::string(text.substr(at, close - at + 1)) + "' " + why;
+        at = close;
+    }
+    return {};
+}
+
 } // namespace
 
 Localization& Localization::Instance() {
@@ -118,6 +191,10 @@ std::string Localization::GetText(std::string_view key) {
 std::string Localization::FormatText(std::string_view key,
                                      const fmt::dynamic_format_arg_store<fmt::format_context>& args) {
     std::string text = GetText(key);
+    if (const std::string why = CheckFormat(text); !why.empty()) {
+        Log::Warning("Localization: the text of \"" + std::string(key) + "\" is refused as a format: " + why);
+        return text;
+    }
     try {
         return fmt::vformat(text, args);
     } catch (const fmt::format_error& e) {

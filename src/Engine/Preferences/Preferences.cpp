@@ -1,7 +1,8 @@
 #include "Engine/Preferences/Preferences.h"
 
-#include <filesystem>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,21 +34,34 @@ PreferenceState& State() {
     return state;
 }
 
+// One entry that cannot be read is dropped alone (its key reads its default); only a file
+// that is not a JSON object is refused whole.
 void Parse(PreferenceState& state, const std::string& text) {
     const nlohmann::json document = nlohmann::json::parse(text);
     if (!document.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     for (const auto& [key, value] : document.items()) {
+        std::string problem;
         if (value.is_number_integer()) {
-            const auto number = value.get<long long>();
-            if (number < INT32_MIN || number > INT32_MAX) throw std::runtime_error("\"" + key + "\" is out of range");
-            state.values[key] = static_cast<int>(number);
+            const auto number = value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX
+                                    ? std::optional<long long>{}
+                                    : std::optional<long long>{value.get<long long>()};
+            if (number && *number >= INT32_MIN && *number <= INT32_MAX)
+                state.values[key] = static_cast<int>(*number);
+            else
+                problem = "is out of range";
         } else if (value.is_number_float()) {
-            state.values[key] = static_cast<float>(value.get<double>());
+            const double number = value.get<double>();
+            if (std::isfinite(static_cast<float>(number)))
+                state.values[key] = static_cast<float>(number);
+            else
+                problem = "is out of range";
         } else if (value.is_string()) {
             state.values[key] = value.get<std::string>();
         } else {
-            throw std::runtime_error("\"" + key + "\" is not a number or a text");
+            problem = "is not a number or a text";
         }
+        if (!problem.empty())
+            Log::Warning("Preferences: \"" + key + "\" in " + state.path + " " + problem + "; it reads its default");
     }
 }
 
@@ -137,7 +151,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
     return value ? *value : std::string(defaultValue);
 }
 
-void Preferences::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    // JSON has no text for these: stored, the whole file would not read back.
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: the value of \"" + std::string(key) + "\" is not a finite number; it is not stored");
+        return;
+    }
+    Store(key, value);
+}
 void Preferences::SetInt(std::string_view key, int value) { Store(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
 

@@ -1,7 +1,14 @@
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
 #include <fmt/format.h>
 
+#include "Engine/Files/DataFolderLock.h"
 #include "Engine/Files/FileSystem.h"
 #include "Game/Utils/P.h"
 #include "Modules/SaveSystem/AesEncryptionUtils.h"
@@ -11,10 +18,59 @@ namespace Modules::SaveSystem {
 
 using Extensions::Result;
 
+// At most one write of the file running and one waiting. A request made while one runs
+// becomes the waiting write, or replaces the waiting write's bytes (its state is newer) and
+// joins its requests; each request completes with the result of the write that carried its
+// state or a newer one.
+struct BinaryAesGameStateSaver::WriteQueue {
+    using Done = Engine::AsyncResultPtr<Result<>>;
+    struct Waiting {
+        Engine::Bytes cipher;
+        std::vector<Done> requests;
+    };
+
+    std::string path;
+    bool running = false;
+    std::optional<Waiting> waiting;
+
+    static void Start(const std::shared_ptr<WriteQueue>& queue, Engine::Bytes cipher, std::vector<Done> requests) {
+        queue->running = true;
+        Engine::FileSystem::WriteAllBytesAsync(queue->path, std::move(cipher))
+            ->Then([queue, requests = std::move(requests)](const Engine::FileResult& written) {
+                // The next write starts before the requests hear back, so a save asked for in a
+                // completion queues behind it.
+                queue->running = false;
+                if (queue->waiting) {
+                    Waiting next = std::move(*queue->waiting);
+                    queue->waiting.reset();
+                    Start(queue, std::move(next.cipher), std::move(next.requests));
+                }
+                const Result<> result = written.Success ? Result<>::Completed() : Result<>::FromFailed(written.Error);
+                for (const Done& request : requests) request->Complete(result);
+            });
+    }
+
+    static Done Request(const std::shared_ptr<WriteQueue>& queue, Engine::Bytes cipher) {
+        auto done = std::make_shared<Engine::AsyncResult<Result<>>>();
+        if (!queue->running) {
+            Start(queue, std::move(cipher), {done});
+        } else if (queue->waiting) {
+            queue->waiting->cipher = std::move(cipher);
+            queue->waiting->requests.push_back(done);
+        } else {
+            queue->waiting = Waiting{std::move(cipher), {done}};
+        }
+        return done;
+    }
+};
+
 BinaryAesGameStateSaver::BinaryAesGameStateSaver(std::string fileName)
     : _savePath(Engine::FileSystem::PersistentDataPath() + "/"),
       _sFileName(std::move(fileName)),
-      _savePathFull(_savePath + _sFileName) {}
+      _savePathFull(_savePath + _sFileName),
+      _writes(std::make_shared<WriteQueue>()) {
+    _writes->path = _savePathFull;
+}
 
 Engine::Task<Result<>> BinaryAesGameStateSaver::SaveState(GameStatePtr state) {
     if (!state) co_return Result<>::FromFailed("There is no state to save.");
@@ -26,20 +82,34 @@ Engine::Task<Result<>> BinaryAesGameStateSaver::SaveState(GameStatePtr state) {
         Game::P::LogError(fmt::format("BinaryAesGameStateSaver<color=#FF2400> SaveState failed: {0}</color>", e.what()));
         co_return Result<>::FromFailed(e.what());
     }
-    Engine::FileResult written = co_await Engine::FileSystem::WriteAllBytesAsync(_savePathFull, std::move(cipher));
-    if (!written.Success) co_return Result<>::FromFailed(written.Error);
-    co_return Result<>::Completed();
+    co_return co_await WriteQueue::Request(_writes, std::move(cipher));
 }
 
 Engine::Task<Result<GameStatePtr>> BinaryAesGameStateSaver::LoadState() {
-    if (!Engine::FileSystem::Exists(_savePathFull)) {
+    // Refused with no state: loaders take defaults and every save is refused, so the file (or
+    // the other process's saves) stays as it is.
+    auto refuse = [this](const std::string& why) {
+        std::string error = fmt::format("The save file {0} cannot be loaded: {1}.", _savePathFull, why);
+        Game::P::LogError("BinaryAesGameStateSaver<color=#FF2400>" + error + " It is kept as it is and saves are refused.</color>");
+        return Result<GameStatePtr>::FromFailed(std::move(error));
+    };
+    if (std::string busy = Engine::DataFolderLock::Acquire(_savePath); !busy.empty()) co_return refuse(busy);
+    switch (Engine::FileSystem::KindOf(_savePathFull)) {
+    case Engine::FileSystem::EntryKind::None: {
         Game::P::LogError("Файл сохранения не найден: " + _savePathFull);
         auto empty = std::make_shared<GameState>();
         co_await SaveState(empty);
         co_return Result<GameStatePtr>::FromSuccess(empty);
     }
+    case Engine::FileSystem::EntryKind::Folder:
+        co_return refuse("it is a folder, not a file");
+    case Engine::FileSystem::EntryKind::Other:
+        co_return refuse("it is not a regular file");
+    case Engine::FileSystem::EntryKind::File:
+        break;
+    }
     Engine::FileReadResult read = co_await Engine::FileSystem::ReadAllBytesAsync(_savePathFull);
-    if (!read.Success) co_return Result<GameStatePtr>::FromFailed(read.Error);
+    if (!read.Success) co_return refuse(read.Error);
 
     std::string reason;
     auto state = std::make_shared<GameState>();
@@ -57,7 +127,10 @@ Engine::Task<Result<GameStatePtr>> BinaryAesGameStateSaver::LoadState() {
         co_return Result<GameStatePtr>::FromFailed(std::move(error));
     }
 
-    const std::string keptPath = _savePathFull + DAMAGED_SUFFIX;
+    // Each damaged file gets a name of its own: a second damage (a run under another key, say)
+    // must not replace the copy of a good save made by the first.
+    const std::vector<int> copies = DamagedCopyNumbers();
+    const std::string keptPath = DamagedCopyPath(copies.empty() ? 1 : copies.back() + 1);
     Engine::FileResult kept = co_await Engine::FileSystem::WriteAllBytesAsync(keptPath, read.Data);
     std::string error = fmt::format("The save file {0} is damaged: {1}.", _savePathFull, reason);
     if (!kept.Success) {
@@ -66,9 +139,31 @@ Engine::Task<Result<GameStatePtr>> BinaryAesGameStateSaver::LoadState() {
                           " It could not be copied aside, so it is kept as it is and saves are refused.</color>");
         co_return Result<GameStatePtr>::FromFailed(std::move(error));
     }
+    for (std::size_t i = 0; i + MAX_DAMAGED_COPIES <= copies.size(); ++i)
+        Engine::FileSystem::Delete(DamagedCopyPath(copies[i]));
     Game::P::LogError("BinaryAesGameStateSaver<color=#FF2400>" + error + " It is kept as " + keptPath +
                       "; the game goes on from an empty state and the next save writes a new file.</color>");
     co_return Result<GameStatePtr>{false, std::move(error), std::make_shared<GameState>()};
+}
+
+std::string BinaryAesGameStateSaver::DamagedCopyPath(int number) const {
+    return _savePathFull + DAMAGED_SUFFIX + "." + std::to_string(number);
+}
+
+std::vector<int> BinaryAesGameStateSaver::DamagedCopyNumbers() const {
+    const std::string prefix = _sFileName + DAMAGED_SUFFIX + ".";
+    std::vector<int> numbers;
+    for (const std::string& name : Engine::FileSystem::FileNamesIn(_savePath)) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc() && end == digits.data() + digits.size() && number > 0 && digits.front() != '0' &&
+            number < std::numeric_limits<int>::max())
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 bool BinaryAesGameStateSaver::HasState() { return Engine::FileSystem::Exists(_savePathFull); }

@@ -21,6 +21,7 @@ Engine::Task<Result<>> GameRepository::LoadState() {
     Game::P::Log("GameRepository<color=#1AFFC1> LoadState</color>");
     Result<GameStatePtr> loaded = co_await _gameStateSaver->LoadState();
     _gameState = loaded.Value;
+    _refusal = _gameState ? std::string() : loaded.Error;
     if (!_gameState) Game::P::LogError(ABSENT_STATE_ERROR);
     Game::P::Log("GameRepository<color=#1AFFC1> LoadState end</color>");
     co_return Result<>{loaded.Success, std::move(loaded.Error)};
@@ -29,8 +30,10 @@ Engine::Task<Result<>> GameRepository::LoadState() {
 Engine::Task<Result<>> GameRepository::SaveState() {
     if (!_gameState) {
         Game::P::LogError(ABSENT_STATE_ERROR);
-        Game::P::LogError(std::string("GameRepository<color=#FF2400> ") + REFUSED_SAVE + "</color>");
-        co_return Result<>::FromFailed(REFUSED_SAVE);
+        // Says what is wrong with the file, so the player (or support) can mend it.
+        const std::string refused = _refusal.empty() ? std::string(REFUSED_SAVE) : REFUSED_SAVE + (" " + _refusal);
+        Game::P::LogError("GameRepository<color=#FF2400> " + refused + "</color>");
+        co_return Result<>::FromFailed(refused);
     }
     co_return co_await _gameStateSaver->SaveState(_gameState);
 }
@@ -38,6 +41,7 @@ Engine::Task<Result<>> GameRepository::SaveState() {
 void GameRepository::SetState(GameStatePtr state) {
     Game::P::Log("GameRepository SetState");
     _gameState = std::move(state);
+    _refusal.clear();
 }
 
 bool GameRepository::HasSave() { return _gameStateSaver->HasState(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Modules/SaveSystem/IGameStateSaver.h"
@@ -33,6 +34,8 @@ public:
 
 private:
     GameStatePtr _gameState;
+    // Why the last load gave no state; saves are refused with it.
+    std::string _refusal;
     std::shared_ptr<IGameStateSaver> _gameStateSaver;
 };
 

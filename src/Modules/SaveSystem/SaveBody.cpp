@@ -1,6 +1,7 @@
 #include "Modules/SaveSystem/SaveBody.h"
 
 #include <array>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -15,14 +16,20 @@ constexpr std::size_t CHECKSUM_SIZE = 4;
 // The least an entry takes: its two lengths.
 constexpr std::size_t MIN_ENTRY_SIZE = 8;
 
-std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
+// Slicing by eight: table k gives the CRC of a byte followed by k zero bytes, so eight bytes
+// fold in with eight lookups and no loop-carried dependency per byte.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+CrcTables MakeCrcTables() {
+    CrcTables tables{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (std::uint32_t i = 0; i < 256; ++i)
+        for (std::size_t k = 1; k < 8; ++k) tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFFu];
+    return tables;
 }
 
 void PutU16(Engine::Bytes& out, std::uint16_t v) {
@@ -77,15 +84,31 @@ private:
 } // namespace
 
 std::uint32_t SaveBody::Crc32(std::span<const std::uint8_t> data) {
-    static const std::array<std::uint32_t, 256> table = MakeCrcTable();
+    static const CrcTables t = MakeCrcTables();
     std::uint32_t c = 0xFFFFFFFFu;
-    for (std::uint8_t b : data) c = table[(c ^ b) & 0xFFu] ^ (c >> 8);
+    const std::uint8_t* p = data.data();
+    std::size_t n = data.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::uint32_t low = c ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                       static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+        c = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^ t[4][low >> 24] ^ t[3][p[4]] ^
+            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFFu] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
 bool SaveBody::IsUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most of a save is ASCII: eight bytes at a time while no byte has its high bit.
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t n = 0;
         std::uint32_t cp = 0;

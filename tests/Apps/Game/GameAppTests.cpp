@@ -107,4 +107,29 @@ TEST(GameApp, MissingDataIsAClearErrorWithExitCodeOne) {
     }
 }
 
+TEST(GameApp, BadFlagValuesAreRefusedWithAClearMessage) {
+    TestSupport::TempFolder data;
+    const std::pair<std::string, std::string> cases[] = {
+        {"--dt nan", "--dt: 'nan' is not a number"},
+        {"--dt abc", "--dt: 'abc' is not a number"},
+        {"--dt inf", "--dt: inf is out of range: a frame is more than 0 and at most 1 s"},
+        {"--dt 1e300", "--dt: 1e300 is out of range: a frame is more than 0 and at most 1 s"},
+        {"--dt 0", "--dt: 0 is out of range: a frame is more than 0 and at most 1 s"},
+        {"--dt -0.5", "--dt: -0.5 is out of range: a frame is more than 0 and at most 1 s"},
+        {"--frames abc", "--frames: 'abc' is not a number"},
+        {"--frames 2.5", "--frames: '2.5' is not a number"},
+        {"--frames -1", "--frames: -1 is out of range: frames are 0 to 2147483647"},
+        {"--frames 99999999999", "--frames: 99999999999 is out of range: frames are 0 to 2147483647"},
+        {"--dt 1e15", "--dt: 1e15 is out of range: a frame is more than 0 and at most 1 s"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments);
+        // No assets: a value the flags let through ends in "assets folder not found".
+        const RunResult run = RunGame(arguments + " --assets /nonexistent", data.Path().string());
+        EXPECT_GT(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Ran "), std::string::npos);
+    }
+}
+
 } // namespace

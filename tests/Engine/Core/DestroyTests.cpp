@@ -201,4 +201,27 @@ TEST_F(DestroyTest, ResetRunsTheDestroyStepsOfEverythingLeft) {
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
 }
 
+TEST_F(DestroyTest, AManyRootSceneTearsDownInOrderAndWhole) {
+    // 400,000 roots: erasing each from the front of the scene's list never finished.
+    constexpr int ROOTS = 400000;
+    auto first = GameObject::Create("first");
+    Probe::Add(first, "first", journal);
+    for (int i = 0; i < ROOTS; ++i) GameObject::Create("r");
+    auto spawner = GameObject::Create("spawner");
+    auto probe = Probe::Add(spawner, "spawner", journal);
+    probe->onHook = [&](Probe&, const std::string& hook) {
+        if (hook == "OnDestroy") Probe::Add(GameObject::Create("spawned"), "spawned", journal);
+    };
+    auto last = GameObject::Create("last");
+    Probe::Add(last, "last", journal);
+    journal.clear();
+    Runtime::Reset();
+    EXPECT_EQ(journal, (Journal{"first.OnDisable", "first.OnDestroy", "spawner.OnDisable", "spawner.OnDestroy",
+                                "spawned.Awake", "spawned.OnEnable", "spawned.OnDisable", "spawned.OnDestroy",
+                                "last.OnDisable", "last.OnDestroy"}));
+    EXPECT_FALSE(IsAlive(first));
+    EXPECT_FALSE(IsAlive(last));
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
+}
+
 } // namespace

@@ -125,6 +125,30 @@ TEST_F(FrameTest, MaximumDeltaCapsScaledTimeAndBadSettingsThrow) {
     EXPECT_EQ(Time::FrameCount(), 0);
 }
 
+TEST_F(FrameTest, AFrameCatchesUpAtMostTenSecondsOfFixedSteps) {
+    int steps = 0;
+    Runtime::Hooks().OnPhysics.Subscribe([&](float) { ++steps; });
+    Step(1000.0f);
+    ASSERT_EQ(steps, 500);
+    EXPECT_FLOAT_EQ(Time::FixedTime(), 10.0f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1000.0f);
+    // Past about 1.8e14 s a fixed step no longer changes the sum: the frame must still end.
+    steps = 0;
+    Step(1e15f);
+    EXPECT_EQ(steps, 500);
+    // The time left over is not carried into the next frame's catch-up.
+    steps = 0;
+    Step(0.02f);
+    EXPECT_EQ(steps, 1);
+    // A step longer than the cap still runs once its time is there.
+    Runtime::Reset();
+    Runtime::Hooks().OnPhysics.Subscribe([&](float) { ++steps; });
+    Time::SetFixedDeltaTime(20.0f);
+    steps = 0;
+    Step(25.0f);
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(FrameTest, StepInsideAFrameThrowsAndIsLogged) {
     auto go = GameObject::Create("a");
     auto probe = Probe::Add(go, "a", journal);

@@ -48,7 +48,11 @@ TEST_F(AssetDatabaseTest, BadFilesAreLoggedOnceAndGiveNull) {
     _files->Set("Bad/Missing.json", R"({"$type": "DataTest::Settings", "shape": {"$asset": "Shapes/None.json"}})");
     _files->Set("Bad/Self.json", R"({"$type": "DataTest::Settings", "next": {"$asset": "Bad/Self.json"}})");
     _files->Set("Bad/Escape.json", R"({"$type": "DataTest::Settings", "shape": {"$asset": "../secret.json"}})");
+    _files->Set("Bad/Huge.json", R"({"$type": "DataTest::Circle", "radius": 1e400})");
+    _files->Set("Bad/HugeInner.json", R"({"$type": "DataTest::Settings", "shape": {"$asset": "Bad/Huge.json"}})");
     const std::pair<const char*, const char*> cases[] = {
+        {"Bad/Huge.json", "Data error in assets/Bad/Huge.json: malformed JSON (number overflow parsing '1e400')"},
+        {"Bad/HugeInner.json", "Data error in assets/Bad/Huge.json: malformed JSON (number overflow parsing '1e400')"},
         {"Bad/None.json", "Data error in assets/Bad/None.json: file not found"},
         {"Bad/Malformed.json",
          "Data error in assets/Bad/Malformed.json: malformed JSON (parse error at line 1, column 31: syntax error "
@@ -82,6 +86,32 @@ TEST_F(AssetDatabaseTest, DeeplyNestedDataIsRefused) {
     EXPECT_TRUE(_log->Messages()[0].starts_with("Data error in assets/Deep/Chain.json at next.next."));
     EXPECT_TRUE(_log->Messages()[0].ends_with(": the data is nested too deeply"));
     EXPECT_EQ(_log->Messages()[1], "Data error in assets/Deep/Arrays.json: the data is nested too deeply");
+}
+
+TEST_F(AssetDatabaseTest, DocumentsKeepFileOrderAndARepeatedKeyKeepsItsFirstPlace) {
+    // Past the size where an object is indexed while it is read, and below it.
+    std::string text = R"({"z": 0, "a": 1, "z": 2)";
+    for (int i = 0; i < 40; ++i) text += ", \"k" + std::to_string(39 - i) + "\": " + std::to_string(i);
+    text += R"(, "k5": "last", "small": {"b": 1, "a": 2, "b": 3}, "list": [1, {"x": null}]})";
+    _files->Set("Docs/Order.json", text);
+    const auto document = _assets->ReadDocument("Docs/Order.json");
+    ASSERT_TRUE(document);
+    std::vector<std::string> keys;
+    for (auto it = document->begin(); it != document->end(); ++it) keys.push_back(it.key());
+    ASSERT_EQ(keys.size(), 44u);
+    EXPECT_EQ(keys[0], "z");
+    EXPECT_EQ(keys[1], "a");
+    EXPECT_EQ(keys[2], "k39");
+    EXPECT_EQ(keys[41], "k0");
+    EXPECT_EQ((*document)["z"], 2);
+    EXPECT_EQ((*document)["k5"], "last");
+    EXPECT_EQ((*document)["small"].dump(), R"({"b":3,"a":2})");
+    EXPECT_EQ((*document)["list"].dump(), R"([1,{"x":null}])");
+    EXPECT_EQ(*document, Engine::Json::parse(text));
+
+    _files->Set("Docs/Huge.json", R"({"Texts": {"a": 1e400}})");
+    EXPECT_FALSE(_assets->ReadDocument("Docs/Huge.json"));
+    EXPECT_EQ(_log->Messages().back(), "Data error in assets/Docs/Huge.json: malformed JSON (number overflow parsing '1e400')");
 }
 
 TEST_F(AssetDatabaseTest, LoadOfTheWrongTypeIsAnError) {

@@ -246,6 +246,8 @@ TEST_F(SceneDataTest, BadSceneDataIsRefusedWholeBeforeAnyLifecycle) {
         {R"([{"name": "A", "transform": {"position": {"x": "far"}}}])",
          "Data error in assets/Scenes/Bad.json at objects[0].transform.position.x: expected a number"},
         {R"({"name": "A"})", "Data error in assets/Scenes/Bad.json at objects: expected a list"},
+        {R"([{"name": "A", "transform": {"position": {"x": 1e400}}}])",
+         "Data error in assets/Scenes/Bad.json: malformed JSON (number overflow parsing '1e400')"},
         {R"([{"name": "A"}, )", "Data error in assets/Scenes/Bad.json: malformed JSON (parse error at line 1, column 29: "
                                 "syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal)"},
     };
@@ -286,6 +288,8 @@ TEST_F(SceneDataTest, BuildListErrorsAreClear) {
         {R"({"scenes": [{"name": "A", "file": "../A.json"}]})",
          "Data error in assets/BuildList.json at scenes[0].file: expected a path inside the assets folder"},
         {R"({"levels": []})", "Data error in assets/BuildList.json: unknown key 'levels'"},
+        {R"({"scenes": [{"name": "A", "file": "Scenes/A.json", "x": 1e400}]})",
+         "Data error in assets/BuildList.json: malformed JSON (number overflow parsing '1e400')"},
     };
     for (const auto& [text, message] : cases) {
         _files->Set("BuildList.json", text);

@@ -103,11 +103,27 @@ TEST_F(FileSystemTest, AWriteInterruptedAtAnyStepLeavesTheOldFileWhole) {
         EXPECT_EQ(result.Error, error);
         EXPECT_EQ(_log->Messages(LogLevel::Error), std::vector<std::string>{error});
         EXPECT_EQ(TempFolder::Read(path), "old content");
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(FileSystem::FileNamesIn(_folder.Path().string()), std::vector<std::string>{"game.save"});
     }
     FileSystem::SetFailingWriteStep(FileWriteStep::None);
     EXPECT_TRUE(Finish(FileSystem::WriteAllTextAsync(path, "new content")).Success);
     EXPECT_EQ(TempFolder::Read(path), "new content");
+}
+
+TEST_F(FileSystemTest, TheTemporaryFileIsThisProcesssOwnSoAStaleOneNeverBlocks) {
+    const std::string path = _folder.File("game.save");
+    // What an older build or a crashed process may leave: a folder in the shared name's place.
+    std::filesystem::create_directories(path + ".tmp/inside");
+    EXPECT_TRUE(Finish(FileSystem::WriteAllTextAsync(path, "content")).Success);
+    EXPECT_EQ(TempFolder::Read(path), "content");
+    EXPECT_EQ(FileSystem::FileNamesIn(_folder.Path().string()), std::vector<std::string>{"game.save"});
+
+    std::filesystem::create_symlink(_folder.File("nowhere"), _folder.File("dangling"));
+    EXPECT_EQ(FileSystem::KindOf(path), FileSystem::EntryKind::File);
+    EXPECT_EQ(FileSystem::KindOf(path + ".tmp"), FileSystem::EntryKind::Folder);
+    EXPECT_EQ(FileSystem::KindOf(_folder.File("dangling")), FileSystem::EntryKind::Other);
+    EXPECT_EQ(FileSystem::KindOf(_folder.File("absent")), FileSystem::EntryKind::None);
+    EXPECT_TRUE(FileSystem::FileNamesIn(_folder.File("absent")).empty());
 }
 
 TEST_F(FileSystemTest, WritesQueuedOnOneFileLandInOrderWithTheLatestContent) {

@@ -91,6 +91,40 @@ TEST_F(LocalizationTest, FormatPlacesPositionalArgumentsAndKeepsABrokenTextAsItI
     EXPECT_EQ(errors[1].rfind("Localization: the text of \"UI.Version_Format\" is not a valid format: ", 0), 0u);
 }
 
+TEST_F(LocalizationTest, FormatsBeyondWhatTheTextsUseAreRefusedWithAWarning) {
+    struct Case {
+        const char* text;
+        const char* result; // null: refused, the text is given as it is
+        const char* why;
+    };
+    const Case cases[] = {
+        {"{0:>2000000000}", nullptr, "'{0:>2000000000}' asks for a width or precision above 100"},
+        {"{0:.999999999f}", nullptr, "'{0:.999999999f}' asks for a width or precision above 100"},
+        {"{0:101}", nullptr, "'{0:101}' asks for a width or precision above 100"},
+        {"{}", nullptr, "'{}' is not a positional argument {0} to {99}"},
+        {"{name}", nullptr, "'{name}' is not a positional argument {0} to {99}"},
+        {"{0:{1}}", nullptr, "'{0:{1}' is not a number format"},
+        {"{0:%Y}", nullptr, "'{0:%Y}' is not a number format"},
+        {"{0:.}", nullptr, "'{0:.}' is not a number format"},
+        {"{0:*^9}|{0:+08.2f}|{{0}}|{1:>3}", "***1.5***|+0001.50|{0}|  x", nullptr},
+        {"{0:.1f} / {0:e} / {0:>6}", "1.5 / 1.500000e+00 /    1.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(_table.LoadText(std::string(R"({"Languages": ["English"], "Texts": {"T": {"English": ")") + c.text + "\"}}}",
+                                    "test table"));
+        _log->Clear();
+        if (c.result == nullptr) {
+            EXPECT_EQ(_table.Format("T", 1.5, "x"), c.text);
+            EXPECT_EQ(_log->Messages(LogLevel::Warning),
+                      std::vector<std::string>{std::string("Localization: the text of \"T\" is refused as a format: ") + c.why});
+        } else {
+            EXPECT_EQ(_table.Format("T", 1.5, "x"), c.result);
+            EXPECT_TRUE(_log->Entries().empty());
+        }
+    }
+}
+
 TEST_F(LocalizationTest, AMalformedTableIsReportedAndTheLoadedOneStays) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{", "parse error"},

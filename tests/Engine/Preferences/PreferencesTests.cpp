@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,8 +122,7 @@ TEST_F(PreferencesTest, AMalformedFileIsReportedKeptAsideAndTheStoreStartsEmpty)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{not json", "parse error"},
         {"[1, 2]", "the file does not hold a JSON object"},
-        {R"({"a": 1, "b": true})", "\"b\" is not a number or a text"},
-        {R"({"big": 4294967296})", "\"big\" is out of range"},
+        {R"({"a": 1e400})", "number overflow"},
     };
     for (const auto& [content, reason] : cases) {
         SCOPED_TRACE(content);
@@ -143,4 +143,40 @@ TEST_F(PreferencesTest, AMalformedFileIsReportedKeptAsideAndTheStoreStartsEmpty)
     Preferences::SetInt("a", 5);
     Frame();
     EXPECT_EQ(FileJson(), nlohmann::json::parse(R"({"a": 5})"));
+}
+
+TEST_F(PreferencesTest, AValueThatCannotBeWrittenIsRefusedAndABadEntryFallsBackAlone) {
+    Preferences::SetFloat("SoundVolume", 0.5f);
+    Preferences::SetInt("Level", 3);
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()})
+        Preferences::SetFloat("SoundVolume", bad);
+    EXPECT_EQ(_log->Messages(LogLevel::Warning),
+              std::vector<std::string>(3, "Preferences: the value of \"SoundVolume\" is not a finite number; it is not stored"));
+    Frame();
+    Preferences::Reset();
+    EXPECT_EQ(Preferences::GetFloat("SoundVolume"), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("Level"), 3);
+
+    // A file written by hand or by an older build: each bad entry alone takes its default.
+    TempFolder::Write(FilePath(), R"({"a": 1, "b": true, "big": 4294967296, "huge": 1e300, "none": null,
+        "list": [1], "c": "text", "d": 0.25, "e": 18446744073709551615})");
+    Preferences::Reset();
+    _log->Clear();
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("c"), "text");
+    EXPECT_EQ(Preferences::GetFloat("d"), 0.25f);
+    for (const char* key : {"b", "big", "huge", "none", "list", "e"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+    EXPECT_TRUE(_log->Messages(LogLevel::Error).empty());
+    const std::string in = " in " + FilePath() + " ";
+    EXPECT_EQ(_log->Messages(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Preferences: \"b\"" + in + "is not a number or a text; it reads its default",
+                  "Preferences: \"big\"" + in + "is out of range; it reads its default",
+                  "Preferences: \"e\"" + in + "is out of range; it reads its default",
+                  "Preferences: \"huge\"" + in + "is out of range; it reads its default",
+                  "Preferences: \"list\"" + in + "is not a number or a text; it reads its default",
+                  "Preferences: \"none\"" + in + "is not a number or a text; it reads its default",
+              }));
+    EXPECT_TRUE(std::filesystem::exists(FilePath()));
 }

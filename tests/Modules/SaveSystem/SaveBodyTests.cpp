@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Exceptions.h"
@@ -124,5 +129,28 @@ TEST(SaveBody, WritingRefusesTextThatIsNotUtf8) {
     EXPECT_TRUE(SaveBody::IsUtf8("Ёжик 🦔"));
     EXPECT_FALSE(SaveBody::IsUtf8("\xE0\x80\xAF"));  // overlong
     EXPECT_FALSE(SaveBody::IsUtf8("\xED\xA0\x80"));  // surrogate
+    // Past the eight-byte ASCII steps too.
+    for (std::size_t at : {7u, 8u, 9u, 16u, 23u}) {
+        EXPECT_FALSE(SaveBody::IsUtf8(std::string(at, 'a') + "\xC3" + std::string(9, 'b'))) << at;
+        EXPECT_TRUE(SaveBody::IsUtf8(std::string(at, 'a') + "\xC3\xA9" + std::string(9, 'b'))) << at;
+        EXPECT_FALSE(SaveBody::IsUtf8(std::string(at, 'a') + "\xC3")) << at;
+    }
     EXPECT_FALSE(SaveBody::IsUtf8("\xF0\x9F"));      // cut short
+}
+
+TEST(SaveBody, TheChecksumIsTheStandardCrc32AtEveryLengthAndAlignment) {
+    const std::string check = "123456789";
+    EXPECT_EQ(SaveBody::Crc32(std::span(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())), 0xCBF43926u);
+    // Against the plain bit-at-a-time definition, over the tail lengths of the eight-byte steps.
+    std::vector<std::uint8_t> bytes(64);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 151 + 7);
+    for (std::size_t start = 0; start < 3; ++start)
+        for (std::size_t length = 0; start + length <= bytes.size(); ++length) {
+            std::uint32_t c = 0xFFFFFFFFu;
+            for (std::size_t i = start; i < start + length; ++i) {
+                c ^= bytes[i];
+                for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            EXPECT_EQ(SaveBody::Crc32(std::span(bytes).subspan(start, length)), c ^ 0xFFFFFFFFu) << start << " " << length;
+        }
 }

@@ -1,12 +1,19 @@
 #include "GameSourceDir.h"
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Files/DataFolderLock.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/GameRepository.h"
@@ -96,6 +103,35 @@ TEST_F(SaveFile, OverlappingSavesLeaveTheLastRequestedState) {
     EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "3"}}));
 }
 
+TEST_F(SaveFile, ABurstOfSavesWritesTheFileAtMostTwiceAndEachHearsOfTheWriteThatCarriedIt) {
+    BinaryAesGameStateSaver saver("game.save");
+    const std::uint64_t before = Engine::FileSystem::WritesAsked();
+    std::vector<Engine::Task<Result<>>> saves;
+    for (int i = 1; i <= 10; ++i)
+        saves.push_back(saver.SaveState(std::make_shared<GameState>(GameState{{"n", std::to_string(i)}})));
+    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 1u) << "one runs, the rest wait as one";
+    for (auto& save : saves) EXPECT_TRUE(Run(std::move(save)).Success);
+    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 2u);
+    EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "10"}}));
+
+    // The first write fails; the waiting one, asked for after, carries the newer states and
+    // succeeds: each save hears of its own write.
+    Engine::FileSystem::SetFailingWriteStep(Engine::FileWriteStep::Write);
+    auto failing = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "11"}}));
+    Engine::FileSystem::SetFailingWriteStep(Engine::FileWriteStep::None);
+    auto second = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "12"}}));
+    auto third = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "13"}}));
+    EXPECT_FALSE(Run(std::move(failing)).Success);
+    EXPECT_TRUE(Run(std::move(second)).Success);
+    EXPECT_TRUE(Run(std::move(third)).Success);
+    EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "13"}}));
+
+    // A save asked for once the others are done writes at once.
+    const std::uint64_t settled = Engine::FileSystem::WritesAsked();
+    EXPECT_TRUE(Run(saver.SaveState(std::make_shared<GameState>(GameState{{"n", "14"}}))).Success);
+    EXPECT_EQ(Engine::FileSystem::WritesAsked() - settled, 1u);
+}
+
 TEST_F(SaveFile, ADamagedFileIsKeptAsideAndTheGameGoesOnFromAnEmptyState) {
     BinaryAesGameStateSaver saver("game.save");
     ASSERT_TRUE(Save(saver, SAMPLE).Success);
@@ -113,8 +149,10 @@ TEST_F(SaveFile, ADamagedFileIsKeptAsideAndTheGameGoesOnFromAnEmptyState) {
         {"a wrong key", good, "another key text entirely......."},
         {"zero length", "", KEY_TEXT},
     };
+    int copy = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string kept = "game.save.bad." + std::to_string(++copy);
         Overwrite("game.save", c.bytes);
         AesEncryptionUtils::SetKeyText(c.keyText);
         log->Clear();
@@ -123,16 +161,95 @@ TEST_F(SaveFile, ADamagedFileIsKeptAsideAndTheGameGoesOnFromAnEmptyState) {
         EXPECT_NE(loaded.Error.find("is damaged"), std::string::npos) << loaded.Error;
         ASSERT_TRUE(loaded.Value);
         EXPECT_TRUE(loaded.Value->empty());
-        EXPECT_EQ(Bytes("game.save.bad"), c.bytes);
+        EXPECT_EQ(Bytes(kept), c.bytes);
         EXPECT_EQ(Bytes("game.save"), c.bytes);
-        EXPECT_EQ(log->Messages(Engine::LogLevel::Error).size(), 1u);
+        ASSERT_EQ(log->Messages(Engine::LogLevel::Error).size(), 1u);
+        EXPECT_NE(log->Messages(Engine::LogLevel::Error)[0].find(" It is kept as " + DataFile(kept) + ";"), std::string::npos);
 
         // The next save writes a fresh file and leaves the copy aside alone.
         AesEncryptionUtils::SetKeyText(KEY_TEXT);
         ASSERT_TRUE(Save(saver, GameState{{"fresh", "1"}}).Success);
         EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"fresh", "1"}}));
-        EXPECT_EQ(Bytes("game.save.bad"), c.bytes);
+        EXPECT_EQ(Bytes(kept), c.bytes);
     }
+}
+
+TEST_F(SaveFile, ALaterDamageNeverReplacesTheCopyOfAnEarlierOne) {
+    BinaryAesGameStateSaver saver("game.save");
+    ASSERT_TRUE(Save(saver, SAMPLE).Success);
+    const std::string good = Bytes("game.save");
+    // A run under another key text: the good file reads as damaged and goes aside; that run
+    // writes a fresh file under its key.
+    AesEncryptionUtils::SetKeyText("another key text entirely.......");
+    EXPECT_FALSE(Run(saver.LoadState()).Success);
+    ASSERT_TRUE(Save(saver, GameState{{"other", "key"}}).Success);
+    const std::string other = Bytes("game.save");
+    // Back on the right key, that fresh file is the damaged one now.
+    AesEncryptionUtils::SetKeyText(KEY_TEXT);
+    EXPECT_FALSE(Run(saver.LoadState()).Success);
+    EXPECT_EQ(Bytes("game.save.bad.1"), good);
+    EXPECT_EQ(Bytes("game.save.bad.2"), other);
+
+    // The copies are bounded: the newest five stay, the oldest goes first.
+    for (int i = 0; i < 4; ++i) {
+        Overwrite("game.save", "damage " + std::to_string(i));
+        EXPECT_FALSE(Run(saver.LoadState()).Success);
+    }
+    const std::vector<std::string> expected{"game.save", "game.save.bad.2", "game.save.bad.3", "game.save.bad.4",
+                                            "game.save.bad.5", "game.save.bad.6", "instance.lock"};
+    EXPECT_EQ(Engine::FileSystem::FileNamesIn(folder.Path().string()), expected);
+    EXPECT_EQ(Bytes("game.save.bad.6"), "damage 3");
+}
+
+TEST_F(SaveFile, AFolderInTheSaveFilesPlaceFailsTheLoadAndSavesAreRefusedWithWhy) {
+    std::filesystem::create_directories(DataFile("game.save") + "/inside");
+    GameRepository repository(std::make_shared<BinaryAesGameStateSaver>("game.save"));
+    const Result<> loaded = Run(repository.LoadState());
+    const std::string why = "The save file " + DataFile("game.save") + " cannot be loaded: it is a folder, not a file.";
+    EXPECT_FALSE(loaded.Success);
+    EXPECT_EQ(loaded.Error, why);
+    EXPECT_FALSE(repository.GameState());
+    EXPECT_FALSE(log->Contains(Engine::LogLevel::Error, "Файл сохранения не найден: " + DataFile("game.save")));
+    const Result<> saved = Run(repository.SaveState());
+    EXPECT_FALSE(saved.Success);
+    EXPECT_EQ(saved.Error, "The save file was not loaded, so it is kept as it is and this save is refused. " + why);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile("game.save")));
+
+    // Moved away, the next start begins afresh.
+    std::filesystem::remove_all(DataFile("game.save"));
+    EXPECT_TRUE(Run(repository.LoadState()).Success);
+    EXPECT_TRUE(Run(repository.SaveState()).Success);
+
+    // A link that leads nowhere it can read is no save file either.
+    std::filesystem::remove(DataFile("game.save"));
+    std::filesystem::create_symlink(DataFile("game.save"), DataFile("game.save"));
+    EXPECT_EQ(Run(repository.LoadState()).Error,
+              "The save file " + DataFile("game.save") + " cannot be loaded: it is not a regular file.");
+}
+
+TEST_F(SaveFile, ASecondProcessOnTheDataFolderIsToldItIsInUseAndAStaleLockIsTakenOver) {
+    const std::string lock = DataFile(Engine::DataFolderLock::FILE_NAME);
+    // Another process: a lock of its own open file, with its id in the file.
+    TestSupport::TempFolder::Write(lock, "4711\n");
+    const int other = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    BinaryAesGameStateSaver saver("game.save");
+    ASSERT_TRUE(Save(saver, SAMPLE).Success);
+    const std::string before = Bytes("game.save");
+    GameRepository repository(std::make_shared<BinaryAesGameStateSaver>("game.save"));
+    const Result<> loaded = Run(repository.LoadState());
+    EXPECT_EQ(loaded.Error, "The save file " + DataFile("game.save") + " cannot be loaded: the data folder " +
+                                folder.Path().string() + "/ is in use by another game process (4711).");
+    EXPECT_FALSE(Run(repository.SaveState()).Success);
+    EXPECT_EQ(Bytes("game.save"), before);
+
+    // That process ends: its lock is gone with it, its id stays in the file; this one takes over.
+    ::close(other);
+    EXPECT_TRUE(Run(repository.LoadState()).Success);
+    EXPECT_EQ(Bytes(Engine::DataFolderLock::FILE_NAME), std::to_string(::getpid()) + "\n");
+    Engine::DataFolderLock::ReleaseAll();
+    EXPECT_FALSE(std::filesystem::exists(lock));
 }
 
 TEST_F(SaveFile, AFileOfALaterFormatIsRefusedAndKept) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
+#include "Game/Utils/P.h"
 
 namespace Game::Meta {
 
@@ -22,7 +27,8 @@ public:
     // Moves to the next step: a step within the count is started, past it the tutorial
     // completes (again on every further call).
     void StartNextStep() {
-        ++_currentStepIndex;
+        // Past the last step the index stays at the count, so repeated calls never overflow it.
+        if (_currentStepIndex < _stepCount) ++_currentStepIndex;
         if (_currentStepIndex < _stepCount) {
             OnStepStarted.Invoke(_currentStepIndex);
         } else {
@@ -38,8 +44,15 @@ public:
 
     bool IsStepPassed(int step) const noexcept { return step < _currentStepIndex; }
 
-    // Sets the index without any event (a loaded tutorial).
-    void SetupIndex(int index) noexcept { _currentStepIndex = index; }
+    // Sets the index without any event (a loaded tutorial). A saved index outside -1 (before
+    // the first step) .. the step count (completed) is clamped with a warning.
+    void SetupIndex(int index) {
+        const int clamped = std::clamp(index, -1, _stepCount);
+        if (clamped != index)
+            P::LogWarning(fmt::format("TutorialState: the saved step index {0} is outside -1..{1}; it is taken as {2}",
+                                      index, _stepCount, clamped));
+        _currentStepIndex = clamped;
+    }
 
 private:
     int _currentStepIndex;

@@ -39,11 +39,48 @@ TEST_F(TutorialStateTests, StepsStartFinishAndCompleteInOrder) {
     EXPECT_TRUE(state.IsCompleted());
     state.StartNextStep();
     EXPECT_EQ(events.back(), "done");
-    EXPECT_EQ(state.CurrentStepIndex(), 6);
+    // Completed, the index stays at the count, so each load of a completed tutorial saves it
+    // unchanged instead of counting up.
+    EXPECT_EQ(state.CurrentStepIndex(), 5);
     state.FinishStep(false);
-    EXPECT_EQ(events.back(), "finish 6");
+    EXPECT_EQ(events.back(), "finish 5");
     state.SetupIndex(2);
     EXPECT_EQ(state.CurrentStepIndex(), 2);
+}
+
+TEST_F(TutorialStateTests, ASavedIndexOutsideTheStepsIsClampedWithAWarning) {
+    struct Case {
+        int saved;
+        int taken;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {2147483647, 5, {"done"}},
+        {-7, -1, {"start 0"}},
+        {-2147483647 - 1, -1, {"start 0"}},
+        {5, 5, {"done"}},
+        {3, 3, {"start 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        log->Clear();
+        TutorialState state(-1, 5);
+        std::vector<std::string> events;
+        state.OnStepStarted.Subscribe([&](int step) { events.push_back("start " + std::to_string(step)); });
+        state.OnCompleted.Subscribe([&] { events.push_back("done"); });
+        // As the camp tutorial's loader does.
+        state.SetupIndex(c.saved);
+        EXPECT_EQ(state.CurrentStepIndex(), c.taken);
+        state.StartNextStep();
+        EXPECT_EQ(events, c.events);
+        if (c.saved == c.taken) {
+            EXPECT_TRUE(log->Messages(Engine::LogLevel::Warning).empty());
+        } else {
+            EXPECT_EQ(log->Messages(Engine::LogLevel::Warning),
+                      std::vector<std::string>{"TutorialState: the saved step index " + std::to_string(c.saved) +
+                                               " is outside -1..5; it is taken as " + std::to_string(c.taken)});
+        }
+    }
 }
 
 // A scene with the tip presenter: two screen windows with continue buttons, one world-space
