@@ -1,5 +1,7 @@
 #include "Modules/SaveSystem/PreferencesGameStateSaver.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Data/Json.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Game/Utils/P.h"
@@ -26,7 +28,8 @@ Engine::Task<Result<GameStatePtr>> PreferencesGameStateSaver::LoadState() {
         Game::P::LogError(ABSENT_STATE_ERROR);
         co_return Result<GameStatePtr>::Failed();
     }
-    const Engine::Json json = Engine::Json::parse(Engine::Preferences::GetString(GAME_STATE_KEY), nullptr, false);
+    // Key order is not kept: the state is a map.
+    const nlohmann::json json = nlohmann::json::parse(Engine::Preferences::GetString(GAME_STATE_KEY), nullptr, false);
     auto state = std::make_shared<GameState>();
     bool valid = json.is_object();
     if (valid)

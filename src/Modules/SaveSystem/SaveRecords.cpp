@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <cxxabi.h>
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/JsonDocumentParser.h"
 
 namespace Modules::SaveSystem {
 
@@ -36,11 +41,22 @@ std::string ShortTypeName(const std::type_info& type) {
     return ShortDataName(status == 0 && demangled ? demangled.get() : type.name());
 }
 
-Engine::Json SaveRecords::ParseObject(const std::string& name, const std::string& json) {
-    Engine::Json parsed = Engine::Json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+Engine::Json SaveRecords::ParseObject(const std::string& name, const std::string& json, const Engine::TypeInfo* info) {
+    Engine::Json parsed;
+    std::string error;
+    if (!Engine::JsonDocumentParser::Parse(json, parsed, error, Engine::AssetDatabase::MAX_DOCUMENT_DEPTH) ||
+        !parsed.is_object())
         throw Engine::InvalidOperationException("The save record " + name + " is not a JSON object.");
-    return parsed;
+    if (info == nullptr) return parsed;
+    // Only the fields the type knows, in one pass (erasing from the ordered object one by one
+    // moves the rest each time).
+    Engine::Json known = Engine::Json::object();
+    auto& members = known.get_ref<Engine::Json::object_t&>();
+    for (auto& member : parsed.get_ref<Engine::Json::object_t&>())
+        if (info->FindField(member.first) != nullptr)
+            static_cast<std::vector<std::pair<const std::string, Engine::Json>>&>(members).emplace_back(
+                member.first, std::move(member.second));
+    return known;
 }
 
 } // namespace Modules::SaveSystem
