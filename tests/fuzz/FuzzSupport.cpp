@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -31,6 +33,12 @@ const std::string& DataFolder() {
 void InitOnce() {
     static const bool done = [] {
         Engine::Log::SetConsoleEnabled(false);
+        DataFolder();
+        // Registered after the folder's name exists, so it runs before the name is destroyed.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DataFolder(), ec);
+        });
         return true;
     }();
     (void)done;
