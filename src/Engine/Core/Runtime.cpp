@@ -12,7 +12,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/RuntimeData.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Layers.h"
 #include "Engine/Scene/Scene.h"
@@ -660,7 +659,7 @@ void Runtime::Step(float deltaTime) {
 
     // 1. Fixed steps from the scaled time accumulated.
     if (t.fixedDeltaTime > 0.0f) {
-        t.accumulator = std::min(t.accumulator + t.deltaTime, std::max(Time::MAXIMUM_CATCH_UP, double{t.fixedDeltaTime}));
+        t.accumulator = std::min(t.accumulator + t.deltaTime, std::max(MAXIMUM_CATCH_UP, double{t.fixedDeltaTime}));
         while (t.fixedDeltaTime > 0.0f) {
             const double step = t.fixedDeltaTime;
             // Sums of float deltas fall a hair short of a whole step; a step within 1e-5 of one counts.

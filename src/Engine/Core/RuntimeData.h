@@ -20,6 +20,11 @@ class Component;
 class EngineObject;
 class Scene;
 
+// The most scaled time one frame's fixed steps catch up (500 steps of the default 0.02, or one
+// step when the step is longer): after a longer frame (a stall, a huge time scale or delta) the
+// fixed time falls behind the game time instead of the frame running without end.
+constexpr double MAXIMUM_CATCH_UP = 10.0;
+
 struct TimeData {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;

@@ -34,10 +34,6 @@ public:
 
     // 0 (the default) means no cap; otherwise the scaled delta is computed from at most this much.
     static float MaximumDeltaTime();
-    // The most scaled time one frame's fixed steps catch up (500 steps of the default 0.02, or
-    // one step when the step is longer): after a longer frame (a stall, a huge time scale or
-    // delta) the fixed time falls behind the game time instead of the frame running without end.
-    static constexpr double MAXIMUM_CATCH_UP = 10.0;
     static void SetMaximumDeltaTime(float seconds);
 
     // -1 (the platform's default) unless set; read by whoever paces the frames.

@@ -13,6 +13,11 @@ namespace {
 
 const std::string EMPTY;
 
+// What a text's format may ask for: the texts place positional arguments with standard number
+// formats; a larger width or precision would make a huge text.
+constexpr long long MAX_FORMAT_WIDTH = 100;
+constexpr long long MAX_FORMAT_ARGUMENTS = 100;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads digits at `at` into `value`, saturating; false when there are none.
@@ -20,7 +25,7 @@ bool ReadNumber(std::string_view text, std::size_t& at, long long& value) {
     const std::size_t start = at;
     value = 0;
     while (at < text.size() && IsDigit(text[at])) {
-        if (value <= Localization::MAX_FORMAT_WIDTH) value = value * 10 + (text[at] - '0');
+        if (value <= MAX_FORMAT_WIDTH) value = value * 10 + (text[at] - '0');
         ++at;
     }
     return at > start;
@@ -32,8 +37,8 @@ std::string CheckField(std::string_view field) {
     const std::string_view id = field.substr(0, colon);
     long long index = 0;
     std::size_t at = 0;
-    if (!ReadNumber(id, at, index) || at != id.size() || index >= Localization::MAX_FORMAT_ARGUMENTS)
-        return "is not a positional argument {0} to {" + std::to_string(Localization::MAX_FORMAT_ARGUMENTS - 1) + "}";
+    if (!ReadNumber(id, at, index) || at != id.size() || index >= MAX_FORMAT_ARGUMENTS)
+        return "is not a positional argument {0} to {" + std::to_string(MAX_FORMAT_ARGUMENTS - 1) + "}";
     if (colon == std::string_view::npos) return {};
     const std::string_view spec = field.substr(colon + 1);
     // [[fill]align][sign][#][0][width][.precision][L][type]
@@ -53,8 +58,8 @@ std::string CheckField(std::string_view field) {
         ++at;
         if (!ReadNumber(spec, at, precision)) return "is not a number format";
     }
-    if (width > Localization::MAX_FORMAT_WIDTH || precision > Localization::MAX_FORMAT_WIDTH)
-        return "asks for a width or precision above " + std::to_string(Localization::MAX_FORMAT_WIDTH);
+    if (width > MAX_FORMAT_WIDTH || precision > MAX_FORMAT_WIDTH)
+        return "asks for a width or precision above " + std::to_string(MAX_FORMAT_WIDTH);
     if (at < spec.size() && spec[at] == 'L') ++at;
     if (at < spec.size() && std::string_view("bBdoxXaAeEfFgGsc").find(spec[at]) != std::string_view::npos) ++at;
     if (at != spec.size()) return "is not a number format";

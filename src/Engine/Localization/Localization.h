@@ -45,18 +45,13 @@ public:
     std::string GetText(std::string_view key);
 
     // The key's text with the arguments placed into its "{0}", "{1}"... A text that is not a
-    // valid format is logged and given unformatted; so is one that asks for more than the texts
-    // use (a field other than "{n}" with a standard number format, a width or precision above
-    // MAX_FORMAT_WIDTH), with a warning.
+    // valid format is logged and given unformatted.
     template <class... Args>
     std::string Format(std::string_view key, const Args&... args) {
         fmt::dynamic_format_arg_store<fmt::format_context> store;
         (store.push_back(args), ...);
         return FormatText(key, store);
     }
-
-    static constexpr long long MAX_FORMAT_WIDTH = 100;
-    static constexpr long long MAX_FORMAT_ARGUMENTS = 100;
 
     // Raised with the new current language.
     Signal<const std::string&> OnLanguageChanged;

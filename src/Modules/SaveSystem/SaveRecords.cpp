@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include <cxxabi.h>
 
@@ -41,22 +39,14 @@ std::string ShortTypeName(const std::type_info& type) {
     return ShortDataName(status == 0 && demangled ? demangled.get() : type.name());
 }
 
-Engine::Json SaveRecords::ParseObject(const std::string& name, const std::string& json, const Engine::TypeInfo* info) {
+Engine::Json SaveRecords::ParseObject(const std::string& name, const std::string& json) {
+    // Linear in the record's size, whatever its number of keys.
     Engine::Json parsed;
     std::string error;
     if (!Engine::JsonDocumentParser::Parse(json, parsed, error, Engine::AssetDatabase::MAX_DOCUMENT_DEPTH) ||
         !parsed.is_object())
         throw Engine::InvalidOperationException("The save record " + name + " is not a JSON object.");
-    if (info == nullptr) return parsed;
-    // Only the fields the type knows, in one pass (erasing from the ordered object one by one
-    // moves the rest each time).
-    Engine::Json known = Engine::Json::object();
-    auto& members = known.get_ref<Engine::Json::object_t&>();
-    for (auto& member : parsed.get_ref<Engine::Json::object_t&>())
-        if (info->FindField(member.first) != nullptr)
-            static_cast<std::vector<std::pair<const std::string, Engine::Json>>&>(members).emplace_back(
-                member.first, std::move(member.second));
-    return known;
+    return parsed;
 }
 
 } // namespace Modules::SaveSystem

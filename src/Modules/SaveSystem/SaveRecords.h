@@ -36,7 +36,14 @@ public:
     template <class T>
     static T FromJson(const std::string& json) {
         const std::string& name = Name<T>();
-        const Engine::Json parsed = ParseObject(name, json, Engine::TypeRegistry::Instance().Find(typeid(T)));
+        Engine::Json parsed = ParseObject(name, json);
+        if (const Engine::TypeInfo* info = Engine::TypeRegistry::Instance().Find(typeid(T)))
+            for (auto it = parsed.begin(); it != parsed.end();) {
+                if (info->FindField(it.key()) == nullptr)
+                    it = parsed.erase(it);
+                else
+                    ++it;
+            }
         T value{};
         if (!Engine::JsonSerializer::ReadValue(value, parsed, name))
             throw Engine::InvalidOperationException("The save record " + name + " cannot be read.");
@@ -44,8 +51,7 @@ public:
     }
 
 private:
-    // The record's object with only the fields `info` knows (all when it is null).
-    static Engine::Json ParseObject(const std::string& name, const std::string& json, const Engine::TypeInfo* info);
+    static Engine::Json ParseObject(const std::string& name, const std::string& json);
 };
 
 } // namespace Modules::SaveSystem
