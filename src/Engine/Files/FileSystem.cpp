@@ -322,6 +322,14 @@ AsyncResultPtr<FileResult> FileSystem::WriteAllBytesAsync(std::string path, Byte
                                 });
 }
 
+AsyncResultPtr<FileResult> FileSystem::WriteAllBytesAsync(std::string path, std::function<Bytes()> data) {
+    ++State().writesAsked;
+    return Schedule<FileResult>(std::move(path),
+                                [data = std::move(data), failing = State().failingStep.load()](const std::string& p) {
+                                    return Replace(p, data(), failing);
+                                });
+}
+
 AsyncResultPtr<FileResult> FileSystem::WriteAllTextAsync(std::string path, std::string_view text) {
     return WriteAllBytesAsync(std::move(path), ToBytes(text));
 }

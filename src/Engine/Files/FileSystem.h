@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     static FileReadResult ReadAllBytes(const std::string& path);
     static AsyncResultPtr<FileReadResult> ReadAllBytesAsync(std::string path);
     static AsyncResultPtr<FileResult> WriteAllBytesAsync(std::string path, Bytes data);
+    // The bytes are asked for on the file thread when the write starts, so a writer that
+    // coalesces can still replace them while the write waits in the queue (`data` must be
+    // safe to call from that thread).
+    static AsyncResultPtr<FileResult> WriteAllBytesAsync(std::string path, std::function<Bytes()> data);
     static AsyncResultPtr<FileResult> WriteAllTextAsync(std::string path, std::string_view text);
     static AsyncResultPtr<FileResult> AppendAllTextAsync(std::string path, std::string_view text);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <optional>
+#include <mutex>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -18,48 +18,45 @@ namespace Modules::SaveSystem {
 
 using Extensions::Result;
 
-// At most one write of the file running and one waiting. A request made while one runs
-// becomes the waiting write, or replaces the waiting write's bytes (its state is newer) and
-// joins its requests; each request completes with the result of the write that carried its
-// state or a newer one.
+// At most one write of the file running and one waiting. The waiting write is queued in the
+// file system at once (so reads and checks of the file wait for it) but takes its bytes only
+// when it starts: a save asked for meanwhile replaces them and joins its requests. Each request
+// completes with the result of the write that carried its state or a newer one.
 struct BinaryAesGameStateSaver::WriteQueue {
     using Done = Engine::AsyncResultPtr<Result<>>;
     struct Waiting {
+        std::mutex mutex; // the bytes are taken on the file thread
         Engine::Bytes cipher;
-        std::vector<Done> requests;
+        bool started = false;
+        std::vector<Done> requests; // main thread only
     };
 
     std::string path;
-    bool running = false;
-    std::optional<Waiting> waiting;
-
-    static void Start(const std::shared_ptr<WriteQueue>& queue, Engine::Bytes cipher, std::vector<Done> requests) {
-        queue->running = true;
-        Engine::FileSystem::WriteAllBytesAsync(queue->path, std::move(cipher))
-            ->Then([queue, requests = std::move(requests)](const Engine::FileResult& written) {
-                // The next write starts before the requests hear back, so a save asked for in a
-                // completion queues behind it.
-                queue->running = false;
-                if (queue->waiting) {
-                    Waiting next = std::move(*queue->waiting);
-                    queue->waiting.reset();
-                    Start(queue, std::move(next.cipher), std::move(next.requests));
-                }
-                const Result<> result = written.Success ? Result<>::Completed() : Result<>::FromFailed(written.Error);
-                for (const Done& request : requests) request->Complete(result);
-            });
-    }
+    std::shared_ptr<Waiting> waiting; // the write queued and not started, if any
 
     static Done Request(const std::shared_ptr<WriteQueue>& queue, Engine::Bytes cipher) {
         auto done = std::make_shared<Engine::AsyncResult<Result<>>>();
-        if (!queue->running) {
-            Start(queue, std::move(cipher), {done});
-        } else if (queue->waiting) {
-            queue->waiting->cipher = std::move(cipher);
-            queue->waiting->requests.push_back(done);
-        } else {
-            queue->waiting = Waiting{std::move(cipher), {done}};
+        if (const std::shared_ptr<Waiting> write = queue->waiting) {
+            std::lock_guard lock(write->mutex);
+            if (!write->started) {
+                write->cipher = std::move(cipher);
+                write->requests.push_back(done);
+                return done;
+            }
         }
+        auto write = std::make_shared<Waiting>();
+        write->cipher = std::move(cipher);
+        write->requests.push_back(done);
+        queue->waiting = write;
+        Engine::FileSystem::WriteAllBytesAsync(queue->path, [write] {
+            std::lock_guard lock(write->mutex);
+            write->started = true;
+            return std::move(write->cipher);
+        })->Then([queue, write](const Engine::FileResult& written) {
+            if (queue->waiting == write) queue->waiting.reset();
+            const Result<> result = written.Success ? Result<>::Completed() : Result<>::FromFailed(written.Error);
+            for (const Done& request : write->requests) request->Complete(result);
+        });
         return done;
     }
 };

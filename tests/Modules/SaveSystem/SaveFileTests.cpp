@@ -109,15 +109,17 @@ TEST_F(SaveFile, ABurstOfSavesWritesTheFileAtMostTwiceAndEachHearsOfTheWriteThat
     std::vector<Engine::Task<Result<>>> saves;
     for (int i = 1; i <= 10; ++i)
         saves.push_back(saver.SaveState(std::make_shared<GameState>(GameState{{"n", std::to_string(i)}})));
-    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 1u) << "one runs, the rest wait as one";
+    // One write may have started; the rest wait as one.
+    EXPECT_LE(Engine::FileSystem::WritesAsked() - before, 2u);
+    // A reader of the file, through another saver too, waits for the write that waits.
+    EXPECT_EQ(*Run(BinaryAesGameStateSaver("game.save").LoadState()).Value, (GameState{{"n", "10"}}));
     for (auto& save : saves) EXPECT_TRUE(Run(std::move(save)).Success);
-    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 2u);
-    EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "10"}}));
+    EXPECT_LE(Engine::FileSystem::WritesAsked() - before, 2u);
 
-    // The first write fails; the waiting one, asked for after, carries the newer states and
-    // succeeds: each save hears of its own write.
+    // A write that fails fails only the saves it carried; a later one carries the newer states.
     Engine::FileSystem::SetFailingWriteStep(Engine::FileWriteStep::Write);
     auto failing = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "11"}}));
+    Engine::FileSystem::WaitForPendingOperations();
     Engine::FileSystem::SetFailingWriteStep(Engine::FileWriteStep::None);
     auto second = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "12"}}));
     auto third = saver.SaveState(std::make_shared<GameState>(GameState{{"n", "13"}}));
