@@ -1,5 +1,6 @@
 #include "Game/App/AppLoader.h"
 
+#include <exception>
 #include <string>
 
 #include "Engine/Core/Exceptions.h"
@@ -23,6 +24,12 @@ void AppLoader::Construct(std::shared_ptr<LoadingTaskList> tasks) {
 }
 
 void AppLoader::Load(bool withScreen) {
+    // A second run beside the first would share the events, and the first to end would clear
+    // IsLoading while the other still runs.
+    if (_isLoading) {
+        Game::P::LogWarning("Loading is in progress: the new load is refused");
+        return;
+    }
     if (withScreen) OnLoadingScreenUsed.Invoke();
     LoadAsync(_loadingPipeline);
 }
@@ -32,19 +39,28 @@ Engine::Task<> AppLoader::LoadAsync(std::shared_ptr<LoadingTaskList> tasks) {
     // waits, even if its object goes first.
     const std::shared_ptr<Engine::Object> keepAlive = weak_from_this().lock();
 
+    // Before the run starts, so a refused list leaves the loader idle.
+    if (!tasks) throw Engine::NullReferenceException("The loading task list is null.");
+
     _isLoading = true;
     OnLoadingStarted.Invoke();
-
-    if (!tasks) throw Engine::NullReferenceException("The loading task list is null.");
     for (std::size_t i = 0; i < tasks->size(); ++i) {
         const std::shared_ptr<LoadingTask> task = (*tasks)[i];
         Result result = Result::Success();
         // An empty entry has nothing to run: it is logged and passed over like a done task, so
         // the rest of the pipeline still loads.
-        if (!task)
+        if (!task) {
             Game::P::Log("Loading task = null");
-        else
-            result = co_await task->Do();
+        } else {
+            // A task that throws counts as failed: the run goes on, so the screen never freezes.
+            try {
+                result = co_await task->Do();
+            } catch (const std::exception& e) {
+                result = Result::Fail(e.what());
+            } catch (...) {
+                result = Result::Fail("unknown exception");
+            }
+        }
 
         OnProgressChanged.Invoke(static_cast<float>(i + 1) / static_cast<float>(tasks->size()));
 

@@ -11,8 +11,8 @@
 namespace App {
 
 // Runs one list of loading tasks at a time, in order, on the main loop, awaiting each, and
-// reports the run through its events (the loading screen follows them). A failed result is
-// logged and the run goes on; a task that throws ends the run where it stands.
+// reports the run through its events (the loading screen follows them). A failed result, and a
+// task that throws, is logged ("Loading error = " and its text) and the run goes on.
 class AppLoader : public Engine::Component {
 public:
     // Raised by a run that is to use the loading screen, before it starts.
@@ -27,11 +27,11 @@ public:
     void Construct(std::shared_ptr<LoadingTaskList> tasks);
 
     // Starts a run over the current list without awaiting it; with the screen, raises
-    // OnLoadingScreenUsed first. Returns once the run waits (or has finished).
+    // OnLoadingScreenUsed first. Returns once the run waits (or has finished). Refused, with a
+    // warning, while a run is in progress.
     void Load(bool withScreen);
 
-    // The run itself. Nobody needs to await it: dropping the task lets it run on, and an
-    // exception that ends it goes to the scheduler's unobserved-error handler.
+    // The run itself. Nobody needs to await it: dropping the task lets it run on.
     Engine::Task<> LoadAsync(std::shared_ptr<LoadingTaskList> tasks);
 
     bool IsLoading() const noexcept { return _isLoading; }

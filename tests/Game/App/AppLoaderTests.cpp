@@ -128,22 +128,28 @@ TEST_F(AppLoaderTest, AFailedResultIsReportedAfterItsProgressAndTheRunGoesOn) {
     EXPECT_FALSE(loader->IsLoading());
 }
 
-TEST_F(AppLoaderTest, ATaskThatThrowsEndsTheRunWhereItStands) {
+// A task whose Do throws before it returns anything.
+class ThrowingTask : public LoadingTask {
+public:
+    Engine::Task<Result> Do() override { throw std::logic_error("no scene service"); }
+};
+
+TEST_F(AppLoaderTest, ATaskThatThrowsCountsAsFailedAndTheRunGoesOnToTheEnd) {
     std::vector<std::string> unobserved;
-    Engine::TaskScheduler::SetUnobservedErrorHandler([&unobserved](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            unobserved.push_back(e.what());
-        }
-    });
-    loader->Construct(List({Task("a"), Task("b", 0.05f, Result::Success(), true), Task("c")}));
+    Engine::TaskScheduler::SetUnobservedErrorHandler([&unobserved](std::exception_ptr) { unobserved.push_back("unobserved"); });
+    int finished = 0;
+    loader->OnLoadingFinished.Subscribe([&finished] { ++finished; });
+    loader->Construct(List({Task("a"), Task("b", 0.05f, Result::Success(), true), std::make_shared<ThrowingTask>(), Task("d")}));
     loader->Load(false);
     Steps(5);
 
-    EXPECT_EQ(journal, (Journal{"started", "a starts", "a ends", "progress 0.33333334", "b starts"}));
-    EXPECT_TRUE(loader->IsLoading());
-    EXPECT_EQ(unobserved, (std::vector<std::string>{"b broke"}));
+    EXPECT_EQ(journal, (Journal{"started", "a starts", "a ends", "progress 0.25", "b starts", "progress 0.5", "progress 0.75", "d starts",
+                                "d ends", "progress 1", "finished"}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_EQ(log->Messages(LogLevel::Error),
+              (std::vector<std::string>{"Loading error = b broke", "Loading error = no scene service"}));
+    EXPECT_TRUE(unobserved.empty());
     Engine::TaskScheduler::SetUnobservedErrorHandler({});
 }
 
@@ -172,17 +178,23 @@ TEST_F(AppLoaderTest, TheRunReadsTheCountOfItsOwnListBeforeEveryStep) {
     EXPECT_EQ(journal, (Journal{"started", "progress 0.5", "late starts", "late ends", "progress 1", "finished"}));
 }
 
-TEST_F(AppLoaderTest, ASecondRunGoesOnBesideTheFirstAndTheFirstToFinishEndsLoading) {
+TEST_F(AppLoaderTest, ALoadWhileARunIsInProgressIsRefusedWithAWarning) {
     loader->Construct(List({Task("slow", 0.2f)}));
     loader->Load(false);
     loader->SetTasks(List({Task("quick", 0.05f)}));
+    loader->Load(true);
+    EXPECT_EQ(log->Messages(LogLevel::Warning), (std::vector<std::string>{"Loading is in progress: the new load is refused"}));
+    Steps(4);
+    EXPECT_TRUE(loader->IsLoading());
+    Steps(10);
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_EQ(journal, (Journal{"started", "slow starts", "slow ends", "progress 1", "finished"}));
+
+    // Once idle, the next load runs.
+    journal.clear();
     loader->Load(false);
     Steps(4);
-    EXPECT_FALSE(loader->IsLoading());
-    EXPECT_EQ(journal, (Journal{"started", "slow starts", "started", "quick starts", "quick ends", "progress 1", "finished"}));
-    Steps(10);
-    EXPECT_EQ(journal.back(), "finished");
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "finished"), 2);
+    EXPECT_EQ(journal, (Journal{"started", "quick starts", "quick ends", "progress 1", "finished"}));
 }
 
 TEST_F(AppLoaderTest, ConstructSetsTheTimeScaleAndHandsOverTheListItself) {

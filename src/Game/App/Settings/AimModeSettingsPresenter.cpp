@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 
 namespace Game::Settings {
@@ -10,9 +11,10 @@ namespace {
 using Listener = Engine::Action<int>;
 }
 
-AimModeSettingsPresenter::~AimModeSettingsPresenter() {
-    if (auto dropdown = _subscribedDropdown.lock())
-        dropdown->OnValueChanged().RemoveListener(Listener::Bind<&AimModeSettingsPresenter::OnDropdownChanged>(this));
+AimModeSettingsPresenter::~AimModeSettingsPresenter() { OnFinishGame(); }
+
+void AimModeSettingsPresenter::OnFinishGame() {
+    StopListening(_subscribedDropdown, Listener::Bind<&AimModeSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void AimModeSettingsPresenter::Relabel() {
@@ -29,8 +31,7 @@ void AimModeSettingsPresenter::OnInitGame() {
     if (!dropdown) return;
     dropdown->SetValue(static_cast<int>(s_aimModeIndex));
     dropdown->RefreshShownValue();
-    dropdown->OnValueChanged().AddListener(Listener::Bind<&AimModeSettingsPresenter::OnDropdownChanged>(this));
-    _subscribedDropdown = dropdown;
+    Listen(_subscribedDropdown, dropdown, Listener::Bind<&AimModeSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void AimModeSettingsPresenter::SetAimModeIndex(int index) {

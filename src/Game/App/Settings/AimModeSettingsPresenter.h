@@ -23,7 +23,9 @@ public:
     AimModeSettingsPresenter& operator=(const AimModeSettingsPresenter&) = delete;
     ~AimModeSettingsPresenter();
 
+    // Follows the dropdown once, however often it runs; OnFinishGame lets go of it.
     void OnInitGame();
+    void OnFinishGame();
     // Manual for any index above 0; the dropdown follows without raising its change.
     void SetAimModeIndex(int index);
     // The option texts in the current language.

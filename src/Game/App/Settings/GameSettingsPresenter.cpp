@@ -38,6 +38,11 @@ void GameSettingsPresenter::OnInitGame() {
     _aimModeSettingsPresenter.OnInitGame();
 }
 
+void GameSettingsPresenter::OnFinishGame() {
+    _languageSettingsPresenter.OnFinishGame();
+    _aimModeSettingsPresenter.OnFinishGame();
+}
+
 void GameSettingsPresenter::OnLanguageChanged(const std::string&) { _aimModeSettingsPresenter.Relabel(); }
 
 void GameSettingsPresenter::Register(Engine::TypeBuilder<GameSettingsPresenter> type) {

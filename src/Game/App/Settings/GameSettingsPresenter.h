@@ -24,6 +24,8 @@ public:
     void Disable();
     // The language first, then the aim mode.
     void OnInitGame();
+    // Lets go of the dropdowns OnInitGame follows.
+    void OnFinishGame();
 
     Game::Settings::AimModeSettingsPresenter& AimModeSettingsPresenter() noexcept { return _aimModeSettingsPresenter; }
     Game::Settings::LanguageSettingsPresenter& LanguageSettingsPresenter() noexcept { return _languageSettingsPresenter; }

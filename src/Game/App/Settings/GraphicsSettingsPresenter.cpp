@@ -6,6 +6,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 #include "Game/Utils/P.h"
 
@@ -75,16 +76,13 @@ void GraphicsSettingsPresenter::OnStartGame() {
         bar->SetProgress(static_cast<float>(_qualityLevel));
     }
     SetQualityText(_qualityLevel);
-    if (bar) {
-        bar->OnValueChanged.Subscribe(BarListener::Bind<&GraphicsSettingsPresenter::OnQualityBarChanged>(this));
-        _subscribedBar = bar;
-    }
+    Listen(_subscribedBar, bar, BarListener::Bind<&GraphicsSettingsPresenter::OnQualityBarChanged>(this));
 }
 
 void GraphicsSettingsPresenter::OnFinishGame() {
-    if (auto bar = _subscribedBar.lock())
-        bar->OnValueChanged.Unsubscribe(BarListener::Bind<&GraphicsSettingsPresenter::OnQualityBarChanged>(this));
-    _subscribedBar.reset();
+    StopListening(_subscribedBar, BarListener::Bind<&GraphicsSettingsPresenter::OnQualityBarChanged>(this));
+    _renderScaleSettingsPresenter.OnFinishGame();
+    _targetFpsSettingsPresenter.OnFinishGame();
 }
 
 void GraphicsSettingsPresenter::OnQualityBarChanged(float value) {

@@ -29,6 +29,7 @@ public:
     // The frame rate first, then the resolution.
     void OnInitGame();
     void OnStartGame();
+    // Lets go of the quality and render-scale bars and the frame-rate dropdown.
     void OnFinishGame();
 
     // Clamps the level to the engine's levels and the names, stores it, applies it to the

@@ -7,6 +7,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 #include "Game/Utils/P.h"
 
@@ -37,9 +38,10 @@ std::vector<std::string> LanguageSettingsPresenter::AvailableLanguages() {
     return languages;
 }
 
-LanguageSettingsPresenter::~LanguageSettingsPresenter() {
-    if (auto dropdown = _subscribedDropdown.lock())
-        dropdown->OnValueChanged().RemoveListener(Listener::Bind<&LanguageSettingsPresenter::OnDropdownChanged>(this));
+LanguageSettingsPresenter::~LanguageSettingsPresenter() { OnFinishGame(); }
+
+void LanguageSettingsPresenter::OnFinishGame() {
+    StopListening(_subscribedDropdown, Listener::Bind<&LanguageSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void LanguageSettingsPresenter::OnInitGame() {
@@ -60,10 +62,7 @@ void LanguageSettingsPresenter::OnInitGame() {
         dropdown->SetValue(static_cast<int>(current - languages.begin()));
         dropdown->RefreshShownValue();
     }
-    if (dropdown) {
-        dropdown->OnValueChanged().AddListener(Listener::Bind<&LanguageSettingsPresenter::OnDropdownChanged>(this));
-        _subscribedDropdown = dropdown;
-    }
+    Listen(_subscribedDropdown, dropdown, Listener::Bind<&LanguageSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void LanguageSettingsPresenter::SetLanguageIndex(int index) {

@@ -26,7 +26,9 @@ public:
     LanguageSettingsPresenter& operator=(const LanguageSettingsPresenter&) = delete;
     ~LanguageSettingsPresenter();
 
+    // Follows the dropdown once, however often it runs; OnFinishGame lets go of it.
     void OnInitGame();
+    void OnFinishGame();
     void SetLanguageIndex(int index);
 
     void SetLanguageDropdown(const std::shared_ptr<Engine::UI::Dropdown>& dropdown) { _languageDropdown = dropdown; }

@@ -8,6 +8,7 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Math/Mathf.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 #include "Game/Audio/AudioManager.h"
 
@@ -57,25 +58,19 @@ void MusicSettingsPresenter::OnStartGame() {
     auto manager = Manager();
     if (auto bar = _musicSettingsBar.lock()) {
         if (manager) StartBar(bar, manager->MusicVolume()->Value());
-        bar->OnValueChanged.Subscribe(BarListener::Bind<&MusicSettingsPresenter::OnMusicBarChanged>(this));
-        _subscribedMusicBar = bar;
+        Listen(_subscribedMusicBar, bar, BarListener::Bind<&MusicSettingsPresenter::OnMusicBarChanged>(this));
     }
     if (auto bar = _soundSettingsBar.lock()) {
         if (manager) StartBar(bar, manager->SoundVolume()->Value());
-        bar->OnValueChanged.Subscribe(BarListener::Bind<&MusicSettingsPresenter::OnSoundBarChanged>(this));
-        _subscribedSoundBar = bar;
+        Listen(_subscribedSoundBar, bar, BarListener::Bind<&MusicSettingsPresenter::OnSoundBarChanged>(this));
     }
 }
 
 void MusicSettingsPresenter::OnFinishGame() { Unsubscribe(); }
 
 void MusicSettingsPresenter::Unsubscribe() {
-    if (auto bar = _subscribedMusicBar.lock())
-        bar->OnValueChanged.Unsubscribe(BarListener::Bind<&MusicSettingsPresenter::OnMusicBarChanged>(this));
-    if (auto bar = _subscribedSoundBar.lock())
-        bar->OnValueChanged.Unsubscribe(BarListener::Bind<&MusicSettingsPresenter::OnSoundBarChanged>(this));
-    _subscribedMusicBar.reset();
-    _subscribedSoundBar.reset();
+    StopListening(_subscribedMusicBar, BarListener::Bind<&MusicSettingsPresenter::OnMusicBarChanged>(this));
+    StopListening(_subscribedSoundBar, BarListener::Bind<&MusicSettingsPresenter::OnSoundBarChanged>(this));
 }
 
 void MusicSettingsPresenter::SetMusicVolume(float percent) {

@@ -6,6 +6,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/App/Settings/RenderScaleUtility.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 
 namespace Game::Settings {
@@ -16,9 +17,10 @@ using BarListener = Engine::Action<float>;
 
 std::string RenderScaleSettingsPresenter::FormatScale(float scale) { return fmt::format("{:.1f}", scale); }
 
-RenderScaleSettingsPresenter::~RenderScaleSettingsPresenter() {
-    if (auto bar = _subscribedBar.lock())
-        bar->OnValueChanged.Unsubscribe(BarListener::Bind<&RenderScaleSettingsPresenter::OnBarChanged>(this));
+RenderScaleSettingsPresenter::~RenderScaleSettingsPresenter() { OnFinishGame(); }
+
+void RenderScaleSettingsPresenter::OnFinishGame() {
+    StopListening(_subscribedBar, BarListener::Bind<&RenderScaleSettingsPresenter::OnBarChanged>(this));
 }
 
 void RenderScaleSettingsPresenter::OnStartGame() {
@@ -32,11 +34,7 @@ void RenderScaleSettingsPresenter::OnStartGame() {
         bar->SetText(FormatScale(_renderScale));
     }
     ApplyRenderScale(_renderScale);
-    // Followed for the view's whole life: finishing the game does not undo it.
-    if (bar) {
-        bar->OnValueChanged.Subscribe(BarListener::Bind<&RenderScaleSettingsPresenter::OnBarChanged>(this));
-        _subscribedBar = bar;
-    }
+    Listen(_subscribedBar, bar, BarListener::Bind<&RenderScaleSettingsPresenter::OnBarChanged>(this));
 }
 
 void RenderScaleSettingsPresenter::ApplyRenderScale(float scale) {

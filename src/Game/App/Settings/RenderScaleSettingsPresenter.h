@@ -24,8 +24,10 @@ public:
     RenderScaleSettingsPresenter& operator=(const RenderScaleSettingsPresenter&) = delete;
     ~RenderScaleSettingsPresenter();
 
-    // Shows and applies the stored scale (0.7 when none was set) and follows the bar from then on.
+    // Shows and applies the stored scale (0.7 when none was set) and follows the bar (once) until
+    // OnFinishGame.
     void OnStartGame();
+    void OnFinishGame();
     void ApplyRenderScale(float scale);
     // Clamps, stores and applies a scale without saving.
     void SetupRenderScale(float scale);

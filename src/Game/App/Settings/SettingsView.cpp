@@ -42,6 +42,7 @@ void SettingsView::OnStartGame() {
 }
 
 void SettingsView::OnFinishGame() {
+    _gameSettingsPresenter.OnFinishGame();
     _graphicsSettingsPresenter.OnFinishGame();
     _musicSettingsPresenter.OnFinishGame();
 }

@@ -19,7 +19,8 @@ class SettingsSaveController;
 
 // The settings screen of the main menu and of every gameplay scene (context key 52), with the
 // Game, Graphics and Music tabs. Its owner awaits OnInitGame (loads settings.save and builds the
-// lists), then calls OnStartGame (binds the bars); OnFinishGame unbinds them. Every change the
+// lists), then calls OnStartGame (binds the bars); OnFinishGame unbinds the bars and dropdowns.
+// Each widget is followed once, however often those run. Every change the
 // player makes is applied at once and saved.
 class SettingsView : public Modules::BaseUI::BaseUIView {
 public:

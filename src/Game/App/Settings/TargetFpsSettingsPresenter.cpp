@@ -11,6 +11,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/Screen.h"
+#include "Game/App/Settings/SettingsListeners.h"
 #include "Game/App/Settings/SettingsSaver.h"
 #include "Game/Utils/P.h"
 
@@ -28,14 +29,16 @@ void AddUnlessPresent(std::vector<int>& options, int rate) {
 
 const std::vector<int> TargetFpsSettingsPresenter::s_baseFpsOptions{30, 60};
 
-TargetFpsSettingsPresenter::~TargetFpsSettingsPresenter() {
-    if (auto dropdown = _subscribedDropdown.lock())
-        dropdown->OnValueChanged().RemoveListener(Listener::Bind<&TargetFpsSettingsPresenter::OnDropdownChanged>(this));
+TargetFpsSettingsPresenter::~TargetFpsSettingsPresenter() { OnFinishGame(); }
+
+void TargetFpsSettingsPresenter::OnFinishGame() {
+    StopListening(_subscribedDropdown, Listener::Bind<&TargetFpsSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void TargetFpsSettingsPresenter::OnInitGame() {
     P::Log("OnInitGame Target fps setting...");
-    _availableFpsOptions.insert(_availableFpsOptions.end(), s_baseFpsOptions.begin(), s_baseFpsOptions.end());
+    // Built afresh: a second initialisation lists each rate once.
+    _availableFpsOptions.assign(s_baseFpsOptions.begin(), s_baseFpsOptions.end());
     // Halves round to even (89.5 Hz offers 90); a zero denominator gives no number at all.
     const double refreshRate = std::nearbyint(Engine::Rendering::Screen::RefreshRateRatio().Value());
     if (std::isfinite(refreshRate) && refreshRate >= 90.0) {
@@ -59,10 +62,7 @@ void TargetFpsSettingsPresenter::OnInitGame() {
     }
     if (dropdown) dropdown->RefreshShownValue();
     if (!_availableFpsOptions.empty()) Engine::Time::SetTargetFrameRate(TargetFps());
-    if (dropdown) {
-        dropdown->OnValueChanged().AddListener(Listener::Bind<&TargetFpsSettingsPresenter::OnDropdownChanged>(this));
-        _subscribedDropdown = dropdown;
-    }
+    Listen(_subscribedDropdown, dropdown, Listener::Bind<&TargetFpsSettingsPresenter::OnDropdownChanged>(this));
 }
 
 void TargetFpsSettingsPresenter::SetFpsIndex(int index) {

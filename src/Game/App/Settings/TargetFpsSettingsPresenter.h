@@ -19,7 +19,10 @@ public:
     TargetFpsSettingsPresenter& operator=(const TargetFpsSettingsPresenter&) = delete;
     ~TargetFpsSettingsPresenter();
 
+    // Lists the rates afresh and follows the dropdown once, however often it runs; OnFinishGame
+    // lets go of it.
     void OnInitGame();
+    void OnFinishGame();
     void SetFpsIndex(int index);
     // SetFpsIndex, and the dropdown follows without raising its change.
     void SetupFpsIndex(int index);

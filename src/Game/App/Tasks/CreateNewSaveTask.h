@@ -4,8 +4,9 @@
 
 namespace App {
 
-// Starts the game afresh as far as the preference store goes: every stored preference
-// (volumes, language, the analytics first-launch mark) is deleted; save files stay as they are.
+// Starts a new game's progress: the game save's records (game.save, through the game save
+// manager) and the preference key that holds progress are cleared; the player's settings and the
+// analytics first-launch mark stay (the keys are listed beside the code).
 class CreateNewSaveTask : public LoadingTask {
 public:
     Engine::Task<Result> Do() override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,57 @@ TEST_F(SettingsPresenters, TheAimModeFollowsTheDropdownAndTellsGameplay) {
     presenter.Relabel();
     EXPECT_EQ(Texts(*dropdown), (std::vector<std::string>{"Авто", "Ручной"}));
     EXPECT_EQ(dropdown->Value(), 1);
+}
+
+// The screen may initialise again (a second settings load): each dropdown is followed once, and
+// the finish lets go of it.
+TEST_F(SettingsPresenters, InitialisingTwiceReactsOnceToAChangeAndTheFinishLetsTheDropdownsGo) {
+    auto aimDropdown = MakeDropdown();
+    AimModeSettingsPresenter aim;
+    aim.SetAimModeDropdown(aimDropdown);
+    std::vector<AimMode> aimChanges;
+    AimModeSettingsPresenter::OnAimModeChanged_Event.Subscribe([&](AimMode mode) { aimChanges.push_back(mode); });
+
+    auto languageDropdown = MakeDropdown();
+    LanguageSettingsPresenter language;
+    language.SetLanguageDropdown(languageDropdown);
+    std::vector<std::string> languageChanges;
+    Engine::Localization::Instance().OnLanguageChanged.Subscribe([&](const std::string& name) { languageChanges.push_back(name); });
+
+    Screen::SetRefreshRateRatio({60, 1});
+    auto fpsDropdown = MakeDropdown();
+    TargetFpsSettingsPresenter fps;
+    fps.SetFpsDropdown(fpsDropdown);
+
+    for (int i = 0; i < 2; ++i) {
+        aim.OnInitGame();
+        language.OnInitGame();
+        fps.OnInitGame();
+    }
+    EXPECT_EQ(fps.AvailableFpsOptions(), (std::vector<int>{30, 60}));
+    EXPECT_EQ(Texts(*fpsDropdown), (std::vector<std::string>{"30 FPS", "60 FPS"}));
+    languageChanges.clear();
+    log->Clear();
+
+    aimDropdown->SetValue(1);
+    languageDropdown->SetValue(1);
+    fpsDropdown->SetValue(1);
+    EXPECT_EQ(aimChanges, (std::vector<AimMode>{AimMode::Manual}));
+    EXPECT_EQ(languageChanges, (std::vector<std::string>{"Russian"}));
+    const auto infos = log->Messages(Engine::LogLevel::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "SetFpsIndex..."), 1);
+
+    aim.OnFinishGame();
+    language.OnFinishGame();
+    fps.OnFinishGame();
+    log->Clear();
+    aimDropdown->SetValue(0);
+    languageDropdown->SetValue(0);
+    fpsDropdown->SetValue(0);
+    EXPECT_EQ(aimChanges.size(), 1u);
+    EXPECT_EQ(languageChanges.size(), 1u);
+    EXPECT_EQ(AimModeSettingsPresenter::GetAimMode(), AimMode::Manual);
+    EXPECT_TRUE(log->Messages(Engine::LogLevel::Info).empty());
 }
 
 TEST_F(SettingsPresenters, TheRenderScaleGoesToEveryScalableLevelAndTheOthersAreNamed) {

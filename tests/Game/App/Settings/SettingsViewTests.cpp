@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,18 +115,25 @@ TEST_F(SettingsScreen, EveryChangeIsAppliedAtOnceAndSaved) {
     EXPECT_EQ(OnDisk().at("LanguageSaveData"), R"({"LanguageIndex":1})");
 }
 
-TEST_F(SettingsScreen, StartWithoutAnyLoadShowsTheDefaultRenderScaleAndFinishUnbindsTheBars) {
+TEST_F(SettingsScreen, StartWithoutAnyLoadShowsTheDefaultRenderScaleAndFinishUnbindsEveryBar) {
     view->OnStartGame();
+    view->OnStartGame(); // started twice: each bar is followed once
     EXPECT_EQ(TextOf("RenderScaleText"), "0.7");
     EXPECT_FLOAT_EQ(scalable->RenderScale(), 0.7f);
+    log->Clear();
+    Get<Slider>("QualitySlider")->SetValue(1.0f);
+    const auto infos = log->Messages(Engine::LogLevel::Info);
+    // One reaction writes the quality text twice (the set-up, then the change's own write).
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(), [](const std::string& line) { return line.find("Setup quality text") != std::string::npos; }),
+              2);
 
     view->OnFinishGame();
-    Get<Slider>("QualitySlider")->SetValue(1.0f);
+    Get<Slider>("QualitySlider")->SetValue(0.0f);
     Get<Slider>("MusicSlider")->SetValue(10.0f);
-    EXPECT_EQ(view->GraphicsSettingsPresenter().QualityLevel(), 0);
+    EXPECT_EQ(view->GraphicsSettingsPresenter().QualityLevel(), 1);
     EXPECT_NE(audio->MusicVolume()->Value(), 0.1f);
-    Get<Slider>("RenderScaleSlider")->SetValue(0.5f); // the render scale stays bound
-    EXPECT_FLOAT_EQ(scalable->RenderScale(), 0.5f);
+    Get<Slider>("RenderScaleSlider")->SetValue(0.5f); // the render scale is let go too
+    EXPECT_FLOAT_EQ(scalable->RenderScale(), 0.7f);
 }
 
 TEST_F(SettingsScreen, TabsShowOneContentAndTheFirstIsSelectedWhenEnabled) {

@@ -35,8 +35,10 @@
 #include "Game/Gameplay/RegularMissions/RegularMissionLocationGenerator.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialSaveData.h"
+#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
 #include "Support/EngineTest.h"
+#include "Support/MainLoopPump.h"
 #include "Support/SaveFixture.h"
 
 using namespace App;
@@ -284,8 +286,9 @@ TEST_F(SaveTasksTest, ASaveTaskWithoutTheAppContextOrItsManagerEndsWithAnError) 
     EXPECT_THROW(gameTask.Result(), Engine::NullReferenceException);
 }
 
-TEST_F(TasksTest, WaitingForTheAdsManagerEndsInTheFrameOneExistsAndNeverWithoutOne) {
+TEST_F(TasksTest, WaitingForTheAdsManagerEndsInTheFrameOneExistsOrFailsAtItsTimeOut) {
     WaitAdsManagerIsReadyTask wait;
+    EXPECT_EQ(wait.TimeoutSeconds(), WaitAdsManagerIsReadyTask::DEFAULT_TIMEOUT_SECONDS);
     Engine::Task<Result> task = wait.Do();
     Steps(20);
     EXPECT_FALSE(task.IsDone());
@@ -298,26 +301,73 @@ TEST_F(TasksTest, WaitingForTheAdsManagerEndsInTheFrameOneExistsAndNeverWithoutO
     EXPECT_TRUE(again.IsDone());
 }
 
+TEST_F(TasksTest, WithoutAnAdsManagerTheWaitFailsAfterItsTimeOutAndThePipelineGoesOn) {
+    auto wait = std::make_shared<WaitAdsManagerIsReadyTask>();
+    wait->SetTimeoutSeconds(0.5f);
+    Engine::Task<Result> task = wait->Do();
+    EXPECT_NEAR(FramesUntilDone(task, 0.1f), 5, 1);
+    EXPECT_FALSE(task.Result().IsSuccess);
+    EXPECT_EQ(task.Result().Error, "The ads manager is not ready after 0.5 s");
+
+    // The default, in a pipeline: the run logs it and goes on.
+    auto loader = Engine::GameObject::Create("Loader")->AddComponent<AppLoader>();
+    loader->SetAutoRun(false);
+    auto delay = std::make_shared<DelayLoadingTask>();
+    delay->SetSecondsDelay(0.0f);
+    loader->Construct(std::make_shared<LoadingTaskList>(LoadingTaskList{std::make_shared<WaitAdsManagerIsReadyTask>(), delay}));
+    loader->Load(false);
+    Steps(499, 0.02f);
+    EXPECT_TRUE(loader->IsLoading());
+    Steps(3, 0.02f);
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_EQ(log->Messages(LogLevel::Error), (std::vector<std::string>{"Loading error = The ads manager is not ready after 10 s"}));
+}
+
 class CreateNewSave : public EngineTesting::SaveFixture {};
 
-TEST_F(CreateNewSave, ClearsEveryPreferenceButLeavesTheSaveFiles) {
+TEST_F(CreateNewSave, ClearsTheGameProgressAndKeepsThePlayersSettingsAndTheAnalyticsMark) {
+    auto context = Engine::GameObject::Create("AppContext")->AddComponent<AppContext>();
+    auto game = std::make_shared<SaveLoadManager>(std::make_shared<Modules::SaveSystem::BinaryAesGameStateSaver>("game.save"));
+    AppContextAPI::AddSaveLoadManager(*context, game);
+    ASSERT_TRUE(Run(game->Load()).Success);
+    game->GameRepository().SetRecord("GameInfoSaveData", R"({"SceneIndex":3})");
+    ASSERT_TRUE(Run(game->Save()).Success);
+    ASSERT_TRUE(std::filesystem::exists(DataFile("game.save")));
     {
-        std::ofstream(DataFile("game.save")) << "saved game";
+        std::ofstream(DataFile("settings.save")) << "saved settings";
     }
     Engine::Preferences::SetFloat("SoundVolume", 0.3f);
+    Engine::Preferences::SetFloat("MusicVolume", 0.4f);
     Engine::Preferences::SetString("CurrentLanguage", "English");
     Engine::Preferences::SetInt("AnalyticsManager_FirstLaunch", 1);
+    Engine::Preferences::SetString("GameState", "{}");
 
     CreateNewSaveTask create;
     Engine::Task<Result> task = create.Do();
     ASSERT_TRUE(task.IsDone());
     EXPECT_TRUE(task.Result().IsSuccess);
     EXPECT_TRUE(log->Contains(LogLevel::Info, "Create new save"));
-    for (const char* key : {"SoundVolume", "CurrentLanguage", "AnalyticsManager_FirstLaunch"}) EXPECT_FALSE(Engine::Preferences::HasKey(key)) << key;
-    std::ifstream file(DataFile("game.save"));
+
+    std::string record;
+    EXPECT_FALSE(game->GameRepository().FindRecord("GameInfoSaveData", record));
+    EXPECT_TRUE(TestSupport::PumpUntil([this] { return !std::filesystem::exists(DataFile("game.save")); }));
+    EXPECT_FALSE(Engine::Preferences::HasKey("GameState"));
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("SoundVolume", 0.0f), 0.3f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("MusicVolume", 0.0f), 0.4f);
+    EXPECT_EQ(Engine::Preferences::GetString("CurrentLanguage", ""), "English");
+    EXPECT_EQ(Engine::Preferences::GetInt("AnalyticsManager_FirstLaunch", 0), 1);
+    std::ifstream file(DataFile("settings.save"));
     std::stringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(), "saved game");
+    EXPECT_EQ(text.str(), "saved settings");
+}
+
+TEST_F(CreateNewSave, WithoutTheGameSaveManagerTheTaskEndsWithAnError) {
+    Engine::GameObject::Create("AppContext")->AddComponent<AppContext>();
+    CreateNewSaveTask create;
+    Engine::Task<Result> task = create.Do();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), Engine::NullReferenceException);
 }
 
 // A generator whose generation takes a given number of frames.

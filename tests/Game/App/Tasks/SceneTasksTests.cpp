@@ -123,7 +123,7 @@ TEST_F(SceneTasksTest, ReloadingTheActiveSceneMakesItsObjectsAgain) {
     EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects().at(0)->Name(), "MainMenu object");
 }
 
-TEST_F(SceneTasksTest, TheNextSceneLoadsAfterTheActiveOneAndAHeldOneWaitsUntilReleased) {
+TEST_F(SceneTasksTest, TheNextSceneLoadsAfterTheActiveOneAndAHeldOneIsRefused) {
     LoadingNextSceneTask next;
     Engine::Task<Result> task = next.Do();
     EXPECT_EQ(FramesUntilDone(task), 1);
@@ -134,21 +134,21 @@ TEST_F(SceneTasksTest, TheNextSceneLoadsAfterTheActiveOneAndAHeldOneWaitsUntilRe
     auto service = std::make_shared<LoadSceneService>();
     Corvel::Contexts::AppContextAPI::AddLoadSceneService(*app, service);
 
+    // Nothing would release a load held back from activating: the task fails at once, loading nothing.
     LoadingNextSceneTask held;
     held.SetActivateScene(false);
     Engine::Task<Result> heldTask = held.Do();
-    Steps(5);
-    EXPECT_FALSE(heldTask.IsDone());
+    ASSERT_TRUE(heldTask.IsDone());
+    EXPECT_FALSE(heldTask.Result().IsSuccess);
+    EXPECT_EQ(heldTask.Result().Error, "LoadingNextSceneTask with activateScene false never completes: nothing releases its scene");
+    Steps(3);
+    EXPECT_EQ(ActiveName(), "Camp");
 
-    // Nothing hands the held load to the service, so activating releases nothing ...
+    // Without a held load, activating releases nothing; a load the service holds is let through.
     ActivateLoadedSceneTask activate;
     Engine::Task<Result> activation = activate.Do();
     EXPECT_EQ(FramesUntilDone(activation), 1);
     EXPECT_TRUE(activation.Result().IsSuccess);
-    Steps(3);
-    EXPECT_FALSE(heldTask.IsDone());
-
-    // ... while a load the service holds is let through.
     auto operation = SceneManager::LoadSceneAsync(6, LoadSceneMode::Additive);
     operation->SetAllowSceneActivation(false);
     service->SetLoadOperation(operation);
@@ -158,7 +158,7 @@ TEST_F(SceneTasksTest, TheNextSceneLoadsAfterTheActiveOneAndAHeldOneWaitsUntilRe
     EXPECT_TRUE(second.IsDone());
 }
 
-TEST_F(SceneTasksTest, APipelineRunsItsSceneLoadsInOrderAndStopsAtASceneTheBuildLacks) {
+TEST_F(SceneTasksTest, APipelineRunsItsSceneLoadsInOrderAndGoesOnPastASceneTheBuildLacks) {
     auto object = Engine::GameObject::Create("AppLoader");
     Engine::DontDestroyOnLoad(object);
     auto loader = object->AddComponent<AppLoader>();
@@ -187,11 +187,11 @@ TEST_F(SceneTasksTest, APipelineRunsItsSceneLoadsInOrderAndStopsAtASceneTheBuild
     loader->Construct(std::make_shared<LoadingTaskList>(LoadingTaskList{camp, level, delay}));
     loader->Load(true);
     Steps(10);
-    EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f}));
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(loader->IsLoading());
+    EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(loader->IsLoading());
     EXPECT_EQ(ActiveName(), "Camp");
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Unobserved task exception: The awaited operation is null."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Loading error = The awaited operation is null."));
 }
 
 TEST_F(SceneTasksTest, ActivatingNeedsTheAppContextsSceneService) {
