@@ -129,6 +129,16 @@ void PeriodEffectBehaviour::OnFinished() {
     Delete();
 }
 
+void PeriodEffectBehaviour::TakeDamage(float damage, DamageSource source, DamageType type) {
+    if (!Entity) return;
+    const auto takeDamage = LifeAPI::GetTakeDamageAction(*Entity);
+    if (!takeDamage) return;
+    _damageRecord->Damage = damage;
+    _damageRecord->Source = source;
+    _damageRecord->Type = type;
+    takeDamage->Invoke(_damageRecord);
+}
+
 void PeriodEffectBehaviour::Delete() {
     if (!Entity) return;
     // Held while it leaves the entity, which may own the last reference.

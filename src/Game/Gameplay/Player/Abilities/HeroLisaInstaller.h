@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Data/TypeBuilder.h"
-#include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
+#include "Game/Gameplay/Player/Abilities/HealAbilityInstaller.h"
 #include "Plugins/Corvel/Entities/Installers/SceneEntityInstallerBase.h"
 
 namespace Game::Gameplay {
@@ -19,7 +19,7 @@ public:
         type.Field("healAbilityInstaller", &HeroLisaInstaller::_healAbilityInstaller);
     }
 
-    std::shared_ptr<Corvel::Entities::IEntityInstaller> _healAbilityInstaller;
+    std::shared_ptr<HealAbilityInstaller> _healAbilityInstaller;
 };
 
 } // namespace Game::Gameplay

@@ -4,7 +4,7 @@
 
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/LayerMask.h"
-#include "Plugins/Corvel/Entities/Behaviours/IEntityBehaviour.h"
+#include "Game/Gameplay/Player/Abilities/ElectricFieldAbilityBehaviour.h"
 #include "Plugins/Corvel/Entities/Installers/SceneEntityInstallerBase.h"
 
 namespace Game::Gameplay {
@@ -25,7 +25,7 @@ public:
     }
 
     Engine::LayerMask _abilityMask;
-    std::shared_ptr<Corvel::Entities::IEntityBehaviour> _electricFieldAbilityBehaviour;
+    std::shared_ptr<ElectricFieldAbilityBehaviour> _electricFieldAbilityBehaviour;
 };
 
 } // namespace Game::Gameplay

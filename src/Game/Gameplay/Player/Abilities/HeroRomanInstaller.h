@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Data/TypeBuilder.h"
-#include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
+#include "Game/Gameplay/Player/Abilities/GrenadeAbilityInstaller.h"
 #include "Plugins/Corvel/Entities/Installers/SceneEntityInstallerBase.h"
 
 namespace Game::Gameplay {
@@ -19,7 +19,7 @@ public:
         type.Field("grenadeAbilityInstaller", &HeroRomanInstaller::_grenadeAbilityInstaller);
     }
 
-    std::shared_ptr<Corvel::Entities::IEntityInstaller> _grenadeAbilityInstaller;
+    std::shared_ptr<GrenadeAbilityInstaller> _grenadeAbilityInstaller;
 };
 
 } // namespace Game::Gameplay

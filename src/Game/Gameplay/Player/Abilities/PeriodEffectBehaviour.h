@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/Gameplay/Player/Abilities/IEffectBehaviour.h"
+#include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityUpdate.h"
@@ -30,9 +31,16 @@ public:
     void UpdateTime(float duration);
     const std::shared_ptr<Corvel::Elements::Timer>& GetTimer() const noexcept { return Timer; }
 
+protected:
+    // Raises the entity's take-damage request, when it has one, with the effect's own record,
+    // refilled for each hit, so a tick allocates nothing.
+    void TakeDamage(float damage, DamageSource source, DamageType type);
+
 private:
     void SecondPassed() { OnSecondPassed(); }
     void Finished() { OnFinished(); }
+
+    std::shared_ptr<DamageData> _damageRecord = std::make_shared<DamageData>();
 };
 
 } // namespace Game::Gameplay
