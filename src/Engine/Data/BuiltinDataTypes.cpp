@@ -5,6 +5,7 @@
 #include "Engine/Math/BoundsInt.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Color32.h"
+#include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/RangeInt.h"
 #include "Engine/Math/Rect.h"
@@ -72,6 +73,7 @@ void RegisterBuiltinDataTypes(TypeRegistry& registry) {
         .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
     Add<RangeInt>(registry, "Engine::RangeInt").Field("start", &RangeInt::start).Field("length", &RangeInt::length);
+    Add<LayerMask>(registry, "Engine::LayerMask").Field("value", &LayerMask::value);
 }
 
 } // namespace Engine

@@ -23,6 +23,7 @@
 #include "Game/Gameplay/Player/Abilities/GrenadeUseCases.h"
 #include "Game/Gameplay/Player/Abilities/OnCollisionDebug.h"
 #include "Game/Gameplay/Player/Abilities/ThrowGrenadeBehaviour.h"
+#include "Game/Gameplay/Player/Abilities/Timer_Installer.h"
 #include "Game/Gameplay/Player/Abilities/TrailRendererEnableBehaviour.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Life/RequiredValue.h"
@@ -55,6 +56,10 @@ void GrenadeAbilityInstaller::Install(IEntity& entity) {
 
 void GrenadeInstaller::Install(IEntity& entity) {
     if (_audioDeathBehaviour) entity.AddBehaviour(_audioDeathBehaviour);
+}
+
+void Timer_Installer::Install(IEntity& entity) {
+    if (_timer) entity.AddValue(_id, _timer->Install(entity));
 }
 
 // --- the throw
@@ -197,6 +202,7 @@ const Engine::TypeRegistration<GrenadeInstaller> s_grenadeInstaller{"Game::Gamep
 const Engine::TypeRegistration<DeathParticleBehaviour> s_deathParticle{"Game::Gameplay::DeathParticleBehaviour"};
 const Engine::TypeRegistration<DestroyActionAsset> s_destroyAction{"Game::Gameplay::DestroyActionAsset"};
 const Engine::TypeRegistration<TrailRendererEnableBehaviour> s_trail{"Game::Gameplay::TrailRendererEnableBehaviour"};
+const Engine::TypeRegistration<Timer_Installer> s_timerInstaller{"Game::Gameplay::Timer_Installer"};
 const Engine::TypeRegistration<OnCollisionDebug> s_collisionDebug{"Game::Gameplay::OnCollisionDebug"};
 } // namespace
 
