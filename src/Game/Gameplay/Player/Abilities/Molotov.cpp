@@ -176,6 +176,8 @@ void FireMolotovBehaviour::Init(IEntity& entity) {
     _triggerSensor->OnEntered.Subscribe(Engine::Action<const ColliderPtr&>::Bind<&FireMolotovBehaviour::OnEntered>(this));
     _triggerSensor->OnExited.Subscribe(Engine::Action<const ColliderPtr&>::Bind<&FireMolotovBehaviour::OnExited>(this));
     _triggerSensor->OnStay.Subscribe(Engine::Action<const ColliderPtr&>::Bind<&FireMolotovBehaviour::OnStay>(this));
+    // A puddle fresh from its template starts its life before its entity starts.
+    if (_lifeTimer->IsPlaying()) OnLifeTimerStarted();
 }
 
 void FireMolotovBehaviour::Dispose(IEntity&) {
