@@ -196,10 +196,11 @@ TEST_F(GrenadeTest, EveryAbilityTemplateLoadsAndMakesItsEntity) {
         const auto object = asset->Instantiate();
         ASSERT_TRUE(object) << name;
         Step();
-        if (const auto scene = object->GetComponent<Corvel::Entities::SceneEntity>())
+        if (const auto scene = object->GetComponent<Corvel::Entities::SceneEntity>()) {
             EXPECT_TRUE(scene->Initialized()) << name;
+        }
     }
-    EXPECT_TRUE(log->Messages(Engine::LogLevel::Error).empty()) << log->Messages(Engine::LogLevel::Error)[0];
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 } // namespace
