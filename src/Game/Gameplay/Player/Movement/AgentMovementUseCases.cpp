@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -50,7 +52,12 @@ void Complete(const Engine::Action<>& onComplete) {
 // --- NavMeshUseCases
 
 int NavMeshUseCases::GetAreaMask(std::string_view areaName) {
-    return static_cast<int>(1u << (static_cast<unsigned>(Engine::Nav::NavMesh::GetAreaFromName(areaName)) & 31u));
+    const int area = Engine::Nav::NavMesh::GetAreaFromName(areaName);
+    if (area < 0) {
+        P::LogError(fmt::format("Unknown navigation area '{0}'", areaName));
+        return 0;
+    }
+    return static_cast<int>(1u << (static_cast<unsigned>(area) & 31u));
 }
 
 int NavMeshUseCases::GetAreaMask(int areaIndex) {
@@ -110,8 +117,19 @@ Engine::Routine NavMeshUseCases::MoveWithGravityRoutine(std::shared_ptr<Engine::
     if (!body) co_return;
     bool grounded = false;
     float verticalSpeed = 0.0f;
+    float elapsed = 0.0f;
     agent->SetEnabled(false);
     while (true) {
+        if (elapsed >= FALL_TIME_OUT) {
+            // A fall that never lands (a pit, a destination off the mesh) still hands the body back.
+            Engine::Nav::NavMeshHit hit;
+            if (Engine::Nav::NavMesh::SamplePosition(body->Position(), hit, FALL_RECOVERY_RADIUS, Engine::Nav::NavMesh::ALL_AREAS))
+                body->SetPosition(hit.position + Vector3::Up() * agent->BaseOffset());
+            agent->SetEnabled(true);
+            agent->SetDestination(body->Position());
+            Complete(onComplete);
+            co_return;
+        }
         if (grounded && Vector3::Distance(body->Position(), destination) <= agent->StoppingDistance()) {
             agent->SetEnabled(true);
             agent->SetDestination(destination);
@@ -119,6 +137,7 @@ Engine::Routine NavMeshUseCases::MoveWithGravityRoutine(std::shared_ptr<Engine::
             co_return;
         }
         const float deltaTime = Engine::Time::DeltaTime();
+        elapsed += deltaTime;
         if (Engine::Physics::Raycast(body->Position(), Vector3::Down(), GROUND_RAY_LENGTH)) {
             grounded = true;
             verticalSpeed = 0.0f;
@@ -186,7 +205,10 @@ Vector3 JumpUseCases::GetParabolaPoint(Vector3 start, Vector3 end, float height,
 bool JumpUseCases::IsParabolaPathClear(Vector3 start, Vector3 end, float height, int resolution, float checkRadius,
                                        int obstacleMask) {
     if (resolution < 0) return true;
-    if (resolution == 0) throw Engine::ArgumentOutOfRangeException("resolution");
+    // No points between: the two ends are the path.
+    if (resolution == 0)
+        return !Engine::Physics::CheckSphere(start, checkRadius, obstacleMask) &&
+               !Engine::Physics::CheckSphere(end, checkRadius, obstacleMask);
     for (int i = 0; i <= resolution; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(resolution);
         if (Engine::Physics::CheckSphere(GetParabolaPoint(start, end, height, t), checkRadius, obstacleMask)) return false;
@@ -222,6 +244,7 @@ bool JumpUseCases::TryGetJumpPosition(Vector3 targetPosition, int areaMask, Vect
         Engine::Physics::OverlapSphere(targetPosition, SURFACE_SEARCH_RADIUS, colliders, GameConstants::s_SurfaceMask());
     jumpPosition = Vector3::Zero();
     if (count == 0) return false;
+    bool found = false;
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i < count; ++i) {
         const auto& collider = colliders[static_cast<std::size_t>(i)];
@@ -232,9 +255,10 @@ bool JumpUseCases::TryGetJumpPosition(Vector3 targetPosition, int areaMask, Vect
         if (sqrDistance < best) {
             best = sqrDistance;
             jumpPosition = edge.position;
+            found = true;
         }
     }
-    return jumpPosition != Vector3::Zero();
+    return found;
 }
 
 // --- GripUseCases

@@ -37,7 +37,7 @@ public:
     static Engine::Vector3 GetParabolaPoint(Engine::Vector3 start, Engine::Vector3 end, float height, float t);
 
     // No sphere of `checkRadius` at the resolution + 1 points of the parabola overlaps the mask;
-    // true for a negative resolution. A resolution of 0 throws ArgumentOutOfRangeException.
+    // true for a negative resolution; a resolution of 0 checks the two ends.
     static bool IsParabolaPathClear(Engine::Vector3 start, Engine::Vector3 end, float height, int resolution,
                                     float checkRadius, int obstacleMask);
     // No sphere cast along the resolution segments of the parabola, raised by verticalOffset, hits
@@ -45,7 +45,7 @@ public:
     static bool IsParabolaPathClearWithOffset(Engine::Vector3 start, Engine::Vector3 end, float height, int resolution,
                                               float castRadius, float verticalOffset, int obstacleMask);
     // The mesh point within 0.5 of the target, else the nearest mesh edge point next to the surfaces
-    // within 10 of it; false (and the zero vector) when none is found.
+    // within 10 of it (the origin included); false (and the zero vector) when none is found.
     static bool TryGetJumpPosition(Engine::Vector3 targetPosition, int areaMask, Engine::Vector3& jumpPosition);
 };
 

@@ -20,8 +20,11 @@ public:
 
     static constexpr float AREA_SAMPLE_DISTANCE = 0.1f;
     static constexpr float GROUND_RAY_LENGTH = 0.2f;
+    // Seconds after which a gravity fall gives up, and how far it looks for a mesh point then.
+    static constexpr float FALL_TIME_OUT = 3.0f;
+    static constexpr float FALL_RECOVERY_RADIUS = 10.0f;
 
-    // 1 << (area index & 31); an unknown name (-1) gives the bit of area 31.
+    // 1 << (area index & 31); an unknown name gives 0 (no area) and logs an error naming it.
     static int GetAreaMask(std::string_view areaName);
     // -1 stays -1 (every area); otherwise 1 << (index & 31).
     static int GetAreaMask(int areaIndex);
@@ -40,7 +43,8 @@ public:
 
     // Frame-stepped: the agent off, the body falls with `gravity` while following the agent's next
     // position, until it stands on ground within the stopping distance of the destination; then the
-    // agent is on again, heads for the destination, and the completion runs.
+    // agent is on again, heads for the destination, and the completion runs. After FALL_TIME_OUT s
+    // the body is placed on the nearest mesh point instead, the agent on and the completion run.
     static Engine::Routine MoveWithGravityRoutine(std::shared_ptr<Engine::Nav::NavMeshAgent> agent,
                                                   Engine::Vector3 destination, Engine::Action<> onComplete, float gravity);
     static void StopOnPoint(Engine::Nav::NavMeshAgent& agent, Engine::Vector3 position);

@@ -56,7 +56,8 @@ TEST_F(AgentMovementTest, ParabolaAndAreaMaskArithmetic)
 
     Nav::NavMesh::SetAreaName(3, "OpenArea");
     EXPECT_EQ(NavMeshUseCases::GetAreaMask("OpenArea"), 8);
-    EXPECT_EQ(NavMeshUseCases::GetAreaMask("Nowhere"), static_cast<int>(1u << 31));
+    EXPECT_EQ(NavMeshUseCases::GetAreaMask("Nowhere"), 0); // no area, not area 31
+    EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{"Unknown navigation area 'Nowhere'"});
     EXPECT_EQ(NavMeshUseCases::GetAreaMask(-1), -1);
     EXPECT_EQ(NavMeshUseCases::GetAreaMask(34), 4);
 }
@@ -126,6 +127,24 @@ TEST_F(AgentMovementTest, AFallWithGravityLandsAndGivesTheBodyBackToItsAgent)
     EXPECT_GT(lowest, -0.5f); // it stopped on the floor
 }
 
+TEST_F(AgentMovementTest, AFallThatNeverLandsNearItsDestinationGivesUpAfterItsTimeOut)
+{
+    auto agent = NavAgent({-5, 0, -8});
+    agent->SetStoppingDistance(0.5f);
+    Step();
+    agent->Transform()->SetPosition({-5, 3, -8});
+    // The destination lies on the island across the gap: the body lands on the floor, never there.
+    host->StartRoutine(NavMeshUseCases::MoveWithGravityRoutine(agent, {16, 0, 0}, Completion(), -9.8f));
+    Steps(145, 0.02f); // 2.9 s
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(agent->Enabled());
+    Steps(10, 0.02f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(agent->Enabled());
+    EXPECT_NEAR(agent->Transform()->Position().y, 0.0f, 0.15f); // on the mesh below
+    EXPECT_NEAR(agent->Transform()->Position().x, -5.0f, 0.15f);
+}
+
 TEST_F(AgentMovementTest, JumpPositionsAndReachability)
 {
     Step(); // the surface builds at its start
@@ -152,8 +171,10 @@ TEST_F(AgentMovementTest, ParabolaClearance)
     EXPECT_FALSE(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, 10, 0.2f, -1));
     EXPECT_TRUE(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {3, 0.5f, 0}, 3.0f, 10, 0.2f, 1 << 5));
     EXPECT_TRUE(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, -1, 0.2f, -1));
-    EXPECT_THROW(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, 0, 0.2f, -1),
-                 ArgumentOutOfRangeException);
+    // Without points between, the two ends are tested (and nothing throws in a frame).
+    EXPECT_TRUE(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, 0, 0.2f, -1));
+    EXPECT_FALSE(JumpUseCases::IsParabolaPathClear({-3, 0.5f, 0}, {0, 1, 0}, 1.0f, 0, 0.2f, -1));
+    EXPECT_FALSE(JumpUseCases::IsParabolaPathClear({0, 1, 0}, {3, 0.5f, 0}, 1.0f, 0, 0.2f, -1));
 
     EXPECT_FALSE(JumpUseCases::IsParabolaPathClearWithOffset({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, 10, 0.2f, 0.0f, -1));
     EXPECT_TRUE(JumpUseCases::IsParabolaPathClearWithOffset({-3, 0.5f, 0}, {3, 0.5f, 0}, 1.0f, 10, 0.2f, 2.0f, -1));
@@ -192,6 +213,19 @@ TEST_F(AgentMovementTest, GripReservesAndClearGripReleasesThePoint)
 
     point->ClearEnemy(); // a free point stays free
     EXPECT_TRUE(point->IsFree());
+}
+
+class JumpPositionTest : public EngineTest {};
+
+TEST_F(JumpPositionTest, AnEdgePointAtTheWorldOriginIsFound)
+{
+    // A floor placed so that its walkable edge (4 voxels of 1/6 m in from its side, a tenth above
+    // its top) runs along x = 0 at height 0.
+    NavBox("floor", {5.0f - 4.0f / 6.0f, -0.6f, 0}, {10, 1, 10});
+    NavSurface();
+    Vector3 jump{1, 1, 1};
+    ASSERT_TRUE(JumpUseCases::TryGetJumpPosition({-2, 0, 0}, -1, jump));
+    EXPECT_EQ(jump, Vector3::Zero()) << jump.x << " " << jump.y << " " << jump.z;
 }
 
 } // namespace

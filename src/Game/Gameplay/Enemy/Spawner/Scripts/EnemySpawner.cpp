@@ -66,6 +66,8 @@ void EnemySpawner::DeactivateEnable() {
 }
 
 void EnemySpawner::DelaySpawn(float seconds) {
+    // Only the latest delay stands, so Deactivate can stop it.
+    _timerTween.Kill();
     _timerTween = Modules::Extensions::TweenUseCases::Timer(seconds)
                       .OnComplete(Engine::Action<>::Bind<&EnemySpawner::ResetAndActivate>(this))
                       .SetLink(GameObject());
@@ -76,6 +78,12 @@ void EnemySpawner::AdvanceWave() {
     if (_waveIndex >= WavesCount()) {
         _enemyWave.reset();
         Deactivate();
+        // No wave left and none of its enemies alive (no waves, or a last wave without templates):
+        // cleared now, as after the death of the last enemy.
+        if (_enemiesCount <= 0) {
+            ++_enemiesCount;
+            OnEnemyDeath();
+        }
         return;
     }
     _enemyWave = _spawnConfig->Waves[static_cast<std::size_t>(_waveIndex)];
@@ -168,7 +176,10 @@ void EnemySpawner::SpawnEnemy(const Engine::ObjectTemplate& enemyTemplate) {
 
 void EnemySpawner::OnEnemyDeath() {
     --_enemiesCount;
+    const bool wasCleared = IsCleared;
     CheckCount();
+    // A last wave spawned by CheckCount may have cleared the spawner already.
+    if (IsCleared && !wasCleared) return;
     if (_waveIndex < WavesCount() - 1 || _enemyWave || _enemiesCount > 0) return;
     _onClear.Invoke();
     P::Log("Enemy spawner " + GameObject()->Name() + " on clear");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/ConstructionScope.h"
@@ -108,10 +110,12 @@ Engine::Routine LoopEnemySpawner::Loop() {
         }
         co_await Engine::WaitForSeconds(_spawnPeriod);
         if (_spawnPoints.empty() || !_template || !_enemyService) continue;
+        if (AliveEnemiesCount() >= _maxAliveEnemies) continue;
         auto point = _spawnPoints[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_spawnPoints.size())))].lock();
         if (!point) continue;
         auto enemy = _enemyService->SpawnEnemy(*_template, point->Position(), point->Rotation());
         if (!enemy) continue;
+        _spawned.push_back(enemy);
         if (auto context = Game::Core::Player::GameContext::Instance()) {
             auto player = GameContextAPI::GetPlayer(*context);
             auto target = Corvel::Objects::AIAPI::GetTargetEntity(*enemy);
@@ -120,11 +124,22 @@ Engine::Routine LoopEnemySpawner::Loop() {
     }
 }
 
+int LoopEnemySpawner::AliveEnemiesCount() {
+    if (!_enemyService) return 0;
+    const auto& active = _enemyService->ActiveEnemies();
+    std::erase_if(_spawned, [&active](const std::weak_ptr<Corvel::Entities::IEntity>& spawned) {
+        const auto enemy = spawned.lock();
+        return !enemy || std::find(active.begin(), active.end(), enemy) == active.end();
+    });
+    return static_cast<int>(_spawned.size());
+}
+
 void LoopEnemySpawner::Register(Engine::TypeBuilder<LoopEnemySpawner> type) {
     type.Field("template", &LoopEnemySpawner::_template)
         .Field("spawnPoints", &LoopEnemySpawner::_spawnPoints)
         .Field("spawnPeriod", &LoopEnemySpawner::_spawnPeriod)
-        .Field("isPause", &LoopEnemySpawner::_isPause);
+        .Field("isPause", &LoopEnemySpawner::_isPause)
+        .Field("maxAliveEnemies", &LoopEnemySpawner::_maxAliveEnemies);
 }
 
 static const Engine::TypeRegistration<LoopEnemySpawner> s_loop{"Game::Gameplay::LoopEnemySpawner"};

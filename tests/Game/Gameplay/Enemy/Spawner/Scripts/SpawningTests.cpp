@@ -155,21 +155,43 @@ TEST_F(SpawningTest, WavesFollowTheirThresholdsAndTheSpawnerIsClearedOnce)
     EXPECT_TRUE(spawner->IsComplete());
 }
 
-TEST_F(SpawningTest, AnEmptyWaveListDeactivatesAndADisabledSpawnerIgnoresActivation)
+TEST_F(SpawningTest, AnEmptyWaveListIsClearedAtOnceAndADisabledSpawnerIgnoresActivation)
 {
     auto spawner = Spawner({{40, 0, 0}});
     spawner->SetSpawnConfig(std::make_shared<EnemySpawnConfig>());
+    int cleared = 0, tasks = 0;
+    spawner->AddListener_OnClear(Action<>([&] { ++cleared; }));
+    spawner->SetOnCompleteTaskAction(Action<>([&] { ++tasks; }));
     spawner->ResetAndActivate();
-    const auto& messages = log->Messages();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], "ENEMYSPAWNER: Deactivated Spawner");
-    EXPECT_EQ(messages.back(), "ENEMYSPAWNER: ResetAndActivate Spawner");
+    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"ENEMYSPAWNER: Deactivated Spawner", "Enemy spawner Spawner on clear",
+                                                         "Enemy spawner Spawner on completeTask",
+                                                         "ENEMYSPAWNER: ResetAndActivate Spawner"}));
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(tasks, 1);
+    EXPECT_TRUE(spawner->IsComplete());
+
+    // A last wave without templates: cleared once the earlier wave is dead.
+    auto trailing = Spawner({{40, 0, 0}});
+    auto waves = std::make_shared<EnemySpawnConfig>();
+    waves->Waves = {{1, 0.0f, {EnemyTemplate()}}, {1, 0.0f, {}}};
+    trailing->SetSpawnConfig(waves);
+    int trailingCleared = 0;
+    trailing->AddListener_OnClear(Action<>([&] { ++trailingCleared; }));
+    trailing->ResetAndActivate();
+    ASSERT_EQ(service->ActiveEnemies().size(), 1u);
+    EXPECT_FALSE(trailing->IsComplete());
+    const auto trailingEnemy = service->ActiveEnemies()[0];
+    Kill(trailingEnemy);
+    EXPECT_EQ(trailingCleared, 1);
+    EXPECT_TRUE(trailing->IsComplete());
+    service->RemoveEnemy(trailingEnemy);
 
     auto delayed = Spawner({{40, 0, 0}});
     auto config = std::make_shared<EnemySpawnConfig>();
     config->Waves = {{1, 0.0f, {EnemyTemplate()}}};
     delayed->SetSpawnConfig(config);
     delayed->DelaySpawn(5.0f);
+    delayed->DelaySpawn(5.0f); // replaces the first delay, which Deactivate could not stop before
     Steps(100, 0.02f);
     delayed->DeactivateEnable();
     Steps(200, 0.02f);
@@ -308,6 +330,26 @@ TEST_F(SpawningTest, ALoopSpawnerSpawnsEveryPeriodUnlessPaused)
     Steps(3, 0.02f);
     ASSERT_EQ(service->ActiveEnemies().size(), 1u);
     EXPECT_EQ(AIAPI::GetTargetEntity(*service->ActiveEnemies()[0])->Value(), player);
+}
+
+TEST_F(SpawningTest, ALoopSpawnerWaitsAPeriodWhileItsCapOfLiveEnemiesIsReached)
+{
+    auto object = GameObject::Create("Loop");
+    auto point = GameObject::Create("Point");
+    point->Transform()->SetParent(object->Transform());
+    auto loop = object->AddComponent<LoopEnemySpawner>();
+    loop->FindSpawnPoints();
+    loop->SetTemplate(EnemyTemplate());
+    loop->SetSpawnPeriod(0.1f);
+    loop->SetMaxAliveEnemies(2);
+    Steps(50, 0.02f); // ten periods
+    ASSERT_EQ(service->ActiveEnemies().size(), 2u);
+    EXPECT_EQ(loop->AliveEnemiesCount(), 2);
+    service->RemoveEnemy(service->ActiveEnemies()[0]); // dead: out of the active set
+    EXPECT_EQ(loop->AliveEnemiesCount(), 1);
+    Steps(10, 0.02f);
+    EXPECT_EQ(service->ActiveEnemies().size(), 2u);
+    EXPECT_EQ(LoopEnemySpawner::DEFAULT_MAX_ALIVE_ENEMIES, 10);
 }
 
 } // namespace

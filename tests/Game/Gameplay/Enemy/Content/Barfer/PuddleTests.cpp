@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Math/Layers.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Pool/ObjectPool.h"
+#include "Engine/Pool/Pool.h"
+#include "Engine/Rendering/DecalProjector.h"
+#include "Engine/Rendering/Material.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/TagAPI.h"
+#include "Game/Gameplay/Enemy/Content/Barfer/Puddle/PuddleDeathBehaviour.h"
+#include "Game/Gameplay/Enemy/EnemyTestSupport.h"
+#include "Plugins/Corvel/Elements/Time/Timer.h"
+#include "Plugins/Corvel/Entities/Entity/EntityExtensions.h"
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Support/EngineTest.h"
+
+using namespace Engine;
+using namespace Corvel::Objects;
+using namespace EnemyTesting;
+using Corvel::Entities::SceneEntity;
+
+namespace {
+
+constexpr int PLAYER = 9;
+
+// A puddle as its template holds it: a trigger box that damages (period 0.5 s, damage 1), a 2 s
+// life and a decal whose material fades.
+std::shared_ptr<ObjectTemplate> PuddleTemplate(bool useDecal = true) {
+    auto puddle = std::make_shared<ObjectTemplate>();
+    auto root = Json::parse(R"({"name": "AcidPuddle", "transform": {"$id": "root"},
+        "components": [
+            {"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "installer"}]},
+            {"$type": "Engine::Rendering::DecalProjector", "$id": "decal",
+             "material": {"shader": "Decal", "floats": [{"name": "_Alpha", "value": 22}]}},
+            {"$type": "Corvel::Entities::SceneEntityInstaller", "$id": "installer",
+             "installers": [
+                {"$type": "Game::Gameplay::Transform_Installer", "id": 1, "value": {"$ref": "root"}},
+                {"$type": "Corvel::Extensions::ReactiveEntity_EntityInstaller", "id": 101},
+                {"$type": "Corvel::Extensions::Timer_EntityInstaller", "id": 110, "value": {"duration": 0.5}},
+                {"$type": "Corvel::Extensions::Timer_EntityInstaller", "id": 123, "value": {"duration": 2}},
+                {"$type": "Corvel::Extensions::ReactiveFloat_EntityInstaller", "id": 20, "value": {"value": 1}},
+                {"$type": "Corvel::Entities::ValueEntityInstaller", "key": 120, "value": {"$ref": "sensor"}}],
+             "logics": [
+                {"$type": "Game::Gameplay::PuddleBehaviour"},
+                {"$type": "Game::Gameplay::PuddleDeathBehaviour", "useDecal": true, "decalProjector": {"$ref": "decal"},
+                 "attackTrigger": {"$ref": "trigger"}}]}],
+        "children": [{"name": "Trigger", "$id": "trigger", "components": [
+            {"$type": "Engine::Physics::BoxCollider", "$id": "box", "size": {"x": 2, "y": 1, "z": 2}, "isTrigger": true},
+            {"$type": "Game::Gameplay::TriggerSensor", "$id": "sensor", "Collider": {"$ref": "box"}}]}]})");
+    if (!useDecal) root["components"][2]["logics"][1]["useDecal"] = false;
+    puddle->SetRoot(root);
+    return puddle;
+}
+
+class PuddleTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Layers::SetName(PLAYER, "Player");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Layers::Reset();
+    }
+
+    // A body with a box on the layer at the position; player-tagged when asked.
+    std::shared_ptr<DamageTaker> Walker(const std::string& name, Vector3 position, bool player) {
+        auto walker = std::make_shared<DamageTaker>(name, position);
+        auto object = walker->entity->GameObject();
+        object->SetLayer(player ? PLAYER : 0);
+        object->AddComponent<Physics::BoxCollider>()->SetSize({0.5f, 1.8f, 0.5f});
+        if (player) TagAPI::AddPlayerTag(*walker->entity);
+        return walker;
+    }
+};
+
+TEST_F(PuddleTest, AHeroInThePuddleIsHurtAtOnceThenEachPeriodAndLeavingStopsIt)
+{
+    auto puddle = Pool::Spawn(PuddleTemplate(), {0, 0, 0}, Quaternion::Identity());
+    auto hero = Walker("Hero", {10, 0, 0}, true);
+    auto zombie = Walker("Zombie", {0, 0, 0}, false); // enemies standing in it are never hurt
+    Steps(2);
+    EXPECT_TRUE(zombie->taken.empty());
+    hero->entity->GameObject()->Transform()->SetPosition({0, 0, 0});
+    Steps(2);
+    ASSERT_EQ(hero->taken.size(), 1u);
+    EXPECT_FLOAT_EQ(hero->taken[0]->Damage, 1.0f);
+    EXPECT_EQ(hero->taken[0]->Source, Game::Gameplay::DamageSource::None);
+    Steps(26); // one period more
+    EXPECT_EQ(hero->taken.size(), 2u);
+    hero->entity->GameObject()->Transform()->SetPosition({10, 0, 0});
+    Steps(60);
+    EXPECT_EQ(hero->taken.size(), 2u);
+    EXPECT_TRUE(zombie->taken.empty());
+    (void)puddle;
+}
+
+TEST_F(PuddleTest, ItsLifeEndsTheHitsAndItsFadeEndsAtTheDespawnEveryUseWithOneMaterial)
+{
+    auto prefab = PuddleTemplate();
+    auto* pool = Runtime::GetService<ObjectPool>().get();
+    auto puddle = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
+    auto hero = Walker("Hero", {0, 0, 0}, true);
+    Step();
+    auto entity = puddle->GetComponent<SceneEntity>();
+    auto decal = puddle->GetComponent<Rendering::DecalProjector>();
+    auto authored = decal->Material();
+    Steps(99); // 2 s: the life is over
+    const auto hits = hero->taken.size();
+    EXPECT_GE(hits, 4u);
+    Steps(60);
+    EXPECT_EQ(hero->taken.size(), hits); // no hit once the attack trigger is off
+    EXPECT_NE(decal->Material(), authored); // the fade works on a copy
+    const auto copy = decal->Material();
+    Steps(45); // 4 s in all: back in the pool
+    EXPECT_EQ(pool->ParkedCount(prefab.get()), 1);
+
+    // Reused with a shorter life (1 s): read anew, the fade starts at once and lasts d + a = 3 s.
+    hero->entity->GameObject()->Transform()->SetPosition({10, 0, 0});
+    auto again = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
+    ASSERT_EQ(again, puddle);
+    auto timer = LifeAPI::GetLifeTimer(*entity);
+    timer->SetDuration(1.0f);
+    timer->ResetAndStart();
+    Step();
+    auto death = Corvel::Entities::EntityExtensions::GetBehaviour<Game::Gameplay::PuddleDeathBehaviour>(*entity->Source());
+    ASSERT_TRUE(death);
+    EXPECT_FLOAT_EQ(death->Duration(), 1.0f);
+    EXPECT_FLOAT_EQ(death->FadeDuration(), 3.0f);
+    EXPECT_EQ(decal->Material(), copy); // the same copy, reused
+    Steps(148);
+    EXPECT_EQ(pool->ParkedCount(prefab.get()), 1);
+
+    // And back to a long life: the fade is 6 s again, not the shortened one.
+    again = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
+    timer->SetDuration(5.0f);
+    timer->ResetAndStart();
+    Step();
+    EXPECT_FLOAT_EQ(death->Duration(), 5.0f);
+    EXPECT_FLOAT_EQ(death->FadeDuration(), 6.0f);
+}
+
+} // namespace
