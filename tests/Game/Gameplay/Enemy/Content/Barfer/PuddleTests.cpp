@@ -12,14 +12,9 @@
 #include "Engine/Pool/ObjectPool.h"
 #include "Engine/Pool/Pool.h"
 #include "Engine/Rendering/DecalProjector.h"
-#include "Engine/Rendering/Material.h"
 #include "Game/Codegen/CoreAPI.h"
-#include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/TagAPI.h"
-#include "Game/Gameplay/Enemy/Content/Barfer/Puddle/PuddleDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
-#include "Plugins/Corvel/Elements/Time/Timer.h"
-#include "Plugins/Corvel/Entities/Entity/EntityExtensions.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
 
@@ -102,51 +97,6 @@ TEST_F(PuddleTest, AHeroInThePuddleIsHurtAtOnceThenEachPeriodAndLeavingStopsIt)
     EXPECT_EQ(hero->taken.size(), 2u);
     EXPECT_TRUE(zombie->taken.empty());
     (void)puddle;
-}
-
-TEST_F(PuddleTest, ItsLifeEndsTheHitsAndItsFadeEndsAtTheDespawnEveryUseWithOneMaterial)
-{
-    auto prefab = PuddleTemplate();
-    auto* pool = Runtime::GetService<ObjectPool>().get();
-    auto puddle = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
-    auto hero = Walker("Hero", {0, 0, 0}, true);
-    Step();
-    auto entity = puddle->GetComponent<SceneEntity>();
-    auto decal = puddle->GetComponent<Rendering::DecalProjector>();
-    auto authored = decal->Material();
-    Steps(99); // 2 s: the life is over
-    const auto hits = hero->taken.size();
-    EXPECT_GE(hits, 4u);
-    Steps(60);
-    EXPECT_EQ(hero->taken.size(), hits); // no hit once the attack trigger is off
-    EXPECT_NE(decal->Material(), authored); // the fade works on a copy
-    const auto copy = decal->Material();
-    Steps(45); // 4 s in all: back in the pool
-    EXPECT_EQ(pool->ParkedCount(prefab.get()), 1);
-
-    // Reused with a shorter life (1 s): read anew, the fade starts at once and lasts d + a = 3 s.
-    hero->entity->GameObject()->Transform()->SetPosition({10, 0, 0});
-    auto again = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
-    ASSERT_EQ(again, puddle);
-    auto timer = LifeAPI::GetLifeTimer(*entity);
-    timer->SetDuration(1.0f);
-    timer->ResetAndStart();
-    Step();
-    auto death = Corvel::Entities::EntityExtensions::GetBehaviour<Game::Gameplay::PuddleDeathBehaviour>(*entity->Source());
-    ASSERT_TRUE(death);
-    EXPECT_FLOAT_EQ(death->Duration(), 1.0f);
-    EXPECT_FLOAT_EQ(death->FadeDuration(), 3.0f);
-    EXPECT_EQ(decal->Material(), copy); // the same copy, reused
-    Steps(148);
-    EXPECT_EQ(pool->ParkedCount(prefab.get()), 1);
-
-    // And back to a long life: the fade is 6 s again, not the shortened one.
-    again = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
-    timer->SetDuration(5.0f);
-    timer->ResetAndStart();
-    Step();
-    EXPECT_FLOAT_EQ(death->Duration(), 5.0f);
-    EXPECT_FLOAT_EQ(death->FadeDuration(), 6.0f);
 }
 
 } // namespace

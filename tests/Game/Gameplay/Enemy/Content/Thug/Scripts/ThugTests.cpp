@@ -7,6 +7,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Data/JsonSerializer.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Game/Codegen/AggressiveAPI.h"
 #include "Game/Codegen/AIAPI.h"
@@ -241,7 +242,7 @@ TEST_F(ThugDashTest, ADashSlowsToAStopOverItsDurationAndAWallMakesItCrush)
 
 TEST_F(ThugDashTest, PredicatesNeedATargetAndTheInvertedLanePredicateStaysFalseWithoutOne)
 {
-    Game::Gameplay::IsTargetZReachable_Predicate inverted;
+    Game::Gameplay::IsTargetZReachable_Predicate plain;
     Json data = Json::parse(R"({"isInverted": true})");
     auto invertedFromData = JsonSerializer::Read<Game::Gameplay::IsTargetZReachable_Predicate>(data, "p.json");
     ASSERT_TRUE(invertedFromData);
@@ -258,7 +259,8 @@ TEST_F(ThugDashTest, PredicatesNeedATargetAndTheInvertedLanePredicateStaysFalseW
     EXPECT_FALSE(fartherThanMelee.Invoke(thug)); // no melee distance
     MeleeAPI::AddMeleeAttackDistance(*thug, Var(2.0f));
     EXPECT_TRUE(fartherThanMelee.Invoke(thug));
-    EXPECT_TRUE(inverted.Invoke(thug) || !inverted.Invoke(thug));
+    EXPECT_TRUE(plain.Invoke(thug)); // the lane is reachable
+    EXPECT_FALSE(plain.Invoke(thug) == invertedFromData->Invoke(thug)); // and its negation
     EXPECT_FALSE(invertedFromData->Invoke(thug)); // the lane is reachable: inverted gives false
 }
 
