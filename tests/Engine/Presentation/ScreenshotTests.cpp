@@ -86,7 +86,7 @@ TEST_F(ScreenshotTest, MainMenu)
         camera->SetTag("MainCamera");
         camera->AddComponent<Camera>()->SetBackgroundColor({0.08f, 0.09f, 0.12f, 1.0f});
         auto canvas = MakeCanvas();
-        Label(canvas, {WIDTH / 2.0f, HEIGHT - 60.0f}, {420, 70}, "<b>ZOMBIE</b> <color=#E04020>CAMP</color>", 52);
+        Label(canvas, {WIDTH / 2.0f, HEIGHT - 60.0f}, {420, 70}, "<b>COR</b><color=#E04020>VEL</color>", 52);
         MenuButton(canvas, 190, "Играть");
         MenuButton(canvas, 135, "Settings");
         MenuButton(canvas, 80, "Выход");
