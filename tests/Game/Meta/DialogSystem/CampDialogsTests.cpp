@@ -16,6 +16,7 @@
 #include "Game/Meta/DialogSystem/DialogPointsController.h"
 #include "Game/Meta/Quests/QuestSceneFixture.h"
 #include "Modules/SaveSystem/IGameRepository.h"
+#include "Support/MemoryRepository.h"
 
 namespace {
 
@@ -25,21 +26,7 @@ using Engine::LogLevel;
 using Place = CampDialogPlaceType;
 using Who = CharactersNames;
 
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    bool HasSave() override { return true; }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        const auto found = records.find(std::string(name));
-        if (found == records.end()) return false;
-        json = found->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
-
-    std::map<std::string, std::string> records;
-};
+using TestSupport::MemoryRepository;
 
 // A gameplay scene with the camp-dialog state, the five places (each with a button, a new mark
 // and two points) and a dialog manager.

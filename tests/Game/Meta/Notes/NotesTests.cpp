@@ -17,6 +17,7 @@
 #include "Modules/BaseUI/SimpleButton.h"
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Modules/SaveSystem/Time/TimeService.h"
+#include "Support/MemoryRepository.h"
 
 namespace {
 
@@ -24,21 +25,7 @@ using namespace Game::Meta;
 using Corvel::Contexts::GameContextAPI;
 using Engine::LogLevel;
 
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    bool HasSave() override { return true; }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        const auto found = records.find(std::string(name));
-        if (found == records.end()) return false;
-        json = found->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
-
-    std::map<std::string, std::string> records;
-};
+using TestSupport::MemoryRepository;
 
 std::shared_ptr<NoteConfig> Note(const std::string& id) {
     auto note = std::make_shared<NoteConfig>();

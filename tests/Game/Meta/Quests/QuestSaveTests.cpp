@@ -10,6 +10,7 @@
 #include "Game/Meta/Quests/GlobalQuestsSaveLoader.h"
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "QuestSceneFixture.h"
+#include "Support/MemoryRepository.h"
 
 namespace {
 
@@ -17,21 +18,7 @@ using namespace QuestTesting;
 using Engine::LogLevel;
 
 // The records of one save file, in memory.
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    bool HasSave() override { return true; }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        const auto found = records.find(std::string(name));
-        if (found == records.end()) return false;
-        json = found->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
-
-    std::map<std::string, std::string> records;
-};
+using TestSupport::MemoryRepository;
 
 class QuestSaveTest : public QuestSceneTest {
 protected:

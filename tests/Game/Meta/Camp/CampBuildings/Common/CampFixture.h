@@ -21,6 +21,7 @@
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Modules/SaveSystem/Time/TimeService.h"
 #include "Support/EngineTest.h"
+#include "Support/MemoryRepository.h"
 
 namespace CampTesting {
 
@@ -28,21 +29,7 @@ using namespace Game::Meta;
 using Corvel::Contexts::CampContextAPI;
 using Corvel::Contexts::GameContextAPI;
 
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    bool HasSave() override { return true; }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        const auto found = records.find(std::string(name));
-        if (found == records.end()) return false;
-        json = found->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
-
-    std::map<std::string, std::string> records;
-};
+using TestSupport::MemoryRepository;
 
 // Records every level it is given.
 class RecordingReward : public virtual IUpgradeReward {
