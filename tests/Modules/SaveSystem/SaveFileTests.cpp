@@ -1,5 +1,7 @@
 #include "GameSourceDir.h"
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,19 +105,26 @@ TEST_F(SaveFile, OverlappingSavesLeaveTheLastRequestedState) {
     EXPECT_EQ(*Run(saver.LoadState()).Value, (GameState{{"n", "3"}}));
 }
 
-TEST_F(SaveFile, ABurstOfSavesWritesTheFileAtMostTwiceAndEachHearsOfTheWriteThatCarriedIt) {
+TEST_F(SaveFile, ABurstOfSavesJoinsTheWriteThatWaitsAndEachHearsOfTheWriteThatCarriedIt) {
     BinaryAesGameStateSaver saver("game.save");
+    // Hold the file thread (one thread, jobs in order) so no write of the burst can finish during
+    // it, however slow the run: the first write is queued, has not started, and every later save joins it.
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    Engine::FileSystem::WriteAllBytesAsync(Engine::FileSystem::DataFilePath("held.bin"), std::function<Engine::Bytes()>([opened] {
+                                               opened.wait();
+                                               return Engine::Bytes{};
+                                           }));
     const std::uint64_t before = Engine::FileSystem::WritesAsked();
     std::vector<Engine::Task<Result<>>> saves;
     for (int i = 1; i <= 10; ++i)
         saves.push_back(saver.SaveState(std::make_shared<GameState>(GameState{{"n", std::to_string(i)}})));
-    // One write runs and one waits; a slow run (sanitizers, a loaded machine) may finish a write
-    // during the burst and start the next, but a burst never writes once per save.
-    EXPECT_LT(Engine::FileSystem::WritesAsked() - before, 10u);
+    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 1u);
+    gate.set_value();
     // A reader of the file, through another saver too, waits for the write that waits.
     EXPECT_EQ(*Run(BinaryAesGameStateSaver("game.save").LoadState()).Value, (GameState{{"n", "10"}}));
     for (auto& save : saves) EXPECT_TRUE(Run(std::move(save)).Success);
-    EXPECT_LT(Engine::FileSystem::WritesAsked() - before, 10u);
+    EXPECT_EQ(Engine::FileSystem::WritesAsked() - before, 1u);
 
     // A write that fails fails only the saves it carried; a later one carries the newer states.
     Engine::FileSystem::SetFailingWriteStep(Engine::FileWriteStep::Write);
