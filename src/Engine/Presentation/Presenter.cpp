@@ -34,7 +34,7 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings, st
     std::unique_ptr<Presenter> presenter(new Presenter());
     presenter->_window = std::move(window);
     presenter->_textures = std::make_unique<TextureCache>(settings.assets);
-    presenter->_scene = std::make_unique<SceneRenderer>();
+    presenter->_scene = std::make_unique<SceneRenderer>(*presenter->_textures);
     presenter->_ui = std::make_unique<UiRenderer>(*presenter->_textures, settings.fontFile);
     presenter->_input = std::make_unique<InputBridge>(*presenter->_ui);
 

@@ -11,7 +11,12 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Presentation/TextureCache.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/TrailRenderer.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/RenderPipelineAsset.h"
 #include "Engine/Scene/Scene.h"
@@ -62,6 +67,28 @@ void main() {
 }
 )";
 
+const char* FLAT_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* FLAT_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
 int ShapeIndex(Engine::Rendering::MeshShape shape)
 {
     return static_cast<int>(shape);
@@ -69,8 +96,23 @@ int ShapeIndex(Engine::Rendering::MeshShape shape)
 
 } // namespace
 
-SceneRenderer::SceneRenderer() : _lit("lit", LIT_VERTEX, LIT_FRAGMENT)
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : _textures(textures), _flat("flat", FLAT_VERTEX, FLAT_FRAGMENT), _lit("lit", LIT_VERTEX, LIT_FRAGMENT)
 {
+    glGenVertexArrays(1, &_flatVao);
+    glGenBuffers(1, &_flatBuffer);
+    glBindVertexArray(_flatVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _flatBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    _flatVertices.reserve(8192);
+    _flatSorted.reserve(8192);
+    _flatItems.reserve(512);
     glGenBuffers(1, &_instanceBuffer);
     for (auto shape : {Engine::Rendering::MeshShape::Box, Engine::Rendering::MeshShape::Sphere,
                        Engine::Rendering::MeshShape::Capsule, Engine::Rendering::MeshShape::Plane})
@@ -84,6 +126,8 @@ SceneRenderer::~SceneRenderer()
     for (GpuMesh& mesh : _primitives) Release(mesh);
     for (auto& [key, cached] : _meshes) Release(cached.gpu);
     glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_flatBuffer);
+    glDeleteVertexArrays(1, &_flatVao);
     if (_targetFramebuffer != 0) {
         glDeleteFramebuffers(1, &_targetFramebuffer);
         glDeleteRenderbuffers(1, &_targetColor);
@@ -164,6 +208,17 @@ void SceneRenderer::Collect(const Engine::GameObject& object, const Matrix4& vie
             _items.push_back({mesh, material.get(), material ? material->RenderQueue() : 2000, renderer->SortingOrder(),
                               depth, static_cast<int>(_items.size()),
                               material ? material->Color() : Engine::Color::White(), model});
+        } else if (auto* sprite = dynamic_cast<Engine::Rendering::SpriteRenderer*>(raw)) {
+            EmitSprite(*sprite, object);
+        } else if (auto* line = dynamic_cast<Engine::Rendering::LineRenderer*>(raw)) {
+            const auto& transform = object.Transform();
+            const bool world = line->UseWorldSpace();
+            EmitStrip(*line, line->PositionCount(),
+                      [&](int i) { return world ? line->Positions()[static_cast<std::size_t>(i)]
+                                                : transform->TransformPoint(line->Positions()[static_cast<std::size_t>(i)]); },
+                      line->StartWidth(), line->EndWidth());
+        } else if (auto* trail = dynamic_cast<Engine::Rendering::TrailRenderer*>(raw)) {
+            EmitStrip(*trail, trail->PositionCount(), [&](int i) { return trail->GetPosition(i); }, TRAIL_WIDTH, TRAIL_WIDTH);
         } else if (!_hasLight) {
             if (auto* light = dynamic_cast<Engine::Rendering::Light*>(raw)) {
                 _hasLight = true;
@@ -177,9 +232,111 @@ void SceneRenderer::Collect(const Engine::GameObject& object, const Matrix4& vie
     for (const auto& child : object.Transform()->Children()) Collect(*child, view);
 }
 
+void SceneRenderer::PushFlat(const Engine::Rendering::Renderer& renderer, GLuint texture, std::size_t first)
+{
+    const auto& material = renderer.SharedMaterial();
+    _flatItems.push_back({material ? material->RenderQueue() : 3000, renderer.SortingOrder(),
+                          static_cast<int>(_flatItems.size()), texture, first, _flatVertices.size() - first});
+}
+
+void SceneRenderer::EmitSprite(const Engine::Rendering::SpriteRenderer& sprite, const Engine::GameObject& object)
+{
+    if (!sprite.Sprite()) return;
+    const GLuint texture = _textures.ForSprite(sprite.Sprite().get());
+    if (texture == 0) return;
+    const auto& transform = object.Transform();
+    const Engine::Color c = sprite.Color();
+    const float u0 = sprite.FlipX() ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    auto vertex = [&](float x, float y, float u, float v) {
+        const Vector3 p = transform->TransformPoint({x, y, 0});
+        _flatVertices.push_back({p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+    };
+    const std::size_t first = _flatVertices.size();
+    vertex(-0.5f, -0.5f, u0, 1);
+    vertex(-0.5f, 0.5f, u0, 0);
+    vertex(0.5f, 0.5f, u1, 0);
+    vertex(-0.5f, -0.5f, u0, 1);
+    vertex(0.5f, 0.5f, u1, 0);
+    vertex(0.5f, -0.5f, u1, 1);
+    PushFlat(sprite, texture, first);
+}
+
+template <class Point>
+void SceneRenderer::EmitStrip(const Engine::Rendering::Renderer& renderer, int count, Point&& point, float startWidth,
+                              float endWidth)
+{
+    if (count < 2) return;
+    const auto& material = renderer.SharedMaterial();
+    const Engine::Color c = material ? material->Color() : Engine::Color::White();
+    const std::size_t first = _flatVertices.size();
+    Vector3 previousLeft{}, previousRight{};
+    for (int i = 0; i < count; ++i) {
+        const Vector3 p = point(i);
+        const Vector3 along = i + 1 < count ? point(i + 1) - p : p - point(i - 1);
+        Vector3 side = Vector3::Cross(along, _cameraPosition - p).Normalized();
+        if (side == Vector3::Zero()) side = Vector3::Up();
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        const Vector3 half = side * ((startWidth + (endWidth - startWidth) * t) * 0.5f);
+        const Vector3 left = p + half, right = p - half;
+        if (i > 0) {
+            for (const Vector3& v : {previousLeft, left, right, previousLeft, right, previousRight})
+                _flatVertices.push_back({v.x, v.y, v.z, 0.5f, 0.5f, c.r, c.g, c.b, c.a});
+        }
+        previousLeft = left;
+        previousRight = right;
+    }
+    PushFlat(renderer, _textures.White(), first);
+}
+
+void SceneRenderer::DrawFlat(const Matrix4& viewProjection)
+{
+    if (_flatItems.empty() || !_flat.Valid()) return;
+    std::sort(_flatItems.begin(), _flatItems.end(), [](const FlatItem& a, const FlatItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    _flatSorted.clear();
+    for (const FlatItem& item : _flatItems)
+        _flatSorted.insert(_flatSorted.end(), _flatVertices.begin() + static_cast<std::ptrdiff_t>(item.first),
+                           _flatVertices.begin() + static_cast<std::ptrdiff_t>(item.first + item.count));
+    glBindVertexArray(_flatVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _flatBuffer);
+    const std::size_t bytes = _flatSorted.size() * sizeof(FlatVertex);
+    if (bytes > _flatCapacity) {
+        _flatCapacity = std::max(bytes, _flatCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_flatCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _flatSorted.data());
+    glUseProgram(_flat.Id());
+    glUniformMatrix4fv(_flat.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform1i(_flat.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Neighbours with one picture are one call.
+    std::size_t start = 0, offset = 0;
+    while (start < _flatItems.size()) {
+        std::size_t end = start + 1, count = _flatItems[start].count;
+        while (end < _flatItems.size() && _flatItems[end].texture == _flatItems[start].texture) count += _flatItems[end++].count;
+        glBindTexture(GL_TEXTURE_2D, _flatItems[start].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset), static_cast<GLsizei>(count));
+        ++_drawCalls;
+        offset += count;
+        start = end;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
 void SceneRenderer::Draw(int width, int height)
 {
     _items.clear();
+    _flatVertices.clear();
+    _flatItems.clear();
     _drawCalls = 0;
     _hasLight = false;
     const auto camera = Engine::Rendering::Camera::Main();
@@ -202,6 +359,7 @@ void SceneRenderer::Draw(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera && _lit.Valid()) {
         const auto transform = camera->Transform();
+        _cameraPosition = transform->Position();
         const Matrix4 view = Matrix4::View(transform->Position(), transform->Rotation());
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
         const Matrix4 projection =
@@ -213,6 +371,7 @@ void SceneRenderer::Draw(int width, int height)
             for (const auto& root : scene->GetRootGameObjects()) Collect(*root, view);
         }
         DrawItems(projection * view);
+        DrawFlat(projection * view);
     }
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _targetFramebuffer);

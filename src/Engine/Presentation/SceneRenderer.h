@@ -19,20 +19,29 @@ namespace Engine::Rendering {
 class Camera;
 class Mesh;
 class MeshRenderer;
+class Renderer;
+class SpriteRenderer;
 } // namespace Engine::Rendering
 
 namespace Engine::Presentation {
 
+class TextureCache;
+
 // Draws every active renderer of the loaded scenes from the main camera, lit by the first active
 // light (as a directional light along its forward) and an ambient term; with no light, meshes show
 // their plain colour. Renderers sort by render queue, then sorting order; neighbours that share a
-// mesh are drawn in one instanced call. The current quality level's render scale draws into an
+// mesh are drawn in one instanced call. After the meshes, unlit and blended over them: sprites as
+// unit quads in their object's x-y plane (the sprite's picture, tinted by the renderer's colour, a
+// plain colour without a picture file) and lines and trails as strips facing the camera (lines
+// from their start to their end width, trails TRAIL_WIDTH wide), in their material's colour,
+// sorted by queue and sorting order. The current quality level's render scale draws into an
 // off-screen target of that scale, stretched over the window.
 class SceneRenderer {
 public:
     static constexpr float AMBIENT = 0.35f;
+    static constexpr float TRAIL_WIDTH = 0.2f;
 
-    SceneRenderer();
+    explicit SceneRenderer(TextureCache& textures);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -72,6 +81,33 @@ private:
     void Release(GpuMesh& mesh);
     void DrawItems(const Matrix4& viewProjection);
     void EnsureTarget(int width, int height);
+
+    struct FlatVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+    struct FlatItem {
+        int queue;
+        int order;
+        int sequence;
+        GLuint texture;
+        std::size_t first;
+        std::size_t count;
+    };
+    void EmitSprite(const Engine::Rendering::SpriteRenderer& sprite, const Engine::GameObject& object);
+    // A camera-facing strip through `count` points given by `point(i)` (world space).
+    template <class Point>
+    void EmitStrip(const Engine::Rendering::Renderer& renderer, int count, Point&& point, float startWidth, float endWidth);
+    void PushFlat(const Engine::Rendering::Renderer& renderer, GLuint texture, std::size_t first);
+    void DrawFlat(const Matrix4& viewProjection);
+
+    TextureCache& _textures;
+    GlProgram _flat;
+    GLuint _flatVao = 0;
+    GLuint _flatBuffer = 0;
+    std::size_t _flatCapacity = 0;
+    std::vector<FlatVertex> _flatVertices;
+    std::vector<FlatVertex> _flatSorted;
+    std::vector<FlatItem> _flatItems;
 
     GlProgram _lit;
     GLuint _instanceBuffer = 0;

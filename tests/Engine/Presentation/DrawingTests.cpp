@@ -14,7 +14,9 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/DebugGui.h"
 #include "Engine/UI/IDebugGui.h"
@@ -179,6 +181,41 @@ TEST_F(DrawingTest, DrawingAllocatesNothingOnceWarm)
     EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_EQ(presenter->Scene().DrawnRenderers(), 50);
     EXPECT_EQ(presenter->Scene().DrawCalls(), 2); // one per mesh
+}
+
+} // namespace
+
+namespace {
+
+// A sprite without a picture file draws as a quad of its colour; a line draws as a strip of its
+// material's colour, from its start to its end width.
+TEST_F(DrawingTest, SpritesAndLinesDrawOverTheScene)
+{
+    MakeCamera();
+    auto spriteObject = GameObject::Create("Sign");
+    spriteObject->Transform()->SetPosition({-1.5f, 0, 0});
+    auto sprite = spriteObject->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(std::make_shared<Sprite>("Sign"));
+    sprite->SetColor(Color::Yellow());
+    auto line = GameObject::Create("Laser")->AddComponent<LineRenderer>();
+    line->SetPositions({{0.5f, 0, 0}, {2.5f, 0, 0}});
+    line->SetStartWidth(0.4f);
+    line->SetEndWidth(0.4f);
+    auto red = std::make_shared<Material>();
+    red->SetColor(Color::Red());
+    line->SetSharedMaterial(red);
+    Step();
+    const auto frame = DrawFrame();
+    SaveScreenshot(frame, "sprites-and-lines");
+    const auto camera = Camera::Main();
+    auto at = [&](Vector3 p) {
+        const Vector3 v = camera->WorldToViewportPoint(p);
+        return frame.At(static_cast<int>(v.x * WIDTH), static_cast<int>(v.y * HEIGHT));
+    };
+    EXPECT_TRUE(Near(at({-1.5f, 0, 0}), Color32{255, 235, 4, 255}));
+    EXPECT_TRUE(Near(at({1.5f, 0, 0}), RED));
+    EXPECT_TRUE(Near(at({1.5f, 0.5f, 0}), GREY_BACKGROUND));
+    EXPECT_EQ(presenter->Scene().DrawCalls(), 1); // both use the plain white picture
 }
 
 } // namespace
