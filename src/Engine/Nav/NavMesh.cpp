@@ -44,7 +44,7 @@ float HeightOn(const dtNavMeshQuery& query, dtPolyRef ref, Vector3 point)
 
 int NavMesh::GetAreaFromName(std::string_view name)
 {
-    const auto& names = NavMeshSystem::Get()->areaNames;
+    const auto& names = NavMeshSystem::Current().areaNames;
     for (int i = 0; i < AREA_COUNT; ++i)
         if (!names[i].empty() && names[i] == name) return i;
     return -1;
@@ -53,13 +53,13 @@ int NavMesh::GetAreaFromName(std::string_view name)
 std::string NavMesh::AreaToName(int area)
 {
     if (area < 0 || area >= AREA_COUNT) return {};
-    return NavMeshSystem::Get()->areaNames[area];
+    return NavMeshSystem::Current().areaNames[area];
 }
 
 void NavMesh::SetAreaName(int area, std::string_view name)
 {
     if (area < 0 || area >= AREA_COUNT) return;
-    NavMeshSystem::Get()->areaNames[area] = std::string(name);
+    NavMeshSystem::Current().areaNames[area] = std::string(name);
 }
 
 bool NavMesh::LoadAreaSettings(AssetDatabase& database, std::string_view path)
@@ -73,8 +73,8 @@ bool NavMesh::LoadAreaSettings(AssetDatabase& database, std::string_view path)
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask)
 {
     hit = NavMeshHit{};
-    const auto system = NavMeshSystem::Get();
-    const dtNavMeshQuery* query = system->Query();
+    NavMeshSystem& system = NavMeshSystem::Current();
+    const dtNavMeshQuery* query = system.Query();
     if (!query || !Finite(source) || !(maxDistance > 0.0f) || areaMask == 0) return false;
     const float reach = std::min(maxDistance, MAX_SAMPLE_RADIUS);
     const float center[3] = {source.x, source.y, source.z};
@@ -97,8 +97,8 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
 bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask)
 {
     hit = NavMeshHit{};
-    const auto system = NavMeshSystem::Get();
-    dtNavMeshQuery* query = system->Query();
+    NavMeshSystem& system = NavMeshSystem::Current();
+    dtNavMeshQuery* query = system.Query();
     if (!query || !Finite(source) || areaMask == 0) return false;
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
@@ -122,8 +122,8 @@ bool NavMesh::FindClosestEdge(Vector3 source, NavMeshHit& hit, int areaMask)
 bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask)
 {
     hit = NavMeshHit{};
-    const auto system = NavMeshSystem::Get();
-    const dtNavMeshQuery* query = system->Query();
+    NavMeshSystem& system = NavMeshSystem::Current();
+    const dtNavMeshQuery* query = system.Query();
     auto stoppedAtSource = [&] {
         hit.position = source;
         hit.distance = 0.0f;
@@ -138,7 +138,7 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
     if (startRef == 0) return stoppedAtSource();
     const float end[3] = {target.x, target.y, target.z};
     dtRaycastHit result{};
-    result.path = system->polys;
+    result.path = system.polys;
     result.maxPath = NavMeshSystem::MAX_POLYS;
     if (dtStatusFailed(query->raycast(startRef, start, end, &filter, 0, &result)) || result.pathCount == 0) {
         hit.position = FromDt(start);
@@ -168,8 +168,8 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
 bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path)
 {
     path.ClearCorners();
-    const auto system = NavMeshSystem::Get();
-    const dtNavMeshQuery* query = system->Query();
+    NavMeshSystem& system = NavMeshSystem::Current();
+    const dtNavMeshQuery* query = system.Query();
     if (!query || !Finite(source) || !Finite(target) || areaMask == 0) return false;
     dtQueryFilter filter;
     MakeFilter(areaMask, filter);
@@ -180,19 +180,19 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
     if (startRef == 0 || endRef == 0) return false;
     int count = 0;
     const dtStatus status =
-        query->findPath(startRef, endRef, start, end, &filter, system->polys, &count, NavMeshSystem::MAX_POLYS);
+        query->findPath(startRef, endRef, start, end, &filter, system.polys, &count, NavMeshSystem::MAX_POLYS);
     if (dtStatusFailed(status) || count == 0) return false;
-    const bool partial = system->polys[count - 1] != endRef;
+    const bool partial = system.polys[count - 1] != endRef;
     if (partial) {
         float closest[3];
-        if (dtStatusSucceed(query->closestPointOnPoly(system->polys[count - 1], end, closest, nullptr)))
+        if (dtStatusSucceed(query->closestPointOnPoly(system.polys[count - 1], end, closest, nullptr)))
             std::copy(closest, closest + 3, end);
     }
     int corners = 0;
-    if (dtStatusFailed(query->findStraightPath(start, end, system->polys, count, system->straight, system->straightFlags,
-                                               system->straightRefs, &corners, NavMeshPath::MAX_CORNERS, 0)))
+    if (dtStatusFailed(query->findStraightPath(start, end, system.polys, count, system.straight, system.straightFlags,
+                                               system.straightRefs, &corners, NavMeshPath::MAX_CORNERS, 0)))
         return false;
-    for (int i = 0; i < corners; ++i) path._corners.push_back(FromDt(system->straight + 3 * i));
+    for (int i = 0; i < corners; ++i) path._corners.push_back(FromDt(system.straight + 3 * i));
     path._status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }

@@ -14,6 +14,11 @@ namespace Engine::Nav {
 
 static_assert(std::is_same_v<dtPolyRef, std::uint32_t>, "the scratch buffers hold 32-bit polygon refs");
 
+namespace {
+// The runtime's service once Current has found it; cleared when it is destroyed.
+NavMeshSystem* s_current = nullptr;
+} // namespace
+
 NavMeshSystem::NavMeshSystem() : _query(dtAllocNavMeshQuery())
 {
     areaNames[0] = "Walkable";
@@ -21,9 +26,19 @@ NavMeshSystem::NavMeshSystem() : _query(dtAllocNavMeshQuery())
     areaNames[2] = "Jump";
 }
 
-NavMeshSystem::~NavMeshSystem() { dtFreeNavMeshQuery(_query); }
+NavMeshSystem::~NavMeshSystem()
+{
+    if (s_current == this) s_current = nullptr;
+    dtFreeNavMeshQuery(_query);
+}
 
 std::shared_ptr<NavMeshSystem> NavMeshSystem::Get() { return Runtime::GetService<NavMeshSystem>(); }
+
+NavMeshSystem& NavMeshSystem::Current()
+{
+    if (!s_current) s_current = Get().get();
+    return *s_current;
+}
 
 void NavMeshSystem::Add(NavMeshSurface& surface)
 {

@@ -31,6 +31,9 @@ public:
     NavMeshSystem& operator=(const NavMeshSystem&) = delete;
 
     static std::shared_ptr<NavMeshSystem> Get();
+    // The same service without a lookup or a reference count, for the per-call queries; valid
+    // until the runtime drops its services.
+    static NavMeshSystem& Current();
 
     // Null while no enabled surface holds a mesh.
     dtNavMeshQuery* Query() const { return _mesh ? _query : nullptr; }

@@ -53,22 +53,22 @@ bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistan
              QueryTriggerInteraction triggers)
 {
     WorldHit worldHit;
-    bool found = PhysicsSystem::Get()->World().Raycast(origin, direction, maxDistance, layerMask, triggers, worldHit);
+    bool found = PhysicsSystem::Current().World().Raycast(origin, direction, maxDistance, layerMask, triggers, worldHit);
     return Single(found, worldHit, hit);
 }
 
 bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers)
 {
     WorldHit worldHit;
-    return PhysicsSystem::Get()->World().Raycast(origin, direction, maxDistance, layerMask, triggers, worldHit);
+    return PhysicsSystem::Current().World().Raycast(origin, direction, maxDistance, layerMask, triggers, worldHit);
 }
 
 int RaycastAll(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers)
 {
-    auto system = PhysicsSystem::Get();
-    auto hits = HitScratch(*system, results.size());
-    int n = system->World().RaycastAll(origin, direction, maxDistance, layerMask, triggers, hits);
+    PhysicsSystem& system = PhysicsSystem::Current();
+    auto hits = HitScratch(system, results.size());
+    int n = system.World().RaycastAll(origin, direction, maxDistance, layerMask, triggers, hits);
     return Fill(hits, n, results);
 }
 
@@ -76,7 +76,7 @@ bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit
                 QueryTriggerInteraction triggers)
 {
     WorldHit worldHit;
-    bool found = PhysicsSystem::Get()->World().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers,
+    bool found = PhysicsSystem::Current().World().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers,
                                                           worldHit);
     return Single(found, worldHit, hit);
 }
@@ -84,9 +84,9 @@ bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit
 int SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
                   int layerMask, QueryTriggerInteraction triggers)
 {
-    auto system = PhysicsSystem::Get();
-    auto hits = HitScratch(*system, results.size());
-    int n = system->World().SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers, hits);
+    PhysicsSystem& system = PhysicsSystem::Current();
+    auto hits = HitScratch(system, results.size());
+    int n = system.World().SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers, hits);
     return Fill(hits, n, results);
 }
 
@@ -94,7 +94,7 @@ bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit&
              float maxDistance, int layerMask, QueryTriggerInteraction triggers)
 {
     WorldHit worldHit;
-    bool found = PhysicsSystem::Get()->World().BoxCast(center, halfExtents, direction, orientation, maxDistance,
+    bool found = PhysicsSystem::Current().World().BoxCast(center, halfExtents, direction, orientation, maxDistance,
                                                        layerMask, triggers, worldHit);
     return Single(found, worldHit, hit);
 }
@@ -102,40 +102,40 @@ bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit&
 int BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
                Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers)
 {
-    auto system = PhysicsSystem::Get();
-    auto hits = HitScratch(*system, results.size());
-    int n = system->World().BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers,
+    PhysicsSystem& system = PhysicsSystem::Current();
+    auto hits = HitScratch(system, results.size());
+    int n = system.World().BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers,
                                        hits);
     return Fill(hits, n, results);
 }
 
 bool CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction triggers)
 {
-    return PhysicsSystem::Get()->World().CheckSphere(position, radius, layerMask, triggers);
+    return PhysicsSystem::Current().World().CheckSphere(position, radius, layerMask, triggers);
 }
 
 int OverlapSphere(Vector3 position, float radius, std::span<std::shared_ptr<Collider>> results, int layerMask,
                   QueryTriggerInteraction triggers)
 {
-    auto system = PhysicsSystem::Get();
-    auto found = ColliderScratch(*system, results.size());
-    int n = system->World().OverlapSphere(position, radius, layerMask, triggers, found);
-    return FillColliders(*system, n, results);
+    PhysicsSystem& system = PhysicsSystem::Current();
+    auto found = ColliderScratch(system, results.size());
+    int n = system.World().OverlapSphere(position, radius, layerMask, triggers, found);
+    return FillColliders(system, n, results);
 }
 
 int OverlapBox(Vector3 center, Vector3 halfExtents, std::span<std::shared_ptr<Collider>> results,
                Quaternion orientation, int layerMask, QueryTriggerInteraction triggers)
 {
-    auto system = PhysicsSystem::Get();
-    auto found = ColliderScratch(*system, results.size());
-    int n = system->World().OverlapBox(center, halfExtents, orientation, layerMask, triggers, found);
-    return FillColliders(*system, n, results);
+    PhysicsSystem& system = PhysicsSystem::Current();
+    auto found = ColliderScratch(system, results.size());
+    int n = system.World().OverlapBox(center, halfExtents, orientation, layerMask, triggers, found);
+    return FillColliders(system, n, results);
 }
 
-void SyncTransforms() { PhysicsSystem::Get()->SyncTransforms(); }
-bool QueriesHitTriggers() { return PhysicsSystem::Get()->World().QueriesHitTriggers(); }
-void SetQueriesHitTriggers(bool value) { PhysicsSystem::Get()->World().SetQueriesHitTriggers(value); }
-Vector3 Gravity() { return PhysicsSystem::Get()->World().Gravity(); }
-void SetGravity(Vector3 gravity) { PhysicsSystem::Get()->World().SetGravity(gravity); }
+void SyncTransforms() { PhysicsSystem::Current().SyncTransforms(); }
+bool QueriesHitTriggers() { return PhysicsSystem::Current().World().QueriesHitTriggers(); }
+void SetQueriesHitTriggers(bool value) { PhysicsSystem::Current().World().SetQueriesHitTriggers(value); }
+Vector3 Gravity() { return PhysicsSystem::Current().World().Gravity(); }
+void SetGravity(Vector3 gravity) { PhysicsSystem::Current().World().SetGravity(gravity); }
 
 } // namespace Engine::Physics

@@ -34,6 +34,9 @@ void RaiseSafely(const Signal<Args...>& signal, CallArgs&&... args)
     }
 }
 
+// The runtime's service once Current has found it; cleared when it is destroyed.
+PhysicsSystem* s_current = nullptr;
+
 } // namespace
 
 Collider* PhysicsSystem::ColliderOf(WorldObject* object)
@@ -61,12 +64,19 @@ PhysicsSystem::PhysicsSystem()
 
 PhysicsSystem::~PhysicsSystem()
 {
+    if (s_current == this) s_current = nullptr;
     // Components that outlive the service (the runtime drops services last) just lose their world side.
     for (Collider* c : _colliders) c->_world = nullptr;
     for (Rigidbody* b : _bodies) b->_body = nullptr;
 }
 
 std::shared_ptr<PhysicsSystem> PhysicsSystem::Get() { return Runtime::GetService<PhysicsSystem>(); }
+
+PhysicsSystem& PhysicsSystem::Current()
+{
+    if (!s_current) s_current = Get().get();
+    return *s_current;
+}
 
 void PhysicsSystem::Add(Collider& collider)
 {

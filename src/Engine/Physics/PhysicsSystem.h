@@ -27,6 +27,9 @@ public:
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
     static std::shared_ptr<PhysicsSystem> Get();
+    // The same service without a lookup or a reference count, for the per-call query functions;
+    // valid until the runtime drops its services.
+    static PhysicsSystem& Current();
 
     PhysicsWorld& World() { return _world; }
     // Brings every collider and kinematic body to its transform's pose now.

@@ -1,6 +1,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +50,16 @@ struct Collector final : btDbvt::ICollide {
         out->push_back(collider);
     }
 };
+
+// A leaf of a layer tree holds its collider.
+struct LayerCollector final : btDbvt::ICollide {
+    std::vector<WorldCollider*>* out;
+    void Process(const btDbvtNode* leaf) override { out->push_back(static_cast<WorldCollider*>(leaf->data)); }
+};
+
+constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+// A moved collider's leaf is refitted only once it leaves its box grown by this much (as the broadphase does).
+constexpr btScalar LAYER_TREE_MARGIN = 0.05f;
 
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
@@ -246,13 +257,45 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
     return solid(a) && solid(b) && (dynamic(a) || dynamic(b));
 }
 
+void PhysicsWorld::Impl::Track(WorldCollider& collider)
+{
+    Detail::Native& native = *collider.NativeData();
+    const btBroadphaseProxy* proxy = native.object->getBroadphaseHandle();
+    if (!proxy) return;
+    btDbvtVolume volume = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (native.layerLeaf && native.layerTree != collider.Layer()) Untrack(collider);
+    if (native.layerLeaf) {
+        layerTrees[native.layerTree].update(native.layerLeaf, volume, LAYER_TREE_MARGIN);
+        return;
+    }
+    native.layerTree = collider.Layer();
+    native.layerLeaf = layerTrees[native.layerTree].insert(volume, &collider);
+}
+
+void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
+{
+    Detail::Native& native = *collider.NativeData();
+    if (!native.layerLeaf) return;
+    layerTrees[native.layerTree].remove(native.layerLeaf);
+    native.layerLeaf = nullptr;
+}
+
 void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask)
 {
     candidates.clear();
+    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
+    if (mask != ALL_LAYERS) {
+        LayerCollector collector;
+        collector.out = &candidates;
+        for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+            btDbvt& tree = layerTrees[std::countr_zero(bits)];
+            if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
+        }
+        return;
+    }
     Collector collector;
     collector.out = &candidates;
     collector.mask = mask;
-    btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     for (btDbvt& set : broadphase.m_sets)
         if (set.m_root) set.collideTVNoStackAlloc(set.m_root, volume, stack, collector);
 }
@@ -270,10 +313,20 @@ void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, s
         inverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
         signs[i] = inverse[i] < 0;
     }
+    btVector3 zero(0, 0, 0);
+    if (mask != ALL_LAYERS) {
+        LayerCollector collector;
+        collector.out = &candidates;
+        for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+            btDbvt& tree = layerTrees[std::countr_zero(bits)];
+            if (tree.m_root)
+                tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+        }
+        return;
+    }
     Collector collector;
     collector.out = &candidates;
     collector.mask = mask;
-    btVector3 zero(0, 0, 0);
     for (btDbvt& set : broadphase.m_sets)
         if (set.m_root)
             set.rayTestInternal(set.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
@@ -360,8 +413,9 @@ void PhysicsWorld::Attach(WorldObject& object)
     if (object._kind == WorldObject::Kind::Body) {
         _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1);
     } else {
-        int group = static_cast<int>(1u << static_cast<WorldCollider&>(object).Layer());
-        _impl->world.addCollisionObject(native, group, -1);
+        auto& collider = static_cast<WorldCollider&>(object);
+        _impl->world.addCollisionObject(native, static_cast<int>(1u << collider.Layer()), -1);
+        _impl->Track(collider);
     }
     object._inWorld = true;
 }
@@ -372,8 +426,10 @@ void PhysicsWorld::Detach(WorldObject& object)
     btCollisionObject* native = object._native->object.get();
     if (object._kind == WorldObject::Kind::Body)
         _impl->world.removeRigidBody(static_cast<btRigidBody*>(native));
-    else
+    else {
+        _impl->Untrack(static_cast<WorldCollider&>(object));
         _impl->world.removeCollisionObject(native);
+    }
     object._inWorld = false;
 }
 

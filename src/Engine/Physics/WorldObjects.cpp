@@ -188,7 +188,9 @@ void WorldCollider::Place()
 {
     btCollisionObject& object = *_native->object;
     object.setWorldTransform(MakeTransform(_position, _rotation, _native->centerOffset));
-    if (_inWorld) _world->_impl->world.updateSingleAabb(&object);
+    if (!_inWorld) return;
+    _world->_impl->world.updateSingleAabb(&object);
+    _world->_impl->Track(*this);
 }
 
 void WorldCollider::SetShape(const ColliderShape& shape)
@@ -201,7 +203,9 @@ void WorldCollider::SetLayer(int layer)
 {
     if (layer < 0 || layer > 31 || layer == _layer) return;
     _layer = layer;
-    if (_inWorld) _native->object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(1u << layer);
+    if (!_inWorld) return;
+    _native->object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(1u << layer);
+    _world->_impl->Track(*this);
 }
 
 void WorldCollider::SetTrigger(bool isTrigger)

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -315,4 +317,72 @@ TEST(PhysicsWorldShapes, MeshHitsFrontFacesForRaysAndBothForCasts)
     EXPECT_TRUE(world.CheckSphere({1, 0.4f, 1}, 0.5f, ALL, QueryTriggerInteraction::Ignore));
     EXPECT_FALSE(world.CheckSphere({1, 0.6f, 1}, 0.5f, ALL, QueryTriggerInteraction::Ignore));
     ExpectNear(floor.ClosestPoint({7, 2, 0}), {5, 0, 0});
+}
+
+// Queries for some layers walk trees of their own beside the broadphase. Through moves (small and
+// far), layer, shape and trigger changes, disabling, destroying and creating, they give what the
+// query of every layer (the broadphase walk) gives, filtered by layer.
+TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
+{
+    constexpr int LAYERS = 6;
+    PhysicsWorld world;
+    std::mt19937 random(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto somewhere = [&] { return Vector3{uniform(-12, 12), uniform(0, 4), uniform(-12, 12)}; };
+    std::vector<WorldCollider*> colliders;
+    auto create = [&] {
+        WorldCollider& c = world.CreateCollider(pick(2) ? ColliderShape::Sphere({}, 0.5f)
+                                                        : ColliderShape::Box({}, {1, 2, 1}));
+        c.SetLayer(static_cast<int>(pick(LAYERS)));
+        c.SetPose(somewhere(), Quaternion::Identity());
+        colliders.push_back(&c);
+    };
+    for (int i = 0; i < 120; ++i) create();
+
+    std::array<WorldCollider*, 200> every{}, masked{};
+    std::array<WorldHit, 200> everyHit, maskedHit;
+    auto q = QueryTriggerInteraction::Collide;
+    int compared = 0;
+    for (int round = 0; round < 80; ++round) {
+        for (int k = 0; k < 12; ++k) {
+            WorldCollider& c = *colliders[pick(colliders.size())];
+            switch (pick(6)) {
+            case 0: c.SetPose(somewhere(), Quaternion::Identity()); break;
+            case 1: c.SetPose(c.Position() + Vector3{0.03f, 0, 0}, c.Rotation()); break; // within the refit margin
+            case 2: c.SetLayer(static_cast<int>(pick(LAYERS))); break;
+            case 3: c.SetEnabled(!c.Enabled()); break;
+            case 4: c.SetTrigger(!c.IsTrigger()); break;
+            default: c.SetShape(ColliderShape::Sphere({}, uniform(0.2f, 2))); break;
+            }
+        }
+        const std::size_t gone = pick(colliders.size());
+        world.Destroy(*colliders[gone]);
+        colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(gone));
+        create();
+
+        const int mask = (1 << pick(LAYERS)) | (1 << pick(LAYERS));
+        auto inMask = [&](const WorldCollider* c) { return ((1 << c->Layer()) & mask) != 0; };
+        const Vector3 center = somewhere();
+        std::vector<WorldCollider*> expected, actual;
+        const int n = world.OverlapSphere(center, 5, ALL, q, every);
+        for (int i = 0; i < n; ++i)
+            if (inMask(every[i])) expected.push_back(every[i]);
+        const int m = world.OverlapSphere(center, 5, mask, q, masked);
+        actual.assign(masked.begin(), masked.begin() + m);
+        ASSERT_EQ(actual, expected) << "overlap, round " << round;
+        compared += m;
+
+        const Vector3 direction{uniform(-1, 1), uniform(-0.1f, 0.1f), uniform(-1, 1)};
+        expected.clear();
+        actual.clear();
+        const int hits = world.RaycastAll(center, direction, INF, ALL, q, everyHit);
+        for (int i = 0; i < hits; ++i)
+            if (inMask(everyHit[i].collider)) expected.push_back(everyHit[i].collider);
+        const int maskedHits = world.RaycastAll(center, direction, INF, mask, q, maskedHit);
+        for (int i = 0; i < maskedHits; ++i) actual.push_back(maskedHit[i].collider);
+        ASSERT_EQ(actual, expected) << "ray, round " << round;
+        compared += maskedHits;
+    }
+    EXPECT_GT(compared, 300); // the scene is dense enough for the comparison to mean something
 }

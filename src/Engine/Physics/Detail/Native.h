@@ -30,6 +30,8 @@ struct Native {
     std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
     std::unique_ptr<btCollisionObject> object; // a btRigidBody for bodies
     btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
+    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in its layer's tree, while in the world
+    int layerTree = 0;                        // the layer of that tree
 };
 
 // Builds the Bullet shape of `shape` under `scale` into `native` (replacing the previous one).

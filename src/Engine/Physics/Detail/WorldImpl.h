@@ -25,6 +25,10 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
 
+    // Beside the broadphase, one tree of collider boxes per layer, so a query for some layers never
+    // visits the colliders of the others.
+    btDbvt layerTrees[32];
+
     // Reused scratch, so queries and steps allocate nothing in steady state.
     btAlignedObjectArray<const btDbvtNode*> stack;
     std::vector<WorldCollider*> candidates;
@@ -35,7 +39,13 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     Impl();
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
+    // Puts the collider's broadphase box into its layer's tree (after it was added, moved or changed
+    // layer); Untrack takes it out.
+    void Track(WorldCollider& collider);
+    void Untrack(WorldCollider& collider);
+
     // Colliders whose broadphase box meets [min, max] and whose layer is in mask, into `candidates`.
+    // A mask of every layer walks the broadphase itself; any other walks the layers' trees.
     void GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask);
     // The same along a ray segment.
     void GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask);
