@@ -1,13 +1,15 @@
-// Path queries on a level of a few hundred navigation polygons (a 40 x 40 m floor with a grid of
-// pillars), and 100 agents walking between random points on it for 1,000 frames. Reports the time
+// Path queries and rays on a level of a few hundred navigation polygons (a 40 x 40 m floor with a
+// grid of pillars), and 100 agents walking between random points on it for 1,000 frames. Reports the time
 // per call and the allocations made by the measured calls (new and Detour's allocator), which must
 // be none in steady state.
+#include <cfloat>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <DetourAlloc.h>
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/GameObject.h"
@@ -18,6 +20,7 @@
 #include "Engine/Nav/NavMesh.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Nav/NavMeshSurface.h"
+#include "Engine/Nav/NavMeshSystem.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Support/AllocationCounter.h"
 
@@ -78,6 +81,58 @@ void BM_CalculatePath(benchmark::State& state)
     if (steadyAllocations != 0) state.SkipWithError("path queries allocated");
 }
 BENCHMARK(BM_CalculatePath);
+
+// A navigation ray between random points through the engine's query, beside the raw Detour calls
+// doing the same work: the source's polygon, the ray, and the height of its end on the last
+// polygon it crossed.
+void BM_NavRaycast(benchmark::State& state)
+{
+    BuildLevel();
+    std::vector<Engine::Vector3> points;
+    for (int i = 0; i < 64; ++i) points.push_back(RandomPoint());
+    Engine::Nav::NavMeshHit hit;
+    std::size_t i = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        stopped += Engine::Nav::NavMesh::Raycast(points[i % 64], points[(i * 7 + 3) % 64], hit, -1) ? 1 : 0;
+        benchmark::DoNotOptimize(hit.position);
+        ++i;
+    }
+    benchmark::DoNotOptimize(stopped);
+}
+BENCHMARK(BM_NavRaycast);
+
+void BM_NavRaycastRawDetour(benchmark::State& state)
+{
+    BuildLevel();
+    std::vector<Engine::Vector3> points;
+    for (int i = 0; i < 64; ++i) points.push_back(RandomPoint());
+    const dtNavMeshQuery& query = *Engine::Nav::NavMeshSystem::Get()->Query();
+    dtQueryFilter filter;
+    const float extents[3] = {1, 2, 1};
+    dtPolyRef path[Engine::Nav::NavMeshSystem::MAX_POLYS];
+    std::size_t i = 0;
+    float heights = 0;
+    for (auto _ : state) {
+        const Engine::Vector3 a = points[i % 64], b = points[(i * 7 + 3) % 64];
+        const float source[3] = {a.x, a.y, a.z}, target[3] = {b.x, b.y, b.z};
+        dtPolyRef start = 0;
+        float from[3];
+        query.findNearestPoly(source, extents, &filter, &start, from);
+        dtRaycastHit result{};
+        result.path = path;
+        result.maxPath = Engine::Nav::NavMeshSystem::MAX_POLYS;
+        query.raycast(start, from, target, &filter, 0, &result);
+        const float t = result.t == FLT_MAX ? 1.0f : result.t;
+        const float end[3] = {from[0] + (target[0] - from[0]) * t, from[1], from[2] + (target[2] - from[2]) * t};
+        float height = end[1];
+        if (result.pathCount > 0) query.getPolyHeight(result.path[result.pathCount - 1], end, &height);
+        heights += height;
+        ++i;
+    }
+    benchmark::DoNotOptimize(heights);
+}
+BENCHMARK(BM_NavRaycastRawDetour);
 
 // One iteration is 1,000 frames of 100 agents; each agent takes a new destination on arrival.
 void BM_Agents(benchmark::State& state)

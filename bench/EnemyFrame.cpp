@@ -1,6 +1,9 @@
-// Frames of 500 active Infected, spawned from the shipped template on a navigation level, chasing a
-// hero: their behaviour trees, sight searches, detection and agents all run. Reports the time per
-// frame (the aim: within 2 ms of one core) and the allocations per frame in steady state.
+// Frames of 50, 200, 500 and 1,000 active Infected, spawned from the shipped template on a
+// navigation level around a hero: their behaviour trees (loaded from data), sight searches,
+// detection, agents and capsule colliders all run. In EnemyFrame they start without a target, so
+// they look for one every frame until they find the hero; in EnemyChaseFrame all 500 chase him.
+// Reports the time per frame (the aim: 500 within 2 ms of one core, and 1,000 within 2.2 times
+// that) and the allocations per frame in steady state.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,7 @@
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/LayerSettings.h"
 #include "Engine/Rendering/Camera.h"
+#include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/TagAPI.h"
@@ -40,7 +44,6 @@ using BenchSupport::AllocationCounter;
 
 namespace {
 
-constexpr int ENEMIES = 500;
 constexpr float FRAME = 0.02f;
 
 // The checkout's assets, found from this file's place in it.
@@ -58,8 +61,8 @@ struct Level {
 };
 
 // A 120 x 40 m floor with pillars, the gameplay context, a hero in the middle with a lot of hit
-// points, and 500 Infected spread over the floor, all targeting him.
-Level BuildLevel() {
+// points, and `enemies` Infected spread over the floor, targeting him when `chase`.
+Level BuildLevel(int enemies, bool chase) {
     Engine::Runtime::Reset();
     Engine::Random::InitState(5);
     auto assets = std::make_shared<Engine::AssetDatabase>(std::make_shared<Engine::FolderAssetSource>(AssetsFolder()));
@@ -99,18 +102,18 @@ Level BuildLevel() {
         *context, std::make_shared<Corvel::Elements::ReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>>(level.hero));
 
     auto infected = assets->Load<Engine::ObjectTemplate>("Templates/Enemies/Infected.json");
-    for (int i = 0; i < ENEMIES && infected; ++i) {
+    for (int i = 0; i < enemies && infected; ++i) {
         const Engine::Vector3 position{Engine::Random::Range(-55.0f, 55.0f), 0, Engine::Random::Range(-17.0f, 17.0f)};
         auto enemy = level.service->SpawnEnemy(*infected, position, Engine::Quaternion::Identity());
-        if (!enemy) continue;
+        if (!enemy || !chase) continue;
         if (auto target = Corvel::Objects::AIAPI::GetTargetEntity(*enemy)) target->SetValue(level.hero);
     }
     return level;
 }
 
-void BM_InfectedFrame(benchmark::State& state) {
-    Level level = BuildLevel();
-    for (int frame = 0; frame < 100; ++frame) Engine::Runtime::Step(FRAME); // init, first paths, the chase under way
+void RunFrames(benchmark::State& state, int enemies, bool chase) {
+    Level level = BuildLevel(enemies, chase);
+    for (int frame = 0; frame < 100; ++frame) Engine::Runtime::Step(FRAME); // init, first paths, under way
     std::size_t allocations = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -122,11 +125,16 @@ void BM_InfectedFrame(benchmark::State& state) {
     const int active = static_cast<int>(level.service->ActiveEnemies().size());
     state.counters["enemies"] = active;
     state.counters["allocations/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-    if (active != ENEMIES) state.SkipWithError("not every Infected was spawned");
+    if (active != enemies) state.SkipWithError("not every Infected was spawned");
     Engine::AssetDatabase::SetMain(nullptr);
     Engine::Runtime::Reset();
 }
-BENCHMARK(BM_InfectedFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_EnemyFrame(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0)), false); }
+BENCHMARK(BM_EnemyFrame)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_EnemyChaseFrame(benchmark::State& state) { RunFrames(state, 500, true); }
+BENCHMARK(BM_EnemyChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 } // namespace
 
