@@ -3,6 +3,7 @@
 // per call and the allocations made by the measured calls (new and Detour's allocator), which must
 // be none in steady state.
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -82,19 +83,31 @@ void BM_CalculatePath(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatePath);
 
-// A navigation ray between random points through the engine's query, beside the raw Detour calls
+// A 3 m navigation ray from a random point (as an enemy checks its dash or jump) through the
+// engine's query, beside the raw Detour calls
 // doing the same work: the source's polygon, the ray, and the height of its end on the last
 // polygon it crossed.
+std::vector<Engine::Vector3> RayEnds(const std::vector<Engine::Vector3>& starts)
+{
+    std::vector<Engine::Vector3> ends;
+    for (const Engine::Vector3& start : starts) {
+        const float angle = Engine::Random::Range(0.0f, 6.2831853f);
+        ends.push_back(start + Engine::Vector3{std::cos(angle) * 3.0f, 0, std::sin(angle) * 3.0f});
+    }
+    return ends;
+}
+
 void BM_NavRaycast(benchmark::State& state)
 {
     BuildLevel();
     std::vector<Engine::Vector3> points;
     for (int i = 0; i < 64; ++i) points.push_back(RandomPoint());
+    const std::vector<Engine::Vector3> ends = RayEnds(points);
     Engine::Nav::NavMeshHit hit;
     std::size_t i = 0;
     int stopped = 0;
     for (auto _ : state) {
-        stopped += Engine::Nav::NavMesh::Raycast(points[i % 64], points[(i * 7 + 3) % 64], hit, -1) ? 1 : 0;
+        stopped += Engine::Nav::NavMesh::Raycast(points[i % 64], ends[i % 64], hit, -1) ? 1 : 0;
         benchmark::DoNotOptimize(hit.position);
         ++i;
     }
@@ -107,6 +120,7 @@ void BM_NavRaycastRawDetour(benchmark::State& state)
     BuildLevel();
     std::vector<Engine::Vector3> points;
     for (int i = 0; i < 64; ++i) points.push_back(RandomPoint());
+    const std::vector<Engine::Vector3> ends = RayEnds(points);
     const dtNavMeshQuery& query = *Engine::Nav::NavMeshSystem::Get()->Query();
     dtQueryFilter filter;
     const float extents[3] = {1, 2, 1};
@@ -114,7 +128,7 @@ void BM_NavRaycastRawDetour(benchmark::State& state)
     std::size_t i = 0;
     float heights = 0;
     for (auto _ : state) {
-        const Engine::Vector3 a = points[i % 64], b = points[(i * 7 + 3) % 64];
+        const Engine::Vector3 a = points[i % 64], b = ends[i % 64];
         const float source[3] = {a.x, a.y, a.z}, target[3] = {b.x, b.y, b.z};
         dtPolyRef start = 0;
         float from[3];
