@@ -172,24 +172,27 @@ TEST_F(BarferTest, TheBurstHurtsThroughTheExplosionAndLeavesAPuddleWhereTheBarfe
     auto burst = std::make_shared<Game::Gameplay::DeathExplosionBehaviour>();
     burst->SetPuddleTemplate(puddle);
     barfer->AddBehaviour(burst);
-    struct Explosion {
-        Vector3 position;
-        float radius;
-        int mask;
-        DamageData damage;
+    // Two bodies in the radius on the mask (one with two colliders), one beyond it, one off the mask.
+    auto body = [](const std::string& name, Vector3 position, int layer, int colliders) {
+        auto taker = std::make_unique<DamageTaker>(name, position);
+        auto bodyObject = taker->entity->GameObject();
+        bodyObject->SetLayer(layer);
+        for (int i = 0; i < colliders; ++i) bodyObject->AddComponent<Physics::BoxCollider>()->SetSize({0.5f, 1.8f, 0.5f});
+        return taker;
     };
-    std::vector<Explosion> explosions;
-    Game::Gameplay::DeathExplosionBehaviour::SetExplosionDamage(Game::Gameplay::DeathExplosionBehaviour::ExplosionDamage(
-        [&](Vector3 p, float r, LayerMask m, const DamageData& d) { explosions.push_back({p, r, m, d}); }));
+    auto near = body("Near", {4, 0, 1}, 9, 2);
+    auto edge = body("Edge", {3, 0, 3.2f}, 9, 1);
+    auto far = body("Far", {6, 0, 1}, 9, 1);
+    auto other = body("Other", {3, 0, 0}, 3, 1);
     Step();
     dispatcher->ReceiveEvent("explosion");
-    ASSERT_EQ(explosions.size(), 1u);
-    EXPECT_EQ(explosions[0].position, Vector3(3, 0, 1));
-    EXPECT_FLOAT_EQ(explosions[0].radius, 2.5f);
-    EXPECT_EQ(explosions[0].mask, 512);
-    EXPECT_FLOAT_EQ(explosions[0].damage.Damage, 3.0f);
-    EXPECT_EQ(explosions[0].damage.Source, Game::Gameplay::DamageSource::None);
-    EXPECT_EQ(explosions[0].damage.Type, Game::Gameplay::DamageType::Default);
+    ASSERT_EQ(near->taken.size(), 1u); // once per entity, not per collider
+    EXPECT_FLOAT_EQ(near->taken[0]->Damage, 3.0f);
+    EXPECT_EQ(near->taken[0]->Source, Game::Gameplay::DamageSource::None);
+    EXPECT_EQ(near->taken[0]->Type, Game::Gameplay::DamageType::Default);
+    EXPECT_EQ(edge->taken.size(), 1u);
+    EXPECT_TRUE(far->taken.empty());
+    EXPECT_TRUE(other->taken.empty());
     EXPECT_EQ(Runtime::GetService<ObjectPool>()->MadeCount(puddle.get()), 1);
 }
 

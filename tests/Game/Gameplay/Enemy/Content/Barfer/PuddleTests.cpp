@@ -13,6 +13,7 @@
 #include "Engine/Pool/Pool.h"
 #include "Engine/Rendering/DecalProjector.h"
 #include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/TagAPI.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
@@ -67,6 +68,35 @@ protected:
         Layers::Reset();
     }
 
+    struct Clock {
+        float fadeStart = -1.0f;   // first frame the decal's alpha moved
+        float triggerOff = -1.0f;  // first frame the damaging trigger was inactive
+        float despawned = -1.0f;   // first frame the puddle was inactive
+    };
+
+    // Spawns a puddle from the pool with the spawner's life and steps until it has gone back.
+    Clock Use(const std::shared_ptr<ObjectTemplate>& prefab, float life) {
+        auto object = Pool::Spawn(prefab, {0, 0, 0}, Quaternion::Identity());
+        auto entity = object->GetComponent<SceneEntity>();
+        auto timer = LifeAPI::GetLifeTimer(*entity);
+        timer->SetDuration(life); // as the spawner does, after the pool enabled it
+        timer->ResetAndStart();
+        auto decal = object->GetComponent<Rendering::DecalProjector>();
+        auto trigger = object->Transform()->GetChild(0)->GameObject();
+        Clock clock;
+        for (int frame = 1; frame <= 1000 && clock.despawned < 0; ++frame) {
+            Step();
+            const float now = frame * FIXED_STEP;
+            if (clock.fadeStart < 0 && decal->Material()->GetFloat("_Alpha") > 22.0f) clock.fadeStart = now;
+            if (clock.triggerOff < 0 && !trigger->ActiveSelf()) clock.triggerOff = now;
+            if (!object->ActiveSelf()) clock.despawned = now;
+        }
+        lastObject = object;
+        return clock;
+    }
+
+    std::shared_ptr<GameObject> lastObject;
+
     // A body with a box on the layer at the position; player-tagged when asked.
     std::shared_ptr<DamageTaker> Walker(const std::string& name, Vector3 position, bool player) {
         auto walker = std::make_shared<DamageTaker>(name, position);
@@ -97,6 +127,45 @@ TEST_F(PuddleTest, AHeroInThePuddleIsHurtAtOnceThenEachPeriodAndLeavingStopsIt)
     EXPECT_EQ(hero->taken.size(), 2u);
     EXPECT_TRUE(zombie->taken.empty());
     (void)puddle;
+}
+
+TEST_F(PuddleTest, LifeEndsTheDamageFadeStartsBeforeTheEndAndEachReuseReadsItsOwnLife)
+{
+    // Fade 6 s, after-death delay 2 s: despawn at life + 2, the fade starts 4 s before that (at once
+    // for a life under 4 s), the trigger goes off at the life's end.
+    struct Case {
+        float life, fadeStart, triggerOff, despawned;
+    };
+    const Case cases[] = {
+        {5.0f, 1.0f, 5.0f, 7.0f},
+        {2.0f, 0.02f, 2.0f, 4.0f}, // fades from the first frame
+        {5.0f, 1.0f, 5.0f, 7.0f},  // the shortened fade of the use before does not stick
+        {1.0f, 0.02f, 1.0f, 3.0f},
+    };
+    auto prefab = PuddleTemplate();
+    std::shared_ptr<Rendering::Material> fadeMaterial;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.life);
+        const Clock clock = Use(prefab, c.life);
+        EXPECT_NEAR(clock.fadeStart, c.fadeStart, 0.05f);
+        EXPECT_NEAR(clock.triggerOff, c.triggerOff, 0.05f);
+        EXPECT_NEAR(clock.despawned, c.despawned, 0.05f);
+        EXPECT_TRUE(lastObject->Transform()->GetChild(0)->GameObject()->ActiveSelf()); // ready for the next use
+        const auto material = lastObject->GetComponent<Rendering::DecalProjector>()->Material();
+        if (!fadeMaterial) fadeMaterial = material;
+        EXPECT_EQ(material, fadeMaterial); // one copy per puddle, reused
+    }
+    EXPECT_EQ(Runtime::GetService<ObjectPool>()->MadeCount(prefab.get()), 1);
+}
+
+TEST_F(PuddleTest, WithoutTheDecalThePuddleStillStopsHurtingAndLeavesOnTime)
+{
+    auto prefab = PuddleTemplate(false);
+    const Clock clock = Use(prefab, 2.0f);
+    EXPECT_LT(clock.fadeStart, 0.0f);
+    EXPECT_NEAR(clock.triggerOff, 2.0f, 0.05f);
+    EXPECT_NEAR(clock.despawned, 4.0f, 0.05f);
+    EXPECT_EQ(lastObject->GetComponent<Rendering::DecalProjector>()->Material()->GetFloat("_Alpha"), 22.0f);
 }
 
 } // namespace

@@ -138,6 +138,8 @@ void PuddleDeathBehaviour::Enable(IEntity&) {
     _decalShowed = false;
     _durationEnd = false;
     _fade.Kill();
+    // A reused puddle shows unfaded until its own fade starts.
+    if (_fadeMaterial) _fadeMaterial->SetFloat(ALPHA, ALPHA_FROM);
     // The spawner sets this use's life after the pool enabled the puddle: read it on the first frame.
     _beginUse = true;
 }

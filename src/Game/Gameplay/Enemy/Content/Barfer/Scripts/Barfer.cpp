@@ -2,7 +2,6 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Physics/Physics.h"
@@ -21,6 +20,7 @@
 #include "Game/Gameplay/Enemy/Content/Barfer/Scripts/DeathExplosionBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Barfer/Scripts/DeathPuddleSpawnBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Audio/PlayEnemySound.h"
+#include "Game/Gameplay/Player/Abilities/GrenadeUseCases.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Life/LifeUseCases.h"
 #include "Game/Gameplay/Player/Life/SetMaxHitPointBehaviour.h"
@@ -56,10 +56,6 @@ Engine::Vector3 PositionOf(const IEntity& entity) {
     auto transform = CoreAPI::GetTransform(entity);
     return transform ? transform->Position() : Engine::Vector3::Zero();
 }
-
-struct ExplosionSeam {
-    DeathExplosionBehaviour::ExplosionDamage damage;
-};
 
 // The pooled puddle's entity, or null.
 std::shared_ptr<Corvel::Entities::SceneEntity> SpawnPuddle(const std::shared_ptr<Engine::ObjectTemplate>& puddleTemplate,
@@ -169,10 +165,6 @@ void BarferVfxBehaviour::OnExplosion() {
 
 // --- DeathExplosionBehaviour
 
-void DeathExplosionBehaviour::SetExplosionDamage(ExplosionDamage damage) {
-    Engine::Runtime::GetService<ExplosionSeam>()->damage = std::move(damage);
-}
-
 void DeathExplosionBehaviour::Init(IEntity& entity) {
     _entity = &entity;
     _animatorDispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(entity);
@@ -185,9 +177,9 @@ void DeathExplosionBehaviour::OnExplosion() {
     auto radius = AbilitiyAPI::GetExplosionRadius(*_entity);
     auto mask = AbilitiyAPI::GetExplosionMask(*_entity);
     auto damage = AbilitiyAPI::GetExplosionDamage(*_entity);
-    const auto& explode = Engine::Runtime::GetService<ExplosionSeam>()->damage;
-    if (explode && radius && mask && damage)
-        explode(position, radius->Value(), mask->Value(), DamageData(damage->Value(), DamageSource::None, DamageType::Default));
+    if (radius && mask && damage)
+        GrenadeUseCases::TakeDamageExplosion(position, radius->Value(), mask->Value(),
+                                             DamageData(damage->Value(), DamageSource::None, DamageType::Default));
     SpawnPuddle(_puddleTemplate, position);
 }
 
