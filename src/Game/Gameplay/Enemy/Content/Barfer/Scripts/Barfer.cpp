@@ -20,6 +20,7 @@
 #include "Game/Gameplay/Enemy/Content/Barfer/Scripts/DeathExplosionBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Barfer/Scripts/DeathPuddleSpawnBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Audio/PlayEnemySound.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
 #include "Game/Gameplay/Player/Abilities/GrenadeUseCases.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Life/LifeUseCases.h"
@@ -40,17 +41,11 @@ using Corvel::Objects::WeaponAPI;
 
 namespace {
 
+using namespace EnemyValues;
+
 constexpr int RANGE_ATTACK = Engine::Animation::Animator::StringToHash("RangeAttack");
 const Engine::Vector3 AIM_OFFSET{0.0f, 1.0f, 0.0f};
 const Engine::Vector3 PUDDLE_RAY_OFFSET{0.2f, 0.2f, 0.2f};
-
-std::shared_ptr<Corvel::Elements::ReactiveVariable<float>> NewFloat() {
-    return std::make_shared<Corvel::Elements::ReactiveVariable<float>>(0.0f);
-}
-
-void SetFloat(const std::shared_ptr<Corvel::Elements::IReactiveVariable<float>>& value, float number) {
-    if (value) value->SetValue(number);
-}
 
 Engine::Vector3 PositionOf(const IEntity& entity) {
     auto transform = CoreAPI::GetTransform(entity);
@@ -72,9 +67,9 @@ std::shared_ptr<Corvel::Entities::SceneEntity> SpawnPuddle(const std::shared_ptr
 void BarferInstaller::Install(IEntity& entity) {
     LifeAPI::AddSetMaxHitPointAction(entity, std::make_shared<Corvel::Elements::Event<float>>());
     entity.AddBehaviour(std::make_shared<SetMaxHitPointBehaviour>());
-    LifeAPI::AddLifeTime(entity, NewFloat());
-    WeaponAPI::AddPeriodDamage(entity, NewFloat());
-    WeaponAPI::AddProjectileDamage(entity, NewFloat());
+    LifeAPI::AddLifeTime(entity, New(0.0f));
+    WeaponAPI::AddPeriodDamage(entity, New(0.0f));
+    WeaponAPI::AddProjectileDamage(entity, New(0.0f));
     EnemyLevelBehaviour::Install(entity, _barferLevelBehaviour);
     if (_entityLifeInstaller) _entityLifeInstaller->Install(entity);
     if (_detectEntityInstaller) _detectEntityInstaller->Install(entity);
@@ -86,17 +81,17 @@ void BarferInstaller::Install(IEntity& entity) {
 void BarferLevelBehaviour::ApplyUnchangedValues(IEntity& entity) {
     if (!_config) return;
     if (auto reloading = WeaponAPI::GetReloadingTimer(entity)) SetCompletedDuration(*reloading, _config->AttackCooldown);
-    SetFloat(Corvel::Objects::AIAPI::GetDetectRadius(entity), _config->ShootDistance);
-    SetFloat(LifeAPI::GetLifeTime(entity), _config->PuddleLifeTime);
+    SetIfAny(Corvel::Objects::AIAPI::GetDetectRadius(entity), _config->ShootDistance);
+    SetIfAny(LifeAPI::GetLifeTime(entity), _config->PuddleLifeTime);
 }
 
 bool BarferLevelBehaviour::ApplyLevel(IEntity& entity, int level) {
     const BarferLevelConfig* config = nullptr;
     if (!_config || !_config->TryGetConfig(level, config)) return false;
     if (auto setMax = LifeAPI::GetSetMaxHitPointAction(entity)) setMax->Invoke(config->HitPoints);
-    SetFloat(AbilitiyAPI::GetExplosionDamage(entity), config->DeathExplosionDamage);
-    SetFloat(WeaponAPI::GetProjectileDamage(entity), config->ProjectileDamage);
-    SetFloat(WeaponAPI::GetPeriodDamage(entity), config->PuddlePeriodDamage);
+    SetIfAny(AbilitiyAPI::GetExplosionDamage(entity), config->DeathExplosionDamage);
+    SetIfAny(WeaponAPI::GetProjectileDamage(entity), config->ProjectileDamage);
+    SetIfAny(WeaponAPI::GetPeriodDamage(entity), config->PuddlePeriodDamage);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "Game/Codegen/RangeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/CameraUseCases.h"
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/AgentDashMovingNode.h"
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/AgentDashMovingNode_Asset.h"
@@ -84,30 +85,13 @@ using Engine::Vector3;
 
 namespace {
 
+using namespace EnemyValues;
+
 constexpr int RANGE_ATTACK = Engine::Animation::Animator::StringToHash("RangeAttack");
 constexpr int CRUSH = Engine::Animation::Animator::StringToHash("Crush");
 constexpr int START_AGGRESSIVE = Engine::Animation::Animator::StringToHash("StartAggressive");
 constexpr float ZERO_SQR_LENGTH = 1e-10f;
 constexpr float MIN_PUSH_DISTANCE = 1e-5f;
-
-template <class T>
-std::shared_ptr<Corvel::Elements::ReactiveVariable<T>> New(T value) {
-    return std::make_shared<Corvel::Elements::ReactiveVariable<T>>(value);
-}
-
-void SetFlag(const std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>& flag, bool value) {
-    if (flag) flag->SetValue(value);
-}
-
-void SetFloat(const std::shared_ptr<Corvel::Elements::IReactiveVariable<float>>& value, float number) {
-    if (value) value->SetValue(number);
-}
-
-// The target entity, or null when it is missing or empty.
-EntityPtr TargetOf(const IEntity& entity) {
-    auto target = AIAPI::GetTargetEntity(entity);
-    return target ? target->Value() : nullptr;
-}
 
 // The positions of the entity and of its target; false when either is missing.
 bool TryGetPositions(const IEntity& entity, Vector3& own, Vector3& target) {
@@ -142,8 +126,6 @@ bool CompareTargetDistance(const EntityPtr& entity, const std::shared_ptr<Corvel
 void HitTarget(const EntityPtr& target, float damage) {
     TakeDamageUseCases::TryTakeDamage(target, std::make_shared<DamageData>(damage, DamageSource::Enemy, DamageType::Default));
 }
-
-float ValueOf(const std::shared_ptr<Corvel::Elements::IReactiveVariable<float>>& value) { return value ? value->Value() : 0.0f; }
 
 } // namespace
 
@@ -183,21 +165,21 @@ void ThugInstaller::Install(IEntity& entity) {
 
 void ThugLevelBehaviour::ApplyUnchangedValues(IEntity& entity) {
     if (!_config) return;
-    SetFloat(CoreAPI::GetMaxSpeed(entity), _config->MoveSpeed);
-    SetFloat(DashAPI::GetDashSpeed(entity), _config->DashSpeed);
-    SetFloat(DashAPI::GetDashDuration(entity), _config->DashDuration);
-    SetFloat(DashAPI::GetDashDistanceZ(entity), _config->DashTargetDistanceZ);
+    SetIfAny(CoreAPI::GetMaxSpeed(entity), _config->MoveSpeed);
+    SetIfAny(DashAPI::GetDashSpeed(entity), _config->DashSpeed);
+    SetIfAny(DashAPI::GetDashDuration(entity), _config->DashDuration);
+    SetIfAny(DashAPI::GetDashDistanceZ(entity), _config->DashTargetDistanceZ);
     if (auto reloading = Corvel::Objects::WeaponAPI::GetReloadingTimer(entity)) SetCompletedDuration(*reloading, _config->ThrowCooldown);
-    SetFloat(Corvel::Objects::WeaponAPI::GetShootDistance(entity), _config->ThrowDistance);
+    SetIfAny(Corvel::Objects::WeaponAPI::GetShootDistance(entity), _config->ThrowDistance);
 }
 
 bool ThugLevelBehaviour::ApplyLevel(IEntity& entity, int level) {
     const ThugLevelConfig* config = nullptr;
     if (!_config || !_config->TryGetConfig(level, config)) return false;
     if (auto setMax = Corvel::Objects::LifeAPI::GetSetMaxHitPointAction(entity)) setMax->Invoke(config->HitPoints);
-    SetFloat(MeleeAPI::GetMeleeDamage(entity), config->MeleeDamage);
-    SetFloat(Corvel::Objects::PhysicsAPI::GetForce(entity), config->MeleeForce);
-    SetFloat(Corvel::Objects::WeaponAPI::GetProjectileDamage(entity), config->StoneDamage);
+    SetIfAny(MeleeAPI::GetMeleeDamage(entity), config->MeleeDamage);
+    SetIfAny(Corvel::Objects::PhysicsAPI::GetForce(entity), config->MeleeForce);
+    SetIfAny(Corvel::Objects::WeaponAPI::GetProjectileDamage(entity), config->StoneDamage);
     return true;
 }
 
@@ -331,7 +313,7 @@ State AgentDashMovingNode::OnUpdate(IEntity& source, float deltaTime) {
     const Vector3 step = _direction * speed * deltaTime;
     const Vector3 from = transform->Position();
     if (IsBlocked(from, from + _direction * agent->Radius() + step)) {
-        SetFlag(DashAPI::GetIsCrushing(source), true);
+        SetIfAny(DashAPI::GetIsCrushing(source), true);
         P::Log("Hit with obstacle");
         return State::FAILURE;
     }
@@ -348,7 +330,7 @@ State AgentDashMovingNode::OnUpdate(IEntity& source, float deltaTime) {
 void AgentDashMovingNode::OnDisable(IEntity& source) {
     auto agent = AIAPI::GetNavMeshAgent(source);
     if (auto maxSpeed = CoreAPI::GetMaxSpeed(source); agent && maxSpeed) agent->SetSpeed(maxSpeed->Value());
-    SetFlag(DashAPI::GetIsDashing(source), false);
+    SetIfAny(DashAPI::GetIsDashing(source), false);
     _direction = Vector3::Zero();
     if (!agent || !agent->Enabled()) return;
     if (auto transform = CoreAPI::GetTransform(source)) agent->SetDestination(transform->Position());
@@ -372,7 +354,7 @@ State DashCrushNode::OnUpdate(IEntity& source, float deltaTime) {
     return _timer < _duration ? State::RUNNING : State::SUCCESS;
 }
 
-void DashCrushNode::OnDisable(IEntity& source) { SetFlag(DashAPI::GetIsCrushing(source), false); }
+void DashCrushNode::OnDisable(IEntity& source) { SetIfAny(DashAPI::GetIsCrushing(source), false); }
 
 // --- AgentRangeAttackNode
 
@@ -417,13 +399,13 @@ State ScreamNode::OnUpdate(IEntity& source, float deltaTime) {
     if (_timer == 0.0f) {
         P::Log("Scream!");
         animator->SetTrigger(START_AGGRESSIVE);
-        SetFlag(AggressiveAPI::GetIsAggressive(source), true);
+        SetIfAny(AggressiveAPI::GetIsAggressive(source), true);
     }
     _timer += deltaTime;
     return _timer < duration->Invoke() ? State::RUNNING : State::SUCCESS;
 }
 
-void ScreamNode::OnDisable(IEntity& source) { SetFlag(AggressiveAPI::GetIsAggressive(source), false); }
+void ScreamNode::OnDisable(IEntity& source) { SetIfAny(AggressiveAPI::GetIsAggressive(source), false); }
 
 void ScreamNode::OnAbort(IEntity& source) {
     if (auto duration = AggressiveAPI::GetAggressiveDuration(source)) _timer = duration->Invoke();
