@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Nav/NavMesh.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Codegen/AIAPI.h"
@@ -13,6 +14,7 @@
 #include "Game/Core/GameConstants.h"
 #include "Game/Core/RoutineHost.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/Debug_JumpDeathBehaviour.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyFall.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/Debug_JumpPushBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/Debug_NotJumpDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/GripDeathBehaviour.h"
@@ -33,7 +35,8 @@ using Corvel::Objects::LifeAPI;
 namespace {
 
 constexpr float GROUND_CAST_RADIUS = 0.3f;
-constexpr float FALL_GRAVITY = -9.8f;
+constexpr float MESH_SNAP_DISTANCE = 1.0f;
+constexpr float FALL_GRAVITY = EnemyFall::GRAVITY;
 constexpr float GRIP_SLIDE_SECONDS_PER_METRE = 0.25f;
 
 bool IsTrue(const std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>& flag) { return flag && flag->Value(); }
@@ -41,17 +44,7 @@ void Set(const std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>& flag,
     if (flag) flag->SetValue(value);
 }
 
-// The ground below the body, else the last jump's start, else the body's own position.
-Engine::Vector3 FallDestination(const IEntity& entity) {
-    auto transform = CoreAPI::GetTransform(entity);
-    const Engine::Vector3 position = transform ? transform->Position() : Engine::Vector3::Zero();
-    Engine::Physics::RaycastHit hit;
-    if (Engine::Physics::SphereCast(position, GROUND_CAST_RADIUS, Engine::Vector3::Down(), hit,
-                                    Engine::Physics::INFINITE_DISTANCE, Game::Core::GameConstants::s_SurfaceMask()))
-        return hit.point;
-    if (auto last = JumpAPI::GetLastJumpPosition(entity)) return last->Value();
-    return position;
-}
+Engine::Vector3 FallDestination(const IEntity& entity) { return EnemyFall::Destination(entity); }
 
 void StartOnHost(Engine::Routine routine) {
     if (auto host = Game::Core::RoutineHost::Instance()) host->StartRoutine(std::move(routine));
@@ -65,6 +58,24 @@ void AfterDelay(float delay, Engine::Action<> action) {
 }
 
 } // namespace
+
+// --- EnemyFall
+
+Engine::Vector3 EnemyFall::Destination(const IEntity& entity) {
+    auto transform = CoreAPI::GetTransform(entity);
+    const Engine::Vector3 position = transform ? transform->Position() : Engine::Vector3::Zero();
+    Engine::Physics::RaycastHit hit;
+    if (Engine::Physics::SphereCast(position, GROUND_CAST_RADIUS, Engine::Vector3::Down(), hit,
+                                    Engine::Physics::INFINITE_DISTANCE, Game::Core::GameConstants::s_SurfaceMask())) {
+        // The mesh point on that ground, where a fallen body stands, so the fall ends on landing.
+        Engine::Nav::NavMeshHit mesh;
+        if (Engine::Nav::NavMesh::SamplePosition(hit.point, mesh, MESH_SNAP_DISTANCE, Engine::Nav::NavMesh::ALL_AREAS))
+            return mesh.position;
+        return hit.point;
+    }
+    if (auto last = JumpAPI::GetLastJumpPosition(entity)) return last->Value();
+    return position;
+}
 
 // --- GripDeathBehaviour
 
