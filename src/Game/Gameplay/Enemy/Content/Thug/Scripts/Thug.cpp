@@ -23,6 +23,7 @@
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/HaltAndRequest.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/CameraUseCases.h"
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/AgentDashMovingNode.h"
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/AgentDashMovingNode_Asset.h"
@@ -359,16 +360,7 @@ void DashCrushNode::OnDisable(IEntity& source) { SetIfAny(DashAPI::GetIsCrushing
 // --- AgentRangeAttackNode
 
 State AgentRangeAttackNode::OnUpdate(IEntity& source, float) {
-    auto canRangeAttack = RangeAPI::GetCanRangeAttack(source);
-    auto request = RangeAPI::GetRangeAttackAction(source);
-    auto agent = AIAPI::GetNavMeshAgent(source);
-    auto transform = CoreAPI::GetTransform(source);
-    if (!canRangeAttack || !request || !agent || !transform) return State::FAILURE;
-    if (agent->Enabled()) agent->SetDestination(transform->Position());
-    if (!canRangeAttack->Value()) return State::FAILURE;
-    P::Log("Range attack");
-    request->Invoke();
-    return State::SUCCESS;
+    return HaltAndRequest(source, RangeAPI::GetCanRangeAttack(source), RangeAPI::GetRangeAttackAction(source), "Range attack");
 }
 
 // --- MoveAgentToZTargetPositionNode

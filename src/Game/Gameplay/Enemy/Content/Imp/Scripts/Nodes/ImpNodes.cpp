@@ -20,6 +20,7 @@
 #include "Game/Core/RoutineHost.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyFall.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/HaltAndRequest.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/CanJumpAttack_Predicate.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/GripPoint.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/IsGrip_Condition.h"
@@ -255,16 +256,7 @@ void JumpFromGripNode::OnAbort(IEntity& source) {
 // --- Shooting
 
 State ImpRangeAttackNode::OnUpdate(IEntity& source, float) {
-    auto canShoot = WeaponAPI::GetCanShoot(source);
-    auto shoot = WeaponAPI::GetShootAction(source);
-    auto agent = AIAPI::GetNavMeshAgent(source);
-    auto transform = CoreAPI::GetTransform(source);
-    if (!canShoot || !shoot || !agent || !transform) return State::FAILURE;
-    if (agent->Enabled()) agent->SetDestination(transform->Position());
-    if (!canShoot->Value()) return State::FAILURE;
-    P::Log("Shoot");
-    shoot->Invoke();
-    return State::SUCCESS;
+    return HaltAndRequest(source, WeaponAPI::GetCanShoot(source), WeaponAPI::GetShootAction(source), "Shoot");
 }
 
 State RangeAttackWaitingNode::OnUpdate(IEntity& source, float) {
