@@ -25,7 +25,9 @@
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/DistanceXLessMinFollowDistanceNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/DistanceXZMoreMaxFollowDistanceNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/FindGripPointNode.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpAttackToPlayerNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromGripNode.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromPlayerAfterAttackNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpToGripPointNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/RangeAttackWaitingNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/ShootDistanceLessTargetDistance.h"
@@ -47,6 +49,7 @@ using State = Corvel::Extensions::EntityBehaviourNode::State;
 namespace {
 
 constexpr int JUMPING_POINT = 12;
+constexpr int MAIN_WALL = 8;
 
 class ImpNodesTest : public EngineTesting::EngineTest {
 protected:
@@ -54,6 +57,7 @@ protected:
         EngineTest::SetUp();
         Layers::SetName(0, "Default");
         Layers::SetName(JUMPING_POINT, "JumpingPoint");
+        Layers::SetName(MAIN_WALL, "MainWall");
         EngineTesting::NavBox("floor", {0, -0.5f, 0}, {20, 1, 20});
         EngineTesting::NavSurface();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
@@ -225,6 +229,54 @@ TEST_F(ImpNodesTest, AnAbortAtEachStageOfAJumpLetsGoAndBringsALivingImpDown)
             EXPECT_NEAR(object->Transform()->Position().y, 0.0f, 0.15f);
         }
     }
+}
+
+TEST_F(ImpNodesTest, TheLeapLandsOnTheTargetTheJumpBackGoesAwayAlongXAndAnAbortedLeapCanStartAgain)
+{
+    auto leapTimer = std::make_shared<Corvel::Elements::Timer>();
+    JumpAPI::AddJumpAttackTimer(*imp, leapTimer);
+    JumpAPI::AddJumpDistance(*imp, Var(4.0f));
+    hero->entity->GameObject()->Transform()->SetPosition({3, 0, 0});
+    Game::Gameplay::JumpAttackToPlayerNode leap("Leap");
+    EXPECT_EQ(leap.Run(*imp->Source(), FIXED_STEP), State::RUNNING);
+    EXPECT_EQ(log->Messages().back(), "Jump to player while he is reloading");
+    EXPECT_FALSE(grounded->Value());
+    EXPECT_TRUE(leapTimer->IsPlaying());
+    EXPECT_FLOAT_EQ(leapTimer->GetDuration(), 1.0f);
+    State result = State::RUNNING;
+    RunUntilDone(leap, 100, result);
+    EXPECT_EQ(result, State::SUCCESS);
+    EXPECT_NEAR(object->Transform()->Position().x, 3.0f, 0.1f);
+    EXPECT_TRUE(grounded->Value());
+
+    // The hero steps to the right of the Imp at 3: the jump back goes 4 m to the left.
+    hero->entity->GameObject()->Transform()->SetPosition({4, 0, 0});
+    Game::Gameplay::JumpFromPlayerAfterAttackNode back("Back", 0.5f);
+    EXPECT_EQ(back.Run(*imp->Source(), FIXED_STEP), State::RUNNING);
+    EXPECT_TRUE(animator->GetBool("IsJumpBackward"));
+    const int frames = RunUntilDone(back, 200, result);
+    EXPECT_EQ(result, State::SUCCESS);
+    EXPECT_NEAR(frames * FIXED_STEP, 1.5f, 0.06f); // the delay, then the jump
+    EXPECT_NEAR(object->Transform()->Position().x, -1.0f, 0.2f);
+    EXPECT_FALSE(animator->GetBool("IsJumping"));
+
+    // A wall on the way refuses the leap.
+    EngineTesting::NavBox("wall", {1, 1, 0}, {0.3f, 4, 4})->GameObject()->SetLayer(MAIN_WALL);
+    Step();
+    EXPECT_EQ(leap.Run(*imp->Source(), FIXED_STEP), State::FAILURE);
+    EXPECT_EQ(log->Messages().back(), "Jump from player after is not clear");
+
+    // Aborted in mid-air, the Imp comes down with its agent on, and the next run leaps anew.
+    hero->entity->GameObject()->Transform()->SetPosition({-4, 0, 0});
+    ASSERT_EQ(leap.Run(*imp->Source(), FIXED_STEP), State::RUNNING);
+    Steps(20);
+    leap.Abort(*imp->Source());
+    EXPECT_FALSE(jumping->Value());
+    Steps(60);
+    EXPECT_TRUE(agent->Enabled());
+    EXPECT_TRUE(grounded->Value());
+    EXPECT_EQ(leap.Run(*imp->Source(), FIXED_STEP), State::FAILURE); // the abort's mark
+    EXPECT_EQ(leap.Run(*imp->Source(), FIXED_STEP), State::RUNNING); // not waiting on the stopped leap
 }
 
 TEST_F(ImpNodesTest, DistanceTestsAlongTheWayAndAcrossTheLanes)

@@ -45,7 +45,11 @@
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/ImpRangeAttackNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/IsTargetReloadingNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/IsTargetReloadingNode_Asset.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpAttackToPlayerNode.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpAttackToPlayerNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromGripNode.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromPlayerAfterAttackNode.h"
+#include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromPlayerAfterAttackNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpFromGripNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpToGripPointNode.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Nodes/JumpToGripPointNode_Asset.h"
@@ -253,6 +257,138 @@ void JumpFromGripNode::OnAbort(IEntity& source) {
     if (inAir) LetGoAfterAbort(source);
 }
 
+// --- The leap onto a reloading target and the jump back
+
+namespace {
+
+constexpr int PATH_RESOLUTION = 10;
+constexpr float PATH_CAST_RADIUS = 0.1f;
+constexpr float PATH_VERTICAL_OFFSET = 0.5f;
+
+bool IsLeapClear(Engine::Vector3 start, Engine::Vector3 end, float height) {
+    return Game::Core::JumpUseCases::IsParabolaPathClearWithOffset(start, end, height, PATH_RESOLUTION, PATH_CAST_RADIUS,
+                                                                   PATH_VERTICAL_OFFSET, Engine::LayerMask::GetMask({"MainWall"}));
+}
+
+} // namespace
+
+State JumpAttackToPlayerNode::OnUpdate(IEntity& source, float) {
+    auto agent = AIAPI::GetNavMeshAgent(source);
+    const auto target = TargetOf(source);
+    auto targetTransform = target ? CoreAPI::GetTransform(*target) : nullptr;
+    auto grounded = CoreAPI::GetIsGrounded(source);
+    auto jumping = JumpAPI::GetIsJumping(source);
+    auto height = JumpAPI::GetJumpHeight(source);
+    auto duration = JumpAPI::GetJumpDuration(source);
+    auto timer = JumpAPI::GetJumpAttackTimer(source);
+    if (!agent || !targetTransform || !grounded || !jumping || !height || !duration || !timer) return State::FAILURE;
+    if (_isAborted) {
+        _isAborted = false;
+        return State::FAILURE;
+    }
+    if (!_isRunning) {
+        const Engine::Vector3 targetPosition = targetTransform->Position();
+        const Engine::Vector3 start = agent->Transform()->Position();
+        if (!IsLeapClear(start, targetPosition, height->Value())) {
+            P::Log("Jump from player after is not clear");
+            return State::FAILURE;
+        }
+        timer->SetDuration(duration->Value());
+        timer->ResetAndStart();
+        grounded->SetValue(false);
+        jumping->SetValue(true);
+        _isRunning = true;
+        P::Log("Jump to player while he is reloading");
+        StartOnHost(Game::Core::JumpUseCases::ParabolaJump(agent, targetPosition, height->Value(), duration->Value(),
+                                                           Engine::Action<>([jumping, grounded] {
+                                                               jumping->SetValue(false);
+                                                               grounded->SetValue(true);
+                                                           })),
+                    _routine);
+    }
+    if (jumping->Value()) return State::RUNNING;
+    _isRunning = false;
+    return State::SUCCESS;
+}
+
+void JumpAttackToPlayerNode::OnAbort(IEntity& source) {
+    const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
+    StopOnHost(_routine);
+    _isAborted = true;
+    _isRunning = false; // the next run starts a new leap instead of waiting on a stopped one
+    if (inAir) LetGoAfterAbort(source);
+}
+
+State JumpFromPlayerAfterAttackNode::OnUpdate(IEntity& source, float) {
+    auto agent = AIAPI::GetNavMeshAgent(source);
+    const auto target = TargetOf(source);
+    auto targetTransform = target ? CoreAPI::GetTransform(*target) : nullptr;
+    auto grounded = CoreAPI::GetIsGrounded(source);
+    auto jumping = JumpAPI::GetIsJumping(source);
+    auto height = JumpAPI::GetJumpHeight(source);
+    auto duration = JumpAPI::GetJumpDuration(source);
+    auto distance = JumpAPI::GetJumpDistance(source);
+    auto animator = Corvel::Objects::VisualAPI::GetAnimator(source);
+    auto transform = CoreAPI::GetTransform(source);
+    if (!agent || !targetTransform || !grounded || !jumping || !height || !duration || !distance || !animator || !transform)
+        return State::FAILURE;
+    if (_isAborted) {
+        _isAborted = false;
+        return State::FAILURE;
+    }
+    if (!_isRunning) {
+        const Engine::Vector3 position = transform->Position();
+        const Engine::Vector3 direction = position.x - targetTransform->Position().x > 0.0f ? Engine::Vector3::Right()
+                                                                                              : Engine::Vector3::Left();
+        Engine::Vector3 landing;
+        if (!Game::Core::JumpUseCases::TryGetJumpPosition(position + direction * distance->Value(), agent->AreaMask(), landing))
+            return State::SUCCESS;
+        if (!IsLeapClear(position, landing, height->Value())) {
+            P::Log("Jump from player after is not clear");
+            return State::FAILURE;
+        }
+        P::Log("Jump from player after reloading jump attack");
+        animator->SetBool(AnimatorHash::s_IsJumpBackward, true);
+        animator->SetBool(AnimatorHash::s_IsJumping, true);
+        jumping->SetValue(true);
+        grounded->SetValue(false);
+        _isRunning = true;
+        const float jumpHeight = height->Value();
+        const float jumpDuration = duration->Value();
+        std::weak_ptr<Engine::Nav::NavMeshAgent> weakAgent = agent;
+        std::weak_ptr<Engine::Animation::Animator> weakAnimator = animator;
+        _tween = Modules::Extensions::TweenUseCases::Timer(_jumpDelay)
+                     .SetLink(agent->GameObject())
+                     .OnComplete(Engine::Action<>([this, weakAgent, weakAnimator, landing, jumpHeight, jumpDuration, jumping, grounded] {
+                         auto liveAgent = weakAgent.lock();
+                         if (!liveAgent) return;
+                         StartOnHost(Game::Core::JumpUseCases::ParabolaJump(
+                                         liveAgent, landing, jumpHeight, jumpDuration, Engine::Action<>([weakAnimator, jumping, grounded] {
+                                             jumping->SetValue(false);
+                                             grounded->SetValue(true);
+                                             if (auto a = weakAnimator.lock()) {
+                                                 a->SetBool(AnimatorHash::s_IsJumpBackward, false);
+                                                 a->SetBool(AnimatorHash::s_IsJumping, false);
+                                             }
+                                         })),
+                                     _routine);
+                     }));
+    }
+    if (jumping->Value()) return State::RUNNING;
+    _isRunning = false;
+    return State::SUCCESS;
+}
+
+void JumpFromPlayerAfterAttackNode::OnDisable(IEntity&) { _isRunning = false; }
+
+void JumpFromPlayerAfterAttackNode::OnAbort(IEntity& source) {
+    const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
+    StopOnHost(_routine);
+    _tween.Kill();
+    _isAborted = true;
+    if (inAir) LetGoAfterAbort(source);
+}
+
 // --- Shooting
 
 State ImpRangeAttackNode::OnUpdate(IEntity& source, float) {
@@ -366,6 +502,10 @@ NodePtr JumpToGripPointNode_Asset::Create(const std::string& name) const {
     return std::make_shared<JumpToGripPointNode>(name, _jumpDelay, _transitionTime);
 }
 NodePtr JumpFromGripNode_Asset::Create(const std::string& name) const { return std::make_shared<JumpFromGripNode>(name); }
+NodePtr JumpAttackToPlayerNode_Asset::Create(const std::string& name) const { return std::make_shared<JumpAttackToPlayerNode>(name); }
+NodePtr JumpFromPlayerAfterAttackNode_Asset::Create(const std::string& name) const {
+    return std::make_shared<JumpFromPlayerAfterAttackNode>(name, _jumpDelay);
+}
 NodePtr ImpRangeAttackNode_Asset::Create(const std::string& name) const { return std::make_shared<ImpRangeAttackNode>(name); }
 NodePtr RangeAttackWaitingNode_Asset::Create(const std::string& name) const { return std::make_shared<RangeAttackWaitingNode>(name); }
 NodePtr IsTargetReloadingNode_Asset::Create(const std::string& name) const { return std::make_shared<IsTargetReloadingNode>(name); }
@@ -383,6 +523,9 @@ static const Engine::TypeRegistration<CanGripNode_Asset> s_canGrip{"Game::Gamepl
 static const Engine::TypeRegistration<FindGripPointNode_Asset> s_findGrip{"Game::Gameplay::FindGripPointNode_Asset"};
 static const Engine::TypeRegistration<JumpToGripPointNode_Asset> s_jumpToGrip{"Game::Gameplay::JumpToGripPointNode_Asset"};
 static const Engine::TypeRegistration<JumpFromGripNode_Asset> s_jumpFromGrip{"Game::Gameplay::JumpFromGripNode_Asset"};
+static const Engine::TypeRegistration<JumpAttackToPlayerNode_Asset> s_leap{"Game::Gameplay::JumpAttackToPlayerNode_Asset"};
+static const Engine::TypeRegistration<JumpFromPlayerAfterAttackNode_Asset> s_jumpBack{
+    "Game::Gameplay::JumpFromPlayerAfterAttackNode_Asset"};
 static const Engine::TypeRegistration<ImpRangeAttackNode_Asset> s_rangeAttack{"Game::Gameplay::ImpRangeAttackNode_Asset"};
 static const Engine::TypeRegistration<RangeAttackWaitingNode_Asset> s_rangeWaiting{"Game::Gameplay::RangeAttackWaitingNode_Asset"};
 static const Engine::TypeRegistration<IsTargetReloadingNode_Asset> s_reloadingNode{"Game::Gameplay::IsTargetReloadingNode_Asset"};
