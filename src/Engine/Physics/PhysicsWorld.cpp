@@ -270,6 +270,7 @@ void PhysicsWorld::Impl::Track(WorldCollider& collider)
     }
     native.layerTree = collider.Layer();
     native.layerLeaf = layerTrees[native.layerTree].insert(volume, &collider);
+    ++trackedColliders;
 }
 
 void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
@@ -278,13 +279,22 @@ void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
     if (!native.layerLeaf) return;
     layerTrees[native.layerTree].remove(native.layerLeaf);
     native.layerLeaf = nullptr;
+    --trackedColliders;
+}
+
+bool PhysicsWorld::Impl::WalksLayerTrees(std::uint32_t mask) const
+{
+    if (mask == ALL_LAYERS) return false;
+    int inMask = 0;
+    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) inMask += layerTrees[std::countr_zero(bits)].m_leaves;
+    return inMask * 2 <= trackedColliders;
 }
 
 void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask)
 {
     candidates.clear();
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    if (mask != ALL_LAYERS) {
+    if (WalksLayerTrees(mask)) {
         LayerCollector collector;
         collector.out = &candidates;
         for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
@@ -314,7 +324,7 @@ void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, s
         signs[i] = inverse[i] < 0;
     }
     btVector3 zero(0, 0, 0);
-    if (mask != ALL_LAYERS) {
+    if (WalksLayerTrees(mask)) {
         LayerCollector collector;
         collector.out = &candidates;
         for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {

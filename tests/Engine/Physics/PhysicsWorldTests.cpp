@@ -319,7 +319,7 @@ TEST(PhysicsWorldShapes, MeshHitsFrontFacesForRaysAndBothForCasts)
     ExpectNear(floor.ClosestPoint({7, 2, 0}), {5, 0, 0});
 }
 
-// Queries for some layers walk trees of their own beside the broadphase. Through moves (small and
+// Queries for a few layers walk trees of their own beside the broadphase. Through moves (small and
 // far), layer, shape and trigger changes, disabling, destroying and creating, they give what the
 // query of every layer (the broadphase walk) gives, filtered by layer.
 TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
@@ -361,7 +361,9 @@ TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
         colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(gone));
         create();
 
-        const int mask = (1 << pick(LAYERS)) | (1 << pick(LAYERS));
+        // A few layers walk their trees; most of them walk the broadphase.
+        const int few = (1 << pick(LAYERS)) | (1 << pick(LAYERS));
+        const int mask = round % 2 == 0 ? few : ((1 << LAYERS) - 1) & ~(1 << pick(LAYERS));
         auto inMask = [&](const WorldCollider* c) { return ((1 << c->Layer()) & mask) != 0; };
         const Vector3 center = somewhere();
         std::vector<WorldCollider*> expected, actual;

@@ -25,9 +25,10 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
 
-    // Beside the broadphase, one tree of collider boxes per layer, so a query for some layers never
+    // Beside the broadphase, one tree of collider boxes per layer, so a query for a few layers never
     // visits the colliders of the others.
     btDbvt layerTrees[32];
+    int trackedColliders = 0;
 
     // Reused scratch, so queries and steps allocate nothing in steady state.
     btAlignedObjectArray<const btDbvtNode*> stack;
@@ -44,8 +45,11 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     void Track(WorldCollider& collider);
     void Untrack(WorldCollider& collider);
 
+    // Whether a query for mask walks its layers' trees: when they hold at most half of the
+    // colliders. Otherwise walking the broadphase and filtering its leaves is the shorter way.
+    bool WalksLayerTrees(std::uint32_t mask) const;
+
     // Colliders whose broadphase box meets [min, max] and whose layer is in mask, into `candidates`.
-    // A mask of every layer walks the broadphase itself; any other walks the layers' trees.
     void GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask);
     // The same along a ray segment.
     void GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask);
