@@ -14,6 +14,7 @@
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeInstaller.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContextInstaller.h"
 #include "Game/Meta/Camp/CampDeactivatedDialogSaver.h"
@@ -113,6 +114,7 @@ void CampSaveInstaller::Install(IContext&) {
     // The building levels go first: their rewards must be in place before the records below.
     manager->AddSaveLoader(std::make_shared<BuildingUpgradeSaveLoader>());
     manager->AddSaveLoader(std::make_shared<CampStorageInventorySaveLoader>());
+    manager->AddSaveLoader(std::make_shared<HospitalSaveLoader>());
 }
 
 void GameSaveInstaller::Install(IContext&) {

@@ -19,6 +19,7 @@
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
@@ -156,7 +157,8 @@ TEST_F(CampCompositionTest, GameSaveLoadersComeInTheirFixedOrderOncePerScene)
         NameOf<App::GameInfoSaveLoader>(), NameOf<CampDialogDataSaveLoader>(), NameOf<GlobalQuestsSaveLoader>(),
         NameOf<Game::Gameplay::CheckPoints::CheckPointSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
         NameOf<PlayerInventorySaveLoader>(), NameOf<NotesSaveLoader>(), NameOf<HeroUpgrades::HeroesSaveLoader>(),
-        NameOf<DailyHardCurrencySaveLoader>(), NameOf<BuildingUpgradeSaveLoader>(), NameOf<CampStorageInventorySaveLoader>()};
+        NameOf<DailyHardCurrencySaveLoader>(), NameOf<BuildingUpgradeSaveLoader>(), NameOf<CampStorageInventorySaveLoader>(),
+        NameOf<HospitalSaveLoader>()};
     Corvel::Contexts::Context gameplay, camp;
     GameSaveInstaller{}.Install(gameplay);
     CampSaveInstaller{}.Install(camp);
