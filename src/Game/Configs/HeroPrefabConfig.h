@@ -9,6 +9,7 @@
 #include "Game/Configs/HeroAvatars.h"
 #include "Game/Gameplay/Player/Weapon/HeroStatConfig.h"
 #include "Game/Meta/HeroUpgrades/UI/HeroClass.h"
+#include "Game/Meta/Inventory/Items/ItemRarity.h"
 
 namespace Game::Gameplay {
 
@@ -28,6 +29,8 @@ public:
     Meta::HeroUpgrades::HeroClass Class{};
     std::shared_ptr<Engine::Sprite> AbilityIcon;
     HeroAvatars Avatars;
+    // The colour of its cards.
+    Meta::ItemRarity Rarity = Meta::ItemRarity::Common;
 
     static void Register(Engine::TypeBuilder<HeroPrefabConfig> type);
 };

@@ -18,7 +18,8 @@ void HeroPrefabConfig::Register(Engine::TypeBuilder<HeroPrefabConfig> type)
         .Field("WeaponNameLocalizeKey", &HeroPrefabConfig::WeaponNameLocalizeKey)
         .Field("Class", &HeroPrefabConfig::Class)
         .Field("AbilityIcon", &HeroPrefabConfig::AbilityIcon)
-        .Field("Avatars", &HeroPrefabConfig::Avatars);
+        .Field("Avatars", &HeroPrefabConfig::Avatars)
+        .Field("Rarity", &HeroPrefabConfig::Rarity);
 }
 
 const std::shared_ptr<HeroPrefabConfig>& HeroPrefabConfigs::GetHeroConfig(const std::string& heroId) const

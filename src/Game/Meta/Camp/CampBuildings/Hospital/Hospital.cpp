@@ -18,6 +18,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Ads/AdsUseCases.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
+#include "Game/Meta/Camp/CampBuildings/Hospital/HospitalView.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalHealingReward.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSlotReward.h"
@@ -321,6 +322,7 @@ void HospitalBuilding::Awake() {
     if (auto building = _campBuilding.lock(); building && building->UpgradeConfig())
         _hospitalModel->InitSlots(*building->UpgradeConfig(), building->Level()->Value());
     _healingStatsObserver = std::make_shared<HeroHealingStatsObserver>(_hospitalModel);
+    if (auto view = _hospitalView.lock()) view->OnInit();
 }
 
 void HospitalBuilding::Update() { _healStopwatch->Tick(Engine::Time::DeltaTime()); }
@@ -332,10 +334,13 @@ void HospitalBuilding::FillQueueFromRoster() {
 }
 
 void HospitalBuilding::OnStartGame() {
+    auto view = _hospitalView.lock();
+    if (view) view->HideImmediately();
     _heroesController = SceneHeroes();
     _healStopwatch->OnSecondPassed.Subscribe(Engine::Action<>::Bind<&HospitalBuilding::OnSecondPassed>(this));
     auto building = _campBuilding.lock();
     if (building) building->Level()->Subscribe(Engine::Action<int>::Bind<&HospitalBuilding::OnLevelChanged>(this));
+    if (view) view->OnStartGame();
     _healingStatsObserver->OnStartGame();
     if (building) {
         building->OnUpgradeStarted.Subscribe(Engine::Action<>::Bind<&HospitalBuilding::OnUpgradeStarted>(this));
@@ -351,6 +356,7 @@ void HospitalBuilding::OnStartGame() {
 }
 
 void HospitalBuilding::OnFinishGame() {
+    if (auto view = _hospitalView.lock()) view->OnFinishGame();
     _healingStatsObserver->OnFinishGame();
     if (auto building = _subscribedBuilding.lock()) {
         building->Level()->Unsubscribe(Engine::Action<int>::Bind<&HospitalBuilding::OnLevelChanged>(this));
@@ -386,7 +392,8 @@ void HospitalBuilding::AddHero(const std::string& heroId) {
 }
 
 void HospitalBuilding::Register(Engine::TypeBuilder<HospitalBuilding> type) {
-    type.Field("campBuilding", &HospitalBuilding::_campBuilding)
+    type.Field("hospitalView", &HospitalBuilding::_hospitalView)
+        .Field("campBuilding", &HospitalBuilding::_campBuilding)
         .Field("healByAds", &HospitalBuilding::_healByAds);
 }
 

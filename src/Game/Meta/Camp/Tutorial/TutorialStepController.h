@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep.h"
+#include "Game/Meta/Tutorials/TutorialState.h"
+
+namespace Game::Meta {
+
+// The base of a camp tutorial step's script: runs OnStart when its step starts and OnStop then
+// OnComplete when it finishes. Every notify acts only while its step is the current one, so a
+// late or repeated notification changes nothing.
+class TutorialStepController : public Engine::Component {
+public:
+    CampTutorialStep Step() const noexcept { return _step; }
+    void SetStep(CampTutorialStep step) noexcept { _step = step; }
+    const std::shared_ptr<TutorialState>& State() const noexcept { return _tutorialState; }
+
+    // Sets the shared state; an enabled component moves its listening to it, so the hand-over
+    // works whichever of install and enable comes first.
+    void Construct(const std::shared_ptr<TutorialState>& state);
+
+    void NotifyAboutComplete();
+    void NotifyAboutMoveNext();
+    void NotifyAboutCompleteAndMoveNext();
+    bool IsStepFinished() const;
+
+    static void Register(Engine::TypeBuilder<TutorialStepController> type);
+
+protected:
+    virtual void OnStart() {}
+    virtual void OnStop() {}
+    virtual void OnComplete() {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void CheckForStart(int index);
+    void CheckForFinish(int index);
+    bool IsCurrent() const;
+    void Listen();
+    void StopListening();
+
+    CampTutorialStep _step = CampTutorialStep::StartDialog;
+    std::shared_ptr<TutorialState> _tutorialState;
+    // The state listened to, so a replaced state is still left.
+    std::weak_ptr<TutorialState> _listened;
+};
+
+} // namespace Game::Meta
