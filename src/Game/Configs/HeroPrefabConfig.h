@@ -35,4 +35,7 @@ public:
     static void Register(Engine::TypeBuilder<HeroPrefabConfig> type);
 };
 
+// The meta screens' name for the same asset.
+using HeroTemplateConfig = HeroPrefabConfig;
+
 } // namespace Game::Gameplay

@@ -31,4 +31,7 @@ private:
     HeroConfigDictionary _heroConfigs;
 };
 
+// The meta screens' name for the same asset.
+using HeroTemplateConfigs = HeroPrefabConfigs;
+
 } // namespace Game::Gameplay

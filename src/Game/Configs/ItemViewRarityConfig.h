@@ -1,21 +1,32 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Game/Meta/Inventory/Items/ItemRarity.h"
 #include "Game/Utils/SerializedDictionary.h"
 
-namespace Game::Gameplay {
+namespace Game::Meta {
 
-// The colours of the item screens: one per rarity, and those of a requirement met or not.
+// The colours and sprites by item rarity that the item screens share, and the colours of a
+// requirement that is met or not.
 class ItemViewRarityConfig : public virtual Engine::Object {
 public:
-    Utils::SerializedDictionary<Meta::ItemRarity, Engine::Color> Colors;
-    Engine::Color RedNotEnoughColor{244.0f / 255.0f, 103.0f / 255.0f, 78.0f / 255.0f, 1.0f};
-    Engine::Color GreenEnoughColor{99.0f / 255.0f, 195.0f / 255.0f, 65.0f / 255.0f, 1.0f};
+    using ColorDictionary = Utils::SerializedDictionary<ItemRarity, Engine::Color>;
+    using SpriteDictionary = Utils::SerializedDictionary<ItemRarity, std::shared_ptr<Engine::Sprite>>;
+
+    ColorDictionary Colors;
+    SpriteDictionary ShopLineSpites;
+    ColorDictionary ShopSeparateLineColors;
+    // The defaults are these four numbers as they stand, not scaled to 0..1; the asset supplies
+    // the colours in use.
+    Engine::Color RedNotEnoughColor{244.0f, 103.0f, 78.0f, 255.0f};
+    Engine::Color GreenEnoughColor{99.0f, 195.0f, 65.0f, 255.0f};
 
     static void Register(Engine::TypeBuilder<ItemViewRarityConfig> type);
 };
 
-} // namespace Game::Gameplay
+} // namespace Game::Meta

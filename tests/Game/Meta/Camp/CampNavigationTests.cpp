@@ -113,7 +113,7 @@ TEST_F(CampNavigationTest, ButtonsCanBeLimitedToSomeScreens)
 
 const char* CARD = R"({"name": "Card", "components": [{"$type": "Engine::UI::Button"},
     {"$type": "Game::Meta::ItemCard", "countText": {"$ref": "count"}, "rarityImage": {"$ref": "rarity"}, "itemCountView": {"$ref": "badge"},
-     "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [2], "valueData": [{"r": 0, "g": 0, "b": 1, "a": 1}]}}}],
+     "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [2], "valueData": [{"r": 0, "g": 0, "b": 1, "a": 1}]}}}],
   "children": [{"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]},
                {"name": "Rarity", "components": [{"$type": "Engine::UI::Image", "$id": "rarity"}]},
                {"name": "Badge", "$id": "badge"}]})";

@@ -1,16 +1,35 @@
 #include "Game/Gameplay/Player/Push/PlayerPushBehaviour.h"
+#include "Game/Gameplay/Player/Push/PlayerPushInstaller.h"
 #include "Game/Gameplay/Player/Push/PlayerPushedBackAnimationBehaviour.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Utils/P.h"
+#include "Plugins/Corvel/Elements/Events/Event.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 
 namespace Game::Core::Player {
 
 using Corvel::Objects::CoreAPI;
 using Corvel::Objects::MeleeAPI;
+
+// PlayerPushInstaller
+
+void PlayerPushInstaller::Install(Corvel::Entities::IEntity& entity)
+{
+    MeleeAPI::AddPushAction(entity, std::make_shared<Corvel::Elements::Event<Engine::Vector3>>());
+    MeleeAPI::AddPushEvent(entity, std::make_shared<Corvel::Elements::Event<>>());
+    MeleeAPI::AddPushTimer(entity, _pushTimerInstaller ? _pushTimerInstaller->Install(entity) : nullptr);
+    MeleeAPI::AddCanPush(entity, _canPush ? _canPush->Install(entity) : nullptr);
+    MeleeAPI::AddIsPushing(entity, std::make_shared<Corvel::Elements::ReactiveVariable<bool>>(false));
+    entity.AddBehaviour(std::make_shared<PlayerPushBehaviour>());
+    entity.AddBehaviour(std::make_shared<PlayerPushedBackAnimationBehaviour>());
+}
+
+static const Engine::TypeRegistration<PlayerPushInstaller> s_installer{"Game::Core::Player::PlayerPushInstaller"};
 
 // PlayerPushBehaviour
 

@@ -2,8 +2,19 @@
 #include "Game/Gameplay/Player/Squad/HeroUseCases.h"
 
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/CameraSystem/SmoothCameraController.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
 
 namespace Game::Gameplay {
+
+void HeroUseCases::PointCamera(const Corvel::Entities::IEntity& hero)
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return;
+    if (auto camera = Corvel::Contexts::GameContextAPI::GetPlayerCamera(*context))
+        camera->Construct(Corvel::Objects::WeaponAPI::GetGunAimTransform(hero));
+}
 
 std::vector<std::shared_ptr<IEffectBehaviour>> HeroUseCases::PopEffects(Corvel::Entities::IEntity& entity)
 {

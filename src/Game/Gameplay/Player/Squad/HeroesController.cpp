@@ -6,6 +6,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Game/App/LoadSceneService.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/Squad/HeroesDebug.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
@@ -156,5 +157,14 @@ void HeroesController::Register(Engine::TypeBuilder<HeroesController> type)
 }
 
 static const Engine::TypeRegistration<HeroesController> s_type{"Game::Gameplay::HeroesController"};
+
+void HeroesDebug::SetHp(const std::string& heroId, float hitPoints)
+{
+    auto controller = _heroesController.lock();
+    if (!controller) return;
+    if (auto record = controller->GetHeroData(heroId); record && record->CommonStats) record->CommonStats->HitPoints->SetValue(hitPoints);
+}
+
+static const Engine::TypeRegistration<HeroesDebug> s_debug{"Game::Gameplay::HeroesDebug"};
 
 } // namespace Game::Gameplay

@@ -8,6 +8,7 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/Player/Squad/HeroUseCases.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
@@ -68,6 +69,7 @@ std::shared_ptr<SceneEntity> PlayerSpawner::Spawn(const std::string& heroId, int
 
     if (slotIndex == 0) {
         if (auto player = GameContextAPI::GetPlayer(*context)) player->SetValue(hero);
+        HeroUseCases::PointCamera(*hero);
     }
     return hero;
 }

@@ -13,10 +13,14 @@
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
+#include "Game/Gameplay/Player/Squad/HeroUseCases.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/Weapon/WeaponUseCases.h"
+#include "Game/Utils/StaticMethods/RoutineHelper.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
 namespace Game::Gameplay {
@@ -285,7 +289,25 @@ void Squad::InitHero(const SquadHeroPtr& squadHero)
     }
     SetObjectActive(hero.get(), true);
 
+    HeroUseCases::PointCamera(*hero);
+    ReloadEmptyWeapon(*hero);
+
     ListenToDeath(hero, true);
+}
+
+void Squad::ReloadEmptyWeapon(const IEntity& hero)
+{
+    auto weaponValue = Corvel::Objects::WeaponAPI::GetWeapon(hero);
+    std::shared_ptr<IEntity> weapon = weaponValue ? weaponValue->Value() : nullptr;
+    if (!weapon || WeaponUseCases::HasPatrons(*weapon)) return;
+    std::weak_ptr<IEntity> weakWeapon = weapon;
+    ZARN::StaticMethods::RoutineHelper::WaitForFrame(
+        [weakWeapon] {
+            auto target = weakWeapon.lock();
+            if (!target) return;
+            if (auto reload = Corvel::Objects::WeaponAPI::GetReloadAction(*target)) reload->Invoke();
+        },
+        RELOAD_DELAY_FRAMES);
 }
 
 void Squad::OnHeroDeath()

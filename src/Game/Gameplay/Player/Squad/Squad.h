@@ -33,6 +33,8 @@ public:
     using SwitchedHero = Engine::Action<int, SquadHeroPtr, SquadHeroPtr>;
 
     static constexpr int SQUAD_COUNT = 3;
+    // Frames between a hand-over and the reload request of an empty magazine.
+    static constexpr int RELOAD_DELAY_FRAMES = 3;
     // Set by the first revive and kept for the whole run: the ad revive is offered once.
     static inline bool s_IsRevive = false;
 
@@ -88,6 +90,8 @@ private:
     using PlayerVariable = Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>;
 
     void InitHero(const SquadHeroPtr& squadHero);
+    // An empty magazine asks for a reload a few frames after the hand-over.
+    static void ReloadEmptyWeapon(const Corvel::Entities::IEntity& hero);
     void OnHeroDeath();
     Engine::Action<> DeathCallback() { return Engine::Action<>::Bind<&Squad::OnHeroDeath>(this); }
     void ListenToDeath(const std::shared_ptr<Corvel::Entities::IEntity>& player, bool listen);

@@ -45,8 +45,10 @@ void GameContextInstaller::Install(IContext& context)
     auto campDialogs = std::make_shared<Meta::CampDialogsController>();
     campDialogs->AllCampDialogsConfig = _allCampDialogsConfig;
     GameContextAPI::AddCampDialogsController(context, campDialogs);
+    context.AddSystem(_playerNoizeController);
     if (!Engine::IsAlive(_navMeshSurface.lock())) _navMeshSurface = Engine::FindObjectOfType<Engine::Nav::NavMeshSurface>();
     GameContextAPI::AddNavMeshSurface(context, _navMeshSurface.lock());
+    if (_gunDetailInstaller) _gunDetailInstaller->Install(context);
     if (_uiInstaller) _uiInstaller->Install(context);
     if (_enemyServiceInstaller) {
         _enemyServiceInstaller->Install(context);
@@ -62,8 +64,10 @@ void GameContextInstaller::Register(Engine::TypeBuilder<GameContextInstaller> ty
         .Field("squad", &GameContextInstaller::_squad)
         .Field("playerSpawner", &GameContextInstaller::_playerSpawner)
         .Field("checkPointsController", &GameContextInstaller::_checkPointsController)
+        .Field("gunDetailInstaller", &GameContextInstaller::_gunDetailInstaller)
         .Field("uiInstaller", &GameContextInstaller::_uiInstaller)
         .Field("enemyServiceInstaller", &GameContextInstaller::_enemyServiceInstaller)
+        .Field("playerNoizeController", &GameContextInstaller::_playerNoizeController)
         .Field("postCombatSystem", &GameContextInstaller::_postCombatSystem)
         .Field("missionController", &GameContextInstaller::_missionController)
         .Field("allCampDialogsConfig", &GameContextInstaller::_allCampDialogsConfig)

@@ -7,10 +7,12 @@
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyServiceInstaller.h"
 #include "Game/Gameplay/Player/Aim/AutoAimObjectsManager.h"
+#include "Game/Gameplay/Player/CameraSystem/PlayerNoizeController.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContextUIInstaller.h"
+#include "Game/Gameplay/Player/System/GunDetailServiceInstaller.h"
 #include "Game/Gameplay/Player/Weapon/BloodDecalSpawner.h"
 #include "Game/Gameplay/RegularMissions/MissionController.h"
 #include "Game/Meta/DialogSystem/AllCampDialogsConfig.h"
@@ -35,11 +37,13 @@ public:
     void SetCheckPointsController(const std::shared_ptr<CheckPoints::CheckPointsController>& controller) {
         _checkPointsController = controller;
     }
+    const std::shared_ptr<Meta::GunDetailServiceInstaller>& GunDetailInstaller() const noexcept { return _gunDetailInstaller; }
     const std::shared_ptr<GameContextUIInstaller>& UIInstaller() const noexcept { return _uiInstaller; }
     const std::shared_ptr<Gameplay::EnemyServiceInstaller>& EnemyServiceInstaller() const noexcept { return _enemyServiceInstaller; }
     void SetPostCombatSystem(std::shared_ptr<Meta::PostCombatSystem> system) { _postCombatSystem = std::move(system); }
     void SetMissionController(const std::shared_ptr<MissionController>& controller) { _missionController = controller; }
     void SetAllCampDialogsConfig(std::shared_ptr<Meta::AllCampDialogsConfig> config) { _allCampDialogsConfig = std::move(config); }
+    void SetPlayerNoizeController(std::shared_ptr<::PlayerNoizeController> controller) { _playerNoizeController = std::move(controller); }
     void SetNavMeshSurface(const std::shared_ptr<Engine::Nav::NavMeshSurface>& surface) { _navMeshSurface = surface; }
     std::shared_ptr<Engine::Nav::NavMeshSurface> NavMeshSurface() const { return _navMeshSurface.lock(); }
     void SetAutoAimObjectsManager(std::shared_ptr<AutoAimObjectsManager> manager) { _autoAimObjectsManager = std::move(manager); }
@@ -53,11 +57,13 @@ private:
     std::weak_ptr<Gameplay::Squad> _squad;
     std::weak_ptr<PlayerSpawner> _playerSpawner;
     std::weak_ptr<CheckPoints::CheckPointsController> _checkPointsController;
+    std::shared_ptr<Meta::GunDetailServiceInstaller> _gunDetailInstaller = std::make_shared<Meta::GunDetailServiceInstaller>();
     std::shared_ptr<GameContextUIInstaller> _uiInstaller = std::make_shared<GameContextUIInstaller>();
     std::shared_ptr<Gameplay::EnemyServiceInstaller> _enemyServiceInstaller = std::make_shared<Gameplay::EnemyServiceInstaller>();
     std::shared_ptr<Meta::PostCombatSystem> _postCombatSystem;
     std::weak_ptr<MissionController> _missionController;
     std::shared_ptr<Meta::AllCampDialogsConfig> _allCampDialogsConfig;
+    std::shared_ptr<::PlayerNoizeController> _playerNoizeController;
     std::weak_ptr<Engine::Nav::NavMeshSurface> _navMeshSurface;
     std::shared_ptr<AutoAimObjectsManager> _autoAimObjectsManager;
 };

@@ -51,7 +51,7 @@ public:
         std::shared_ptr<Engine::UI::Image> Icon, RarityImage;
         std::shared_ptr<Engine::GameObject> ItemCountView;
         std::shared_ptr<Modules::BaseUI::Selectable::SelectableComponent> SelectableComponent, DisableComponent;
-        std::shared_ptr<Gameplay::ItemViewRarityConfig> RarityConfig;
+        std::shared_ptr<Meta::ItemViewRarityConfig> RarityConfig;
     };
     void Wire(const Parts& parts);
 
@@ -69,7 +69,7 @@ private:
     std::weak_ptr<Engine::GameObject> _itemCountView;
     std::weak_ptr<Modules::BaseUI::Selectable::SelectableComponent> _selectableComponent;
     std::weak_ptr<Modules::BaseUI::Selectable::SelectableComponent> _disableComponent;
-    std::shared_ptr<Gameplay::ItemViewRarityConfig> _rarityConfig;
+    std::shared_ptr<Meta::ItemViewRarityConfig> _rarityConfig;
     InventoryItemPtr _item;
     bool _isFill = false;
     ItemRarity _rarity = ItemRarity::Common;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Nav/NavMeshSurface.h"
+#include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
@@ -16,6 +18,7 @@
 #include "Game/Gameplay/Player/System/GameContextInstaller.h"
 #include "Game/Gameplay/Player/System/GameLevelInstaller.h"
 #include "Game/Gameplay/Player/System/GameListenerInstallers.h"
+#include "Game/Gameplay/Player/System/GunDetailService.h"
 #include "Game/Gameplay/Player/System/PlayerInfo.h"
 #include "Game/Gameplay/Player/System/PlayerInfoInstaller.h"
 #include "Game/Gameplay/Player/System/ReactiveEntityInstaller.h"
@@ -90,7 +93,10 @@ TEST_F(ContextInstallerTest, TheGameplayInstallerRegistersItsServicesAndSystems)
     auto surfaceObject = GameObject::Create("NavMesh");
     auto surface = surfaceObject->AddComponent<Nav::NavMeshSurface>();
     auto installer = MakeInstaller();
-    std::vector<int> added;
+    auto details = std::make_shared<Game::Meta::GunDetailsConfigService>();
+    installer->GunDetailInstaller()->SetDetailsConfigService(details);
+    auto noize = std::make_shared<PlayerNoizeController>();
+    installer->SetPlayerNoizeController(noize);
     auto context = MakeContext({installer});
 
     EXPECT_EQ(GameContextAPI::GetGameConfigService(*context), config);
@@ -100,6 +106,15 @@ TEST_F(ContextInstallerTest, TheGameplayInstallerRegistersItsServicesAndSystems)
     EXPECT_EQ(GameContextAPI::GetPlayerInfo(*context)->Level()->Value(), 1);
     EXPECT_EQ(GameContextAPI::GetCampDialogsController(*context)->AllCampDialogsConfig, dialogs);
     EXPECT_NE(GameContextAPI::GetUIService(*context), nullptr);
+    // The gun-detail step writes into the holder of the first step and adds a service with a
+    // list for every gun kind and slot.
+    EXPECT_EQ(config->GunDetailsConfigService, details);
+    auto detailService = std::dynamic_pointer_cast<Game::Meta::GunDetailService>(
+        Corvel::Contexts::CampContextAPI::GetGunDetailService(*context));
+    ASSERT_NE(detailService, nullptr);
+    EXPECT_TRUE(detailService->GetDetails(Game::Gameplay::GunType::SWG, Game::Gameplay::GunDetailType::Device).empty());
+    EXPECT_THROW(detailService->GetDetails(static_cast<Game::Gameplay::GunType>(3), Game::Gameplay::GunDetailType::Barrel),
+                 Engine::ArgumentOutOfRangeException);
     // Empty fields are registered as empty values.
     EXPECT_TRUE(context->HasValue(GameContextAPI::BloodDecalSpawner));
     EXPECT_EQ(GameContextAPI::GetBloodDecalSpawner(*context), nullptr);
@@ -109,10 +124,15 @@ TEST_F(ContextInstallerTest, TheGameplayInstallerRegistersItsServicesAndSystems)
     EXPECT_EQ(installer->NavMeshSurface(), surface);
 
     EXPECT_EQ(GameContextAPI::GetEnemyService(*context), installer->EnemyServiceInstaller()->Service());
-    EXPECT_TRUE(context->HasSystem<Game::Gameplay::HeroSwitchEffectsApplier>());
-    EXPECT_TRUE(context->HasSystem<Game::Gameplay::SwitchPlayerObserver>());
-    EXPECT_TRUE(context->HasSystem(std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(installer->EnemyServiceInstaller())));
-    EXPECT_TRUE(context->HasSystem(std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(heroes)));
+    // The systems in the order of the steps: switch effects, switch observer, heroes, camera
+    // noise, enemies.
+    std::vector<Corvel::Contexts::SystemPtr> systems(context->Systems().begin(), context->Systems().end());
+    ASSERT_EQ(systems.size(), 5u);
+    EXPECT_NE(std::dynamic_pointer_cast<Game::Gameplay::HeroSwitchEffectsApplier>(systems[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Game::Gameplay::SwitchPlayerObserver>(systems[1]), nullptr);
+    EXPECT_EQ(systems[2], std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(heroes));
+    EXPECT_EQ(systems[3], std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(noize));
+    EXPECT_EQ(systems[4], std::dynamic_pointer_cast<Corvel::Contexts::ISystem>(installer->EnemyServiceInstaller()));
 }
 
 TEST_F(ContextInstallerTest, WithoutAnySurfaceTheNavigationKeyHoldsNothing)

@@ -32,7 +32,7 @@ public:
         std::vector<std::shared_ptr<Engine::UI::Image>> Icons;
         std::shared_ptr<Engine::UI::Text> ItemName, Description, CountText, RarityText;
         std::vector<std::shared_ptr<Engine::UI::Image>> RarityImages;
-        std::shared_ptr<Gameplay::ItemViewRarityConfig> Config;
+        std::shared_ptr<Meta::ItemViewRarityConfig> Config;
         std::shared_ptr<Engine::ObjectTemplate> LocationTemplate;
         std::shared_ptr<Engine::Transform> LocationContainer;
     };
@@ -48,7 +48,7 @@ private:
     std::weak_ptr<Engine::UI::Text> _countText;
     std::weak_ptr<Engine::UI::Text> _rarityText;
     std::vector<std::weak_ptr<Engine::UI::Image>> _rarityImages;
-    std::shared_ptr<Gameplay::ItemViewRarityConfig> _config;
+    std::shared_ptr<Meta::ItemViewRarityConfig> _config;
     std::shared_ptr<Engine::ObjectTemplate> _locationTemplate;
     std::weak_ptr<Engine::Transform> _locationContainer;
     std::vector<std::shared_ptr<Engine::UI::Text>> _locationViews;

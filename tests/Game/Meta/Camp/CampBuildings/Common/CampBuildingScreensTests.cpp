@@ -58,7 +58,7 @@ const char* UI_TEMPLATE = R"({"name": "UI", "children": [
       "TitleText": {"$ref": "wTitle"}, "MaterialUpgradeViewContainer": {"$ref": "materials"},
       "UpgradeMaterialViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "MaterialRow",
         "components": [{"$type": "Game::Meta::UpgradeMaterialView", "text": {"$ref": "mText"}, "icon": {"$ref": "mIcon"},
-                        "shine": {"$ref": "mShine"}, "config": {"$type": "Game::Gameplay::ItemViewRarityConfig"}}],
+                        "shine": {"$ref": "mShine"}, "config": {"$type": "Game::Meta::ItemViewRarityConfig"}}],
         "children": [{"name": "T", "components": [{"$type": "Engine::UI::Text", "$id": "mText"}]},
                      {"name": "I", "components": [{"$type": "Engine::UI::Image", "$id": "mIcon"}]},
                      {"name": "S", "components": [{"$type": "Engine::UI::Image", "$id": "mShine"}]}]}},
@@ -138,7 +138,7 @@ protected:
         configs->CampBuildingConfigService = std::make_shared<Game::Gameplay::CampBuildingConfigService>();
         configs->CampBuildingConfigService->BuildIcon = std::make_shared<Engine::Sprite>();
         configs->CampBuildingConfigService->UpgradeIcon = std::make_shared<Engine::Sprite>();
-        configs->ItemViewRarityConfig = std::make_shared<Game::Gameplay::ItemViewRarityConfig>();
+        configs->ItemViewRarityConfig = std::make_shared<Game::Meta::ItemViewRarityConfig>();
         configs->ItemViewRarityConfig->Colors[ItemRarity::Common] = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
         config = configs->CampBuildingConfigService;
         GameContextAPI::AddGameConfigService(*game, configs);
@@ -245,7 +245,7 @@ TEST_F(CampBuildingScreensTest, TheWindowShowsLevelsMaterialsAndRewardsAndFollow
     auto& presenterOfWindow = *hud->BuildingUpgradePresenter();
     ASSERT_EQ(presenterOfWindow.MaterialViews().size(), 1u);
     auto row = presenterOfWindow.MaterialViews()[0];
-    auto rarity = Game::Gameplay::ItemViewRarityConfig{};
+    auto rarity = Game::Meta::ItemViewRarityConfig{};
     EXPECT_EQ(row->Text()->GetText(), "3/4");
     EXPECT_EQ(row->Text()->Color(), rarity.RedNotEnoughColor);
     ASSERT_EQ(presenterOfWindow.TextViews().size(), 1u);

@@ -28,7 +28,7 @@ const char* SCREEN = R"({"name": "StorageScreen", "active": false, "components":
       {"$type": "Game::Meta::CampInventoryViewPresenter", "$id": "grid", "Container": {"$ref": "cards"}, "sortItemViews": [{"$ref": "byCount"}],
        "itemViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "ItemCard", "components": [{"$type": "Engine::UI::Button"},
          {"$type": "Game::Meta::CampItemView", "countText": {"$ref": "n"}, "titleText": {"$ref": "t"}, "selectableComponent": {"$ref": "look"},
-          "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [0, 4], "valueData": [
+          "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [0, 4], "valueData": [
             {"r": 1, "g": 1, "b": 1, "a": 1}, {"r": 1, "g": 0.5, "b": 0, "a": 1}]}}},
          {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "look", "selectables": [
            {"$type": "Game::Meta::CampItemSelectComponent", "selectImage": {"$ref": "mark"}, "texts": [{"$ref": "t"}],
@@ -47,7 +47,7 @@ const char* SCREEN = R"({"name": "StorageScreen", "active": false, "components":
           {"$type": "Game::Meta::SelectResourceStorageView", "$id": "blue", "toggle": {"$ref": "blueToggle"}, "text": {"$ref": "blueText"}, "type": 3}]}]},
     {"name": "Detail", "components": [{"$type": "Game::Meta::CampStorageDetailItemView", "$id": "detail", "itemName": {"$ref": "dName"},
         "description": {"$ref": "dText"}, "countText": {"$ref": "dCount"}, "rarityText": {"$ref": "dRarity"}, "rarityImages": [{"$ref": "dStrip"}],
-        "config": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [4], "valueData": [{"r": 1, "g": 0.5, "b": 0, "a": 1}]}},
+        "config": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [4], "valueData": [{"r": 1, "g": 0.5, "b": 0, "a": 1}]}},
         "locationContainer": {"$ref": "places"},
         "locationTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Place", "components": [{"$type": "Engine::UI::Text"}]}}}],
      "children": [{"name": "DName", "components": [{"$type": "Engine::UI::Text", "$id": "dName"}]},

@@ -20,14 +20,14 @@ public:
 
     void SetIconImage(const std::shared_ptr<Engine::UI::Image>& icon) { _icon = icon; }
     void SetShineImage(const std::shared_ptr<Engine::UI::Image>& shine) { _shine = shine; }
-    void SetConfig(std::shared_ptr<Gameplay::ItemViewRarityConfig> config) { _config = std::move(config); }
+    void SetConfig(std::shared_ptr<Meta::ItemViewRarityConfig> config) { _config = std::move(config); }
 
     static void Register(Engine::TypeBuilder<UpgradeMaterialView> type);
 
 private:
     std::weak_ptr<Engine::UI::Image> _icon;
     std::weak_ptr<Engine::UI::Image> _shine;
-    std::shared_ptr<Gameplay::ItemViewRarityConfig> _config;
+    std::shared_ptr<Meta::ItemViewRarityConfig> _config;
 };
 
 } // namespace Game::Meta
