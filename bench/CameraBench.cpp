@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/GameObject.h"
@@ -17,23 +16,11 @@
 #include "Engine/Rendering/VirtualCamera.h"
 #include "Game/Gameplay/Player/CameraSystem/SmoothCameraController.h"
 #include "Support/AllocationCounter.h"
+#include "Support/BulletAllocationCounting.h"
 
 using BenchSupport::AllocationCounter;
 
 namespace {
-
-void* CountedAlignedAlloc(std::size_t size, int alignment)
-{
-    AllocationCounter::Count();
-    return std::aligned_alloc(static_cast<std::size_t>(alignment), (size + alignment - 1) / alignment * alignment);
-}
-void CountedAlignedFree(void* p) { std::free(p); }
-void* CountedAlloc(std::size_t size)
-{
-    AllocationCounter::Count();
-    return std::malloc(size);
-}
-void CountedFree(void* p) { std::free(p); }
 
 // The controller's frame, called directly.
 class BenchCamera : public SmoothCameraController {
@@ -79,8 +66,7 @@ int BuildLevel()
 
 void CameraFrameInALevel(benchmark::State& state)
 {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    btAlignedAllocSetCustomAligned(CountedAlignedAlloc, CountedAlignedFree);
+    BenchSupport::CountBulletAllocations();
     Engine::Runtime::Reset();
     Engine::Time::SetFixedDeltaTime(0.02f);
     const int colliders = BuildLevel();

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/GameObject.h"
@@ -21,32 +20,18 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Support/AllocationCounter.h"
+#include "Support/BulletAllocationCounting.h"
 
 using BenchSupport::AllocationCounter;
 
 namespace {
-
-// Bullet allocates through its own hooks; counted as well.
-void* CountedAlignedAlloc(std::size_t size, int alignment)
-{
-    AllocationCounter::Count();
-    return std::aligned_alloc(static_cast<std::size_t>(alignment), (size + alignment - 1) / alignment * alignment);
-}
-void CountedAlignedFree(void* p) { std::free(p); }
-void* CountedAlloc(std::size_t size)
-{
-    AllocationCounter::Count();
-    return std::malloc(size);
-}
-void CountedFree(void* p) { std::free(p); }
 
 constexpr int SIDE = 10;
 constexpr float SPACING = 3.0f;
 
 void ResetCounted()
 {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    btAlignedAllocSetCustomAligned(CountedAlignedAlloc, CountedAlignedFree);
+    BenchSupport::CountBulletAllocations();
     Engine::Runtime::Reset();
 }
 

@@ -5,13 +5,21 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Game/App/LoadSceneService.h"
+#include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
+#include "Game/Gameplay/InteractiveObjects/InteractiveController.h"
+#include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameStarters.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
+#include "Game/Gameplay/Player/UI/LoseView.h"
+#include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Camp/CampNavigationView.h"
+#include "Game/Meta/Quests/QuestTrackerView.h"
 #include "Game/Utils/P.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
@@ -43,6 +51,21 @@ void SetTransformActive(const std::shared_ptr<Engine::Transform>& transform, boo
     if (transform && transform->GameObject()) transform->GameObject()->SetActive(active);
 }
 
+std::shared_ptr<Gameplay::HudView> Hud()
+{
+    auto context = Core::Player::GameContext::Instance();
+    return context ? GameContextAPI::GetHudView(*context) : nullptr;
+}
+
+// The camp navigation (only where a camp context exists) and interaction.
+void SetSceneControls(bool enabled)
+{
+    if (auto camp = Meta::CampContext::Instance())
+        if (auto navigation = Corvel::Contexts::CampContextAPI::GetCampNavigationView(*camp); navigation && navigation->GameObject())
+            navigation->GameObject()->SetActive(enabled);
+    InteractiveController::SetCanInteractive(enabled);
+}
+
 } // namespace
 
 std::shared_ptr<IEntity> PlayerService::GetPlayer()
@@ -62,13 +85,24 @@ std::shared_ptr<IEntity> PlayerService::GetPlayer()
 void PlayerControl::EnableControl()
 {
     ResumePlayerInput();
+    if (auto hud = Hud()) {
+        hud->UnlockAll();
+        hud->ShowAll();
+    }
+    if (auto context = Core::Player::GameContext::Instance())
+        if (auto tracker = GameContextAPI::GetQuestTrackerView(*context)) tracker->Show();
     UnpauseEnemies();
+    SetSceneControls(true);
 }
 
 void PlayerControl::DisableControl()
 {
     StopPlayerInput();
+    if (auto hud = Hud()) hud->HideAll();
+    if (auto context = Core::Player::GameContext::Instance())
+        if (auto tracker = GameContextAPI::GetQuestTrackerView(*context)) tracker->Hide();
     PauseEnemies();
+    SetSceneControls(false);
 }
 
 void PlayerControl::PauseEnemies()
@@ -127,6 +161,10 @@ void PlayerControl::EnableWeapon()
     if (!player) return;
     SetTransformActive(WeaponAPI::GetGunAimTransform(*player), true);
     if (auto enabled = WeaponAPI::GetIsEnableWeapon(*player)) enabled->SetValue(true);
+    auto hud = Hud();
+    if (!hud) return;
+    if (!Core::PlayerInputManager::IsDesktop) hud->UnlockShootView();
+    hud->ShowShootView();
 }
 
 void PlayerControl::DisableWeapon()
@@ -135,9 +173,23 @@ void PlayerControl::DisableWeapon()
     if (!player) return;
     SetTransformActive(WeaponAPI::GetGunAimTransform(*player), false);
     if (auto enabled = WeaponAPI::GetIsEnableWeapon(*player)) enabled->SetValue(false);
+    if (auto hud = Hud()) hud->HideShootView();
+}
+
+void PlayerControl::DisableAbility()
+{
+    if (auto hud = Hud()) hud->LockAbility();
+}
+
+void PlayerControl::DeathScreen()
+{
+    auto context = Core::Player::GameContext::Instance();
+    if (!context) return;
+    if (auto lose = GameContextAPI::GetLoseView(*context)) lose->Show();
 }
 
 static const Engine::TypeRegistration<PlayerControl> s_type{"Game::GameEngine::PlayerControl"};
+
 
 } // namespace Game::GameEngine
 
@@ -187,3 +239,15 @@ static const Engine::TypeRegistration<DeactivatePlayerModel_GameStarter> s_deact
 static const Engine::TypeRegistration<SceneBootstrapStarter> s_bootstrapStarter{"Game::Core::SceneBootstrapStarter"};
 
 } // namespace Game::Core
+
+void CutsceneGameStarter::OnStartGame()
+{
+    using Game::GameEngine::PlayerControl;
+    auto context = Game::Core::Player::GameContext::Instance();
+    if (!context) return;
+    if (auto handler = Corvel::Contexts::GameContextAPI::GetPlayerInputHandler(*context)) handler->Deactivate();
+    PlayerControl::DisablePlayerModel();
+    if (auto hud = Corvel::Contexts::GameContextAPI::GetHudView(*context)) hud->Hide();
+}
+
+static const Engine::TypeRegistration<CutsceneGameStarter> s_cutsceneStarter{"CutsceneGameStarter"};

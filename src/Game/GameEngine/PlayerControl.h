@@ -23,6 +23,9 @@ public:
     static void ChangePlayerPosition(const std::shared_ptr<Engine::Transform>& target);
     static void EnableWeapon();
     static void DisableWeapon();
+    static void DisableAbility();
+    // Shows the lose view.
+    static void DeathScreen();
 };
 
 } // namespace Game::GameEngine

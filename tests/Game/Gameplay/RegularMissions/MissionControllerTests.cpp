@@ -55,6 +55,10 @@ protected:
         EngineTest::SetUp();
         context = Engine::GameObject::Create("GameContext")->AddComponent<Game::Core::Player::GameContext>();
         hud = Engine::GameObject::Create("Hud")->AddComponent<HudView>();
+        pauseButton = Engine::GameObject::Create("PauseButton")->AddComponent<Modules::BaseUI::BaseUIView>();
+        HudView::Parts hudParts;
+        hudParts.pauseButton = pauseButton;
+        hud->SetParts(hudParts);
         tracker = Engine::GameObject::Create("Tracker")->AddComponent<Game::Meta::QuestTrackerView>();
         postCombat = std::make_shared<RecordingPostCombat>(journal);
         controller = Engine::GameObject::Create("Mission")->AddComponent<MissionController>();
@@ -68,6 +72,7 @@ protected:
     Journal journal;
     std::shared_ptr<Game::Core::Player::GameContext> context;
     std::shared_ptr<HudView> hud;
+    std::shared_ptr<Modules::BaseUI::BaseUIView> pauseButton; // a HUD element that hides and shows
     std::shared_ptr<Game::Meta::QuestTrackerView> tracker;
     std::shared_ptr<RecordingPostCombat> postCombat;
     std::shared_ptr<MissionController> controller;
@@ -78,7 +83,7 @@ protected:
 TEST_F(MissionControllerTest, CompletingRunsTheDeferredActionsFirstThenEndsTheMissionAndSaves) {
     auto applier = controller->MissionActionsApplier();
     applier->Add([this, applier] {
-        journal.push_back(hud->IsShow() ? "first action" : "late action");
+        journal.push_back(pauseButton->IsShow() ? "first action" : "late action");
         applier->Add([this] { journal.push_back("added action"); }, "Added");
     }, "OpenHero");
     Engine::Action<> dropped([this] { journal.push_back("dropped"); });
@@ -92,7 +97,7 @@ TEST_F(MissionControllerTest, CompletingRunsTheDeferredActionsFirstThenEndsTheMi
 
     EXPECT_EQ(journal, (Journal{"first action", "dropped", "added action", "input off", "post-combat finish", "complete view"}));
     EXPECT_EQ(applier->Count(), 0);
-    EXPECT_FALSE(hud->IsShow());
+    EXPECT_FALSE(pauseButton->IsShow());
     EXPECT_FALSE(tracker->IsShow());
     EXPECT_FALSE(postCombat->IsObserving());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);

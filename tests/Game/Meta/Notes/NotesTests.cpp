@@ -67,6 +67,10 @@ protected:
         close = Engine::GameObject::Create("Close")->AddComponent<Modules::BaseUI::SimpleButton>();
         view->SetWidgets(icon, text, categoryText, nameText, close);
         hud = Engine::GameObject::Create("Hud")->AddComponent<Game::Gameplay::HudView>();
+        pauseButton = Engine::GameObject::Create("PauseButton")->AddComponent<Modules::BaseUI::BaseUIView>();
+        Game::Gameplay::HudView::Parts hudParts;
+        hudParts.pauseButton = pauseButton;
+        hud->SetParts(hudParts);
         GameContextAPI::AddHudView(*context, hud);
         notes = std::make_shared<NoteController>();
         notes->SetNoteService(service);
@@ -90,6 +94,7 @@ protected:
     std::shared_ptr<Engine::UI::Image> icon;
     std::shared_ptr<Modules::BaseUI::SimpleButton> close;
     std::shared_ptr<Game::Gameplay::HudView> hud;
+    std::shared_ptr<Modules::BaseUI::BaseUIView> pauseButton; // a HUD element that hides and shows
     std::shared_ptr<NoteController> notes;
     std::vector<std::string> read;
 };
@@ -124,12 +129,12 @@ TEST_F(NotesTest, PickingANoteUpShowsItUntilClosedAndClosingReportsItRead) {
     EXPECT_EQ(nameText->GetText(), "Day one");
     EXPECT_EQ(categoryText->GetText(), "Diaries");
     EXPECT_EQ(icon->Sprite()->Name(), "diary.icon");
-    EXPECT_FALSE(hud->IsShow());
+    EXPECT_FALSE(pauseButton->IsShow());
     EXPECT_TRUE(read.empty());
 
     close->Click();
     EXPECT_EQ(read, (std::vector<std::string>{"diary"}));
-    EXPECT_TRUE(hud->IsShow());
+    EXPECT_TRUE(pauseButton->IsShow());
 
     // Shown again (already unlocked): logged, shown, and read once more on close.
     notes->UnlockNote(Config("diary"));

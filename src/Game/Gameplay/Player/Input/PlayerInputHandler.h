@@ -51,7 +51,9 @@ private:
     std::shared_ptr<PlayerVariable> _entity;
     std::shared_ptr<Corvel::Elements::IEvent<>> _inventoryButtonPressed;
     std::shared_ptr<PlayerWeaponInputController> _playerWeaponInputController;
-    bool _isEnabled = true;
+    // Off until the game cycle starts (the start listeners activate it), so nothing moves behind
+    // the loading screen.
+    bool _isEnabled = false;
     bool _subscribed = false;
 };
 

@@ -63,9 +63,12 @@ bool PlayerInputManager::GetShootDown() const {
 bool PlayerInputManager::GetShootUp() {
     Engine::Vector2 previous = _lastAimDirection;
     _lastAimDirection = GetAimDirection();
+    const float previousShoot = _lastShootValue;
+    _lastShootValue = ShootValue();
     if (AimModeSettingsPresenter::GetAimMode() == AimMode::Manual)
         return previous.SqrMagnitude() > _shootThreshold * _shootThreshold && _lastAimDirection.SqrMagnitude() <= 0.0f;
-    return ShootValue() <= 0.0f;
+    // A release edge, as in manual aim: not every poll while the control is up.
+    return previousShoot > 0.0f && _lastShootValue <= 0.0f;
 }
 
 bool PlayerInputManager::IsAiming() const {

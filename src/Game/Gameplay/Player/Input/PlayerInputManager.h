@@ -50,8 +50,9 @@ public:
     virtual bool GetShootDown() const;
     virtual bool EscPressed() const { return false; }
 
-    // True when the shot control was let go: in manual aim, a look stick pushed past the threshold
-    // and then released; in auto aim, on every poll while the shoot control is up.
+    // True once when the shot control was let go since the last poll: in manual aim, a look stick
+    // pushed past the threshold and then released; in auto aim, the shoot control down at the last
+    // poll and up now.
     bool GetShootUp();
     bool IsAiming() const;
     Engine::Vector2 GetAimDirection() const;
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<Engine::Input::InputAction> _switchShootMode;
     std::optional<float> _lastJumpTime;
     Engine::Vector2 _lastAimDirection = Engine::Vector2::Zero();
+    float _lastShootValue = 0.0f;
     bool _initializeOnStart = false;
     float _shootThreshold = 0.5f;
 };

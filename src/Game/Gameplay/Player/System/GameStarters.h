@@ -58,3 +58,11 @@ private:
 };
 
 } // namespace Game::Core
+
+// Starts a scene that opens on a cutscene: the input off, the player's model hidden and the HUD
+// hidden.
+class CutsceneGameStarter : public virtual Modules::Gameplay::IGameStartListener {
+public:
+    void OnStartGame() override;
+    static void Register(Engine::TypeBuilder<CutsceneGameStarter>) {}
+};

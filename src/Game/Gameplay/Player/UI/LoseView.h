@@ -1,10 +1,16 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Gameplay/Player/UI/ScreenView.h"
 
 namespace Game::Gameplay {
 
-// The lose screen view.
-class LoseView : public virtual Engine::Object {};
+// The lose screen (screen type LoseView).
+class LoseView : public ScreenView {
+public:
+    LoseView() { SetScreenType(Gameplay::ScreenType::LoseView); }
+
+    static void Register(Engine::TypeBuilder<LoseView> type) { type.Base<ScreenView>(); }
+};
 
 } // namespace Game::Gameplay

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Gameplay/Player/UI/ScreenView.h"
 
 namespace Game::Gameplay {
 
-// The pause screen view.
-class PauseView : public virtual Engine::Object {};
+// The pause screen (screen type Pause).
+class PauseView : public ScreenView {
+public:
+    PauseView() { SetScreenType(Gameplay::ScreenType::Pause); }
+
+    static void Register(Engine::TypeBuilder<PauseView> type) { type.Base<ScreenView>(); }
+};
 
 } // namespace Game::Gameplay

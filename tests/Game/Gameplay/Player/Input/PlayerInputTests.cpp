@@ -148,6 +148,7 @@ protected:
         handler = std::make_shared<PlayerInputHandler>(manager);
         controller->Init(*context);
         handler->Init(*context);
+        handler->Activate(); // as the game cycle's start does
     }
     void Frame() { handler->Update(*context, FIXED_STEP); }
     // A gun aim turned to the aimed direction for a hero facing right: w = 90 - atan2(x, y).
@@ -229,11 +230,15 @@ TEST_F(PlayerInputTest, ShootPollsFollowTheAimMode) {
     AimModeSettingsPresenter::SetAimMode(AimMode::Auto);
     EXPECT_FALSE(manager->IsAiming());
     EXPECT_FALSE(manager->GetShootDown());
-    EXPECT_TRUE(manager->GetShootUp()); // every poll while the control is up
+    EXPECT_FALSE(manager->GetShootUp()); // up, and up at the last poll: no release
     Set(SHOOT, {1.0f, 0.0f});
     EXPECT_TRUE(manager->IsAiming());
     EXPECT_TRUE(manager->GetShootDown());
     EXPECT_FALSE(manager->GetShootUp());
+    Set(SHOOT, {0.0f, 0.0f});
+    EXPECT_TRUE(manager->GetShootUp()); // let go: once
+    EXPECT_FALSE(manager->GetShootUp());
+    Set(SHOOT, {1.0f, 0.0f});
 
     // Desktop: shooting needs aiming as well, and reads the shoot control in either mode.
     PlayerInputManager::IsDesktop = true;
@@ -371,8 +376,18 @@ TEST_F(PlayerInputHandlerTest, SingleModeChargesOneShotUntilTheAimIsLetGo) {
     devices().SetPressed("<Keyboard>/f", false);
     Step();
 
-    // Auto aim, single: the poll answers while the control is up, and the shot charges.
+    // Auto aim, single: nothing while the control was never pressed; letting it go shoots once
+    // and the shot charges.
     Vector3 aim = Vector3{1.0f, -0.5f, 0.0f}.Normalized();
+    hero->rotateDirection->SetValue(aim);
+    TurnGunTo(aim);
+    Frame();
+    Frame();
+    EXPECT_EQ(hero->shots.count, 0);
+    Set(SHOOT, {1.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(hero->shots.count, 0);
+    Set(SHOOT, {0.0f, 0.0f});
     hero->rotateDirection->SetValue(aim);
     TurnGunTo(aim);
     Frame();
@@ -419,4 +434,16 @@ TEST_F(PlayerInputHandlerTest, AnInputFrameAllocatesNothing) {
     for (int i = 20; i < 80; ++i) frame(i);
     EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(hero->jumps.count, 0);
+}
+
+TEST_F(PlayerInputHandlerTest, ANewHandlerStartsSwitchedOffUntilTheGameStarts) {
+    auto fresh = std::make_shared<PlayerInputHandler>(manager);
+    fresh->Init(*context);
+    EXPECT_FALSE(fresh->IsEnabled());
+    Set(MOVE, {1.0f, 0.0f});
+    fresh->Update(*context, FIXED_STEP);
+    EXPECT_TRUE(hero->moveDirection->Value().Equals(Vector3::Zero()));
+    fresh->Activate();
+    fresh->Update(*context, FIXED_STEP);
+    EXPECT_TRUE(hero->moveDirection->Value().Equals(Vector3::Right()));
 }
