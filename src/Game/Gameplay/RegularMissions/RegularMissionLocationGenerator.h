@@ -65,6 +65,7 @@ public:
     void SetBackgroundGenerator(const std::shared_ptr<RegularMissionBackgroundGenerator>& generator) { _backgroundGenerator = generator; }
     void SetNavMesh(const std::shared_ptr<Engine::Nav::NavMeshSurface>& navMesh) { _navMesh = navMesh; }
     void SetPlayerSpawnPosition(const std::shared_ptr<Engine::Transform>& point) { _playerSpawnPosition = point; }
+    void SetLootManager(std::shared_ptr<RegularMissionLootManager> manager) { _lootManager = std::move(manager); }
 
     static void Register(Engine::TypeBuilder<RegularMissionLocationGenerator> type);
 

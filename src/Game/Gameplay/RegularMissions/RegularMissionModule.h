@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -8,12 +9,13 @@
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionModuleConfig.h"
+#include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 
 namespace Game::Gameplay {
 
 // The root of a module scene. When it starts it reports to the generator, which moves Module to
 // the previous module's exit; then it registers its light probes for the placed box and
-// instantiates one of its gameplay presets.
+// fills its loot containers and instantiates one of its gameplay presets.
 class RegularMissionModule : public Engine::Component {
 public:
     const std::shared_ptr<RegularMissionModuleConfig>& Config() const noexcept { return _config; }
@@ -29,6 +31,10 @@ public:
         _lightVolume_EndPoint = end;
     }
     void SetGameplayPresets(std::vector<std::shared_ptr<Engine::ObjectTemplate>> presets) { _gameplayPresets = std::move(presets); }
+    void SetInventories(std::optional<std::vector<std::weak_ptr<Meta::SceneInventory>>> inventories, int countToSpawn) {
+        _inventories = std::move(inventories);
+        _inventoriesCountToSpawn = countToSpawn;
+    }
 
     static void Register(Engine::TypeBuilder<RegularMissionModule> type);
 
@@ -36,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    void SetLoot();
     void SetGameplayPreset();
 
     std::shared_ptr<RegularMissionModuleConfig> _config;
@@ -46,6 +53,8 @@ private:
     std::weak_ptr<Engine::Transform> _lightVolume_StartPoint;
     std::weak_ptr<Engine::Transform> _lightVolume_EndPoint;
     int _inventoriesCountToSpawn = 0;
+    // Each container is switched on and off through its parent object.
+    std::optional<std::vector<std::weak_ptr<Meta::SceneInventory>>> _inventories;
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> _gameplayPresets;
 };
 

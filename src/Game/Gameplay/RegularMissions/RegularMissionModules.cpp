@@ -130,7 +130,45 @@ void RegularMissionModule::Start() {
     if (manager && root && start && end)
         manager->AddNewLightProbeGroupInfo(authored, root->Position(), start->Position(), end->Position());
 
+    SetLoot();
     SetGameplayPreset();
+}
+
+namespace {
+// The object a loot container is switched on and off through.
+Engine::GameObject* ContainerParent(const Meta::SceneInventory& container) {
+    Engine::GameObject* parent = container.GameObject()->ParentObject();
+    return parent ? parent : container.GameObject().get();
+}
+} // namespace
+
+void RegularMissionModule::SetLoot() {
+    if (!_inventories) return;
+    const auto& containers = *_inventories;
+    const int count = static_cast<int>(containers.size());
+    for (int off = 0; off < count - _inventoriesCountToSpawn; ++off) {
+        const int start = Engine::Random::Range(0, count);
+        for (int step = 0; step < count; ++step) {
+            auto container = AliveOrNull(containers[static_cast<std::size_t>((start + step) % count)]);
+            if (!container) continue;
+            Engine::GameObject* parent = ContainerParent(*container);
+            if (!parent->ActiveSelf()) continue;
+            parent->SetActive(false);
+            break;
+        }
+    }
+    auto generator = RegularMissionLocationGenerator::Instance();
+    for (const auto& entry : containers) {
+        auto container = AliveOrNull(entry);
+        if (!container) {
+            P::LogError("Missing inventory in inventories list on module: " + GameObject()->Name());
+            continue;
+        }
+        if (!ContainerParent(*container)->ActiveSelf() || container->InventoryItemsList()) continue;
+        if (!generator || !generator->LootManager()) continue;
+        for (const auto& item : generator->LootManager()->GetNextInventoryLoot())
+            if (item) container->Inventory()->AddItems(item, 1);
+    }
 }
 
 void RegularMissionModule::SetGameplayPreset() {
@@ -151,6 +189,7 @@ void RegularMissionModule::Register(Engine::TypeBuilder<RegularMissionModule> ty
         .Field("lightVolume_StartPoint", &RegularMissionModule::_lightVolume_StartPoint)
         .Field("lightVolume_EndPoint", &RegularMissionModule::_lightVolume_EndPoint)
         .Field("inventoriesCountToSpawn", &RegularMissionModule::_inventoriesCountToSpawn)
+        .Field("inventories", &RegularMissionModule::_inventories)
         .Field("gameplayPresets", &RegularMissionModule::_gameplayPresets);
 }
 

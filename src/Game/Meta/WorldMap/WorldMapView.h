@@ -1,10 +1,14 @@
 #pragma once
 
-#include "Engine/Core/Object.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Modules/BaseUI/BaseUIView.h"
 
 namespace Game::Meta {
 
-// The world map screen view.
-class WorldMapView : public virtual Engine::Object {};
+// The world map screen.
+class WorldMapView : public Modules::BaseUI::BaseUIView {
+public:
+    static void Register(Engine::TypeBuilder<WorldMapView> type) { type.Base<Modules::BaseUI::BaseUIView>(); }
+};
 
 } // namespace Game::Meta

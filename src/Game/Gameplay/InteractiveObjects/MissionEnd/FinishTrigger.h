@@ -9,11 +9,12 @@
 
 namespace Game {
 
-// A trigger that runs its loading pipeline (with the loading screen) whenever an entity walks in;
-// there is no once-only guard.
+// A trigger that runs its loading pipeline (with the loading screen) when the player's entity walks
+// in; it runs once.
 class FinishTrigger : public Engine::Component {
 public:
     void Finish();
+    bool IsFinished() const noexcept { return _isFinished; }
 
     void SetLoadingPipeline(std::shared_ptr<App::LoadingPipeline> pipeline) { _loadingPipeline = std::move(pipeline); }
 
@@ -28,6 +29,7 @@ private:
 
     std::shared_ptr<App::LoadingPipeline> _loadingPipeline;
     std::shared_ptr<Engine::Physics::Collider> _collider;
+    bool _isFinished = false;
 };
 
 } // namespace Game

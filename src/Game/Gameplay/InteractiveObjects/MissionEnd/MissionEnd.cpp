@@ -57,14 +57,22 @@ void FinishTrigger::OnDestroy() {
 
 void FinishTrigger::OnTriggerEntered(const std::shared_ptr<Engine::Physics::Collider>& other) {
     auto object = other ? other->GameObject() : nullptr;
-    if (object && object->GetComponent<Corvel::Entities::IEntity>()) Finish();
+    auto entity = object ? object->GetComponent<Corvel::Entities::IEntity>() : nullptr;
+    if (!entity) return;
+    // Only the player ends the level: an enemy walking in must not load the next scene.
+    auto context = Game::Core::Player::GameContext::Instance();
+    auto player = context ? GameContextAPI::GetPlayer(*context) : nullptr;
+    if (player && player->Value() == entity) Finish();
 }
 
 void FinishTrigger::Finish() {
+    // Once: a second entry (another hero of the squad, a scene event) would start the pipeline again.
+    if (_isFinished) return;
     auto app = App::AppContext::Instance();
     if (!app || !_loadingPipeline) return;
     auto loader = AppContextAPI::GetAppLoader(*app);
     if (!loader) return;
+    _isFinished = true;
     loader->Construct(_loadingPipeline->LoadingTasks());
     loader->Load(true);
 }
