@@ -1,11 +1,14 @@
-# game_add_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>...)
+# game_add_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>... [PRIVATE_DEPS <target>...])
 # A layer's sources are every .cpp under its folders, less those under EXCLUDE (a folder that is a
-# library of its own); headers are included from src/.
+# library of its own); headers are included from src/. DEPS are what its headers expose;
+# PRIVATE_DEPS only its .cpp files use. A layer links with no undefined symbols (-z defs), so a
+# call into a layer above it fails its own link; not under the sanitizers, whose runtime only the
+# executables link.
 # Layers are shared libraries: the many test programs then hold only their own code, which keeps
 # a build's size and link times small, and every type registration in a layer runs when the layer
 # is loaded.
 function(game_add_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -17,7 +20,10 @@ function(game_add_layer name)
   if(sources)
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    if(NOT GAME_SANITIZE)
+      target_link_options(${name} PRIVATE "LINKER:-z,defs")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
