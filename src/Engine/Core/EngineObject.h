@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 
@@ -16,7 +19,19 @@ public:
     EngineObject();
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
-    ~EngineObject() override = default;
+    ~EngineObject() override;
+
+    // Engine objects alive now. A test that leaves more behind than it found leaked them: a
+    // reference cycle, or a holder that outlived its scene.
+    static std::size_t LiveCount() noexcept;
+    // While tracking is on, every object made since can be listed by type (LiveTypeNames); the
+    // count is kept either way.
+    static void SetTracking(bool on);
+    // The id the next object will get: objects made later have this id or a higher one.
+    static std::uint64_t NextInstanceId() noexcept;
+    // "Type" or "Type ×n" for each type of the tracked objects alive now whose id is madeFrom or
+    // higher, sorted by name.
+    static std::vector<std::string> LiveTypeNames(std::uint64_t madeFrom = 0);
 
     // Unique per process run, never reused; increases in creation order.
     std::uint64_t InstanceId() const noexcept { return _instanceId; }

@@ -211,6 +211,9 @@ TEST_F(LoadSceneServiceTest, TheLoadComponentAsksForALevelByNameOrTheCampAndIgno
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(database->Load<App::LoadSceneIndexTask>("LevelScene.json")->SceneName, "Hospital_Roof");
     EXPECT_EQ(s_journal, (std::vector<std::string>{"screen", "level"}));
+    // The level's scene loads on the next frame and the run ends, letting go of the loader.
+    Steps(3);
+    EXPECT_EQ(s_journal.back(), "finished");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "Engine/Rendering/QualitySettings.h"
 #include "Game/App/AppContext.h"
 #include "Game/App/Settings/AimModeSettingsPresenter.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Tasks/MainLoopQueue.h"
 #include "Game/App/Settings/LanguageSaveLoader.h"
 #include "Game/App/Settings/LanguageSettingsPresenter.h"
 #include "Game/App/Settings/SettingsSaveController.h"
@@ -71,6 +73,9 @@ protected:
         Game::Settings::SettingsSaver::SetCurrentSceneContext([this] { return scene; });
     }
     void TearDown() override {
+        // Saves a test started finish before the scene goes, so none waits on with its state.
+        Engine::FileSystem::WaitForPendingOperations();
+        Engine::MainLoopQueue::Main().Pump();
         Game::Settings::SettingsSaver::SetCurrentSceneContext(nullptr);
         Game::Settings::AimModeSettingsPresenter::SetAimMode(Game::Settings::AimMode::Auto);
         Game::Settings::AimModeSettingsPresenter::OnAimModeChanged_Event.Clear();
