@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ConsoleText.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -10,19 +12,23 @@ namespace {
 
 class ConsoleSink : public ILogSink {
 public:
-    ConsoleSink() : _logger(spdlog::stderr_color_st("engine")) { _logger->set_pattern("[%L] %v"); }
+    ConsoleSink() : _logger(spdlog::stderr_color_st("engine")), _colours(ConsoleShowsColours()) {
+        _logger->set_pattern("[%L] %v");
+    }
     ~ConsoleSink() override { spdlog::drop("engine"); }
 
     void Write(const LogEntry& entry) override {
+        const std::string text = ConsoleText(entry.message, _colours);
         switch (entry.level) {
-        case LogLevel::Info: _logger->info("{}", entry.message); break;
-        case LogLevel::Warning: _logger->warn("{}", entry.message); break;
-        case LogLevel::Error: _logger->error("{}", entry.message); break;
+        case LogLevel::Info: _logger->info("{}", text); break;
+        case LogLevel::Warning: _logger->warn("{}", text); break;
+        case LogLevel::Error: _logger->error("{}", text); break;
         }
     }
 
 private:
     std::shared_ptr<spdlog::logger> _logger;
+    bool _colours;
 };
 
 struct LogState {

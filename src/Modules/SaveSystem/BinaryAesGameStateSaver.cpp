@@ -93,7 +93,8 @@ Engine::Task<Result<GameStatePtr>> BinaryAesGameStateSaver::LoadState() {
     if (std::string busy = Engine::DataFolderLock::Acquire(_savePath); !busy.empty()) co_return refuse(busy);
     switch (Engine::FileSystem::KindOf(_savePathFull)) {
     case Engine::FileSystem::EntryKind::None: {
-        Game::P::LogError("Файл сохранения не найден: " + _savePathFull);
+        // Every first launch comes here: news, not an error.
+        Game::P::Log("Файл сохранения не найден: " + _savePathFull);
         auto empty = std::make_shared<GameState>();
         co_await SaveState(empty);
         co_return Result<GameStatePtr>::FromSuccess(empty);

@@ -21,7 +21,7 @@ public:
         Game::P::Log(name + " start");
         std::shared_ptr<TService> service = GetService();
         if (!service) {
-            Game::P::LogError("TService not initialized yet — skipping load data.");
+            Game::P::LogWarning("TService not initialized yet — skipping load data.");
             return;
         }
         TData data{};
@@ -35,7 +35,7 @@ public:
     void SaveGame(IGameRepository& repository) final {
         std::shared_ptr<TService> service = GetService();
         if (!service) {
-            Game::P::LogError("TService not initialized yet — skipping save data.");
+            Game::P::LogWarning("TService not initialized yet — skipping save data.");
             return;
         }
         repository.SetData(ConvertToData(*service));

@@ -40,11 +40,10 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The error lines a boot may give: a first launch has no save files yet, and the settings
-// record waits for a scene with the settings screen.
-bool ExpectedBootError(const std::string& line) {
-    return line.rfind("[E] Файл сохранения не найден: ", 0) == 0 ||
-           line == "[E] TService not initialized yet — skipping load data.";
+// The one warning a boot gives: the settings record waits for a scene with the settings screen.
+// A first launch has no save files yet, which is news, not an error.
+bool ExpectedBootWarning(const std::string& line) {
+    return line == "[W] TService not initialized yet — skipping load data.";
 }
 
 TEST(GameApp, BootsTheShippedAssetsThroughTheBootPipelineAndRunsTheFramesAsked) {
@@ -59,11 +58,11 @@ TEST(GameApp, BootsTheShippedAssetsThroughTheBootPipelineAndRunsTheFramesAsked) 
         EXPECT_EQ(lines.back(), "Ran 60 frames");
         int missingFiles = 0;
         for (const std::string& line : lines) {
-            EXPECT_NE(line.rfind("[W]", 0), 0u) << line;
-            if (line.rfind("[E]", 0) == 0) {
-                EXPECT_TRUE(ExpectedBootError(line)) << line;
+            EXPECT_NE(line.rfind("[E]", 0), 0u) << line;
+            if (line.rfind("[W]", 0) == 0) {
+                EXPECT_TRUE(ExpectedBootWarning(line)) << line;
             }
-            if (line.rfind("[E] Файл сохранения не найден: ", 0) == 0) ++missingFiles;
+            if (line.rfind("[I] Файл сохранения не найден: ", 0) == 0) ++missingFiles;
         }
         EXPECT_EQ(missingFiles, firstLaunch ? 3 : 0);
         // The boot list ran to its save loads: the offers file is read last.

@@ -121,7 +121,7 @@ TEST_F(GameInfo, WithoutTheAppContextTheLoaderSkips) {
     auto manager = Manager("game.save");
     manager->AddSaveLoader(std::make_shared<App::GameInfoSaveLoader>());
     ASSERT_TRUE(Run(manager->Load()).Success);
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping load data."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TService not initialized yet — skipping load data."));
 }
 
 TEST_F(GameInfo, TheAppSaverWritesTheGameFileThenTheSettingsFileAndNeverTheOffers) {

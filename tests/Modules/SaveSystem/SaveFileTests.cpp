@@ -71,7 +71,7 @@ TEST_F(SaveFile, FirstLaunchWritesAnEmptyStateAndGivesIt) {
     ASSERT_TRUE(loaded.Success);
     ASSERT_TRUE(loaded.Value);
     EXPECT_TRUE(loaded.Value->empty());
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Файл сохранения не найден: " + DataFile("settings.save")));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Info, "Файл сохранения не найден: " + DataFile("settings.save")));
     EXPECT_TRUE(saver.HasState());
     EXPECT_EQ(Bytes("settings.save").size(), 16u * ((SaveBody::Write({}).size() / 16) + 1));
 
@@ -221,7 +221,7 @@ TEST_F(SaveFile, AFolderInTheSaveFilesPlaceFailsTheLoadAndSavesAreRefusedWithWhy
     EXPECT_FALSE(loaded.Success);
     EXPECT_EQ(loaded.Error, why);
     EXPECT_FALSE(repository.GameState());
-    EXPECT_FALSE(log->Contains(Engine::LogLevel::Error, "Файл сохранения не найден: " + DataFile("game.save")));
+    EXPECT_FALSE(log->Contains(Engine::LogLevel::Info, "Файл сохранения не найден: " + DataFile("game.save")));
     const Result<> saved = Run(repository.SaveState());
     EXPECT_FALSE(saved.Success);
     EXPECT_EQ(saved.Error, "The save file was not loaded, so it is kept as it is and this save is refused. " + why);

@@ -163,10 +163,10 @@ TEST_F(SaveLoadManagerTest, ALoaderWithoutItsServiceKeepsItsRecordAsLoaded) {
     manager->AddSaveLoader(Loader(nullptr, "missing"));
     log->Clear();
     ASSERT_TRUE(Run(manager->Load()).Success);
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping load data."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TService not initialized yet — skipping load data."));
     EXPECT_FALSE(log->Contains("CounterSaveLoader end"));
     ASSERT_TRUE(Run(manager->Save()).Success);
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping save data."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TService not initialized yet — skipping save data."));
     EXPECT_EQ(OnDisk().at("CounterData"), R"({"Count":3,"Label":""})");
 }
 

@@ -71,7 +71,7 @@ TEST_F(SettingsSaving, ASceneWithoutASettingsViewKeepsTheSettingsRecordAndStillS
     auto& controller = view->SettingsSaveController();
     Corvel::Contexts::GameContextAPI::DelSettingsView(*scene);
     ASSERT_TRUE(Run(controller.LoadSettings()).Success);
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping load data."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TService not initialized yet — skipping load data."));
     LanguageSettingsPresenter::SetLanguageIndexValue(2);
     ASSERT_TRUE(Run(controller.SaveSettings()).Success);
     EXPECT_EQ(OnDisk().at("SettingsSaveData"), stored);

@@ -268,7 +268,7 @@ TEST_F(SaveTasksTest, TheTutorialTaskNeedsTheCampContextButOnlyLogsAMissingTutor
     Engine::Task<Result> task = load.Do();
     Steps(2, 0.01f);
     EXPECT_TRUE(task.Result().IsSuccess);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "TService not initialized yet — skipping load data."));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "TService not initialized yet — skipping load data."));
 }
 
 TEST_F(SaveTasksTest, ASaveTaskWithoutTheAppContextOrItsManagerEndsWithAnError) {

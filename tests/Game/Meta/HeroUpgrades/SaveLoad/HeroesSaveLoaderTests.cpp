@@ -228,7 +228,7 @@ TEST_F(HeroesSave, LockedSquadFlagsMissingHeroesAndUnknownIds) {
 
 TEST_F(HeroesSave, WithoutTheControllerNothingLoads) {
     loader.LoadGame(repository);
-    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "TService not initialized yet — skipping load data."));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "TService not initialized yet — skipping load data."));
 }
 
 } // namespace
