@@ -48,8 +48,7 @@ TEST(KeyNumbering, EachNumberOfASpaceBelongsToOneKeyButTheSharedAndTheFreeOnes) 
     const Space spaces[] = {
         {"entity", 264, 264, {{138, {"RollAPI.CanRoll", "RollTestAPI.Roll"}}, {263, {}}}},
         {"tag", 3, 3, {}},
-        {"context", 67, 67,
-         {{63, {"AppContextAPI.OffersSaveLoadManager", "GameContextAPI.PlayerInventoryViewPresenter"}}, {24, {}}}},
+        {"context", 67, 68, {{63, {"AppContextAPI.OffersSaveLoadManager", "GameContextAPI.PlayerInventoryViewPresenter"}}}},
     };
     auto holders = HoldersBySpace();
     EXPECT_EQ(holders.size(), 3u);

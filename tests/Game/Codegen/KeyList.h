@@ -51,6 +51,7 @@ inline constexpr Entry ALL[] = {
     {"context", "AppContextAPI", "OffersSaveLoadManager", Corvel::Contexts::AppContextAPI::OffersSaveLoadManager},
     {"context", "CampContextAPI", "Storage", Corvel::Contexts::CampContextAPI::Storage},
     {"context", "CampContextAPI", "StorageView", Corvel::Contexts::CampContextAPI::StorageView},
+    {"context", "CampContextAPI", "ShopCheckout", Corvel::Contexts::CampContextAPI::ShopCheckout},
     {"context", "CampContextAPI", "BuildingUpgradeController", Corvel::Contexts::CampContextAPI::BuildingUpgradeController},
     {"context", "CampContextAPI", "ShopView", Corvel::Contexts::CampContextAPI::ShopView},
     {"context", "CampContextAPI", "GunDetailService", Corvel::Contexts::CampContextAPI::GunDetailService},

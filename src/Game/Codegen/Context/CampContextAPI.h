@@ -19,6 +19,7 @@
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/WorldMap/WorldMapModule.h"
 #include "Game/Meta/WorldMap/WorldMapView.h"
+#include "Game/_Dev/Shop/Scripts/ShopCheckout.h"
 #include "Game/_Dev/Shop/Scripts/ShopView.h"
 #include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
@@ -32,6 +33,7 @@ public:
 
     static constexpr int Storage = 21;
     static constexpr int StorageView = 23;
+    static constexpr int ShopCheckout = 24;
     static constexpr int BuildingUpgradeController = 26;
     static constexpr int ShopView = 36;
     static constexpr int GunDetailService = 39;
@@ -84,6 +86,26 @@ public:
     }
     static bool HasStorageView(const ::Corvel::Contexts::IContext& obj) {
         return obj.HasValue(StorageView);
+    }
+
+    // ShopCheckout
+    static std::shared_ptr<::Game::Shop::ShopCheckout> GetShopCheckout(const ::Corvel::Contexts::IContext& obj) {
+        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Shop::ShopCheckout>(obj, ShopCheckout);
+    }
+    static bool TryGetShopCheckout(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout>& value) {
+        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Shop::ShopCheckout>(obj, ShopCheckout, value);
+    }
+    static bool AddShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value) {
+        return obj.AddValue(ShopCheckout, std::move(value));
+    }
+    static bool DelShopCheckout(::Corvel::Contexts::IContext& obj) {
+        return obj.DelValue(ShopCheckout);
+    }
+    static void SetShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value) {
+        obj.SetValue(ShopCheckout, std::move(value));
+    }
+    static bool HasShopCheckout(const ::Corvel::Contexts::IContext& obj) {
+        return obj.HasValue(ShopCheckout);
     }
 
     // BuildingUpgradeController

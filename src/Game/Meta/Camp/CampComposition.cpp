@@ -34,6 +34,7 @@
 #include "Game/Meta/Quests/SubQuest.h"
 #include "Game/Meta/Quests/SubQuestConfig.h"
 #include "Game/Meta/WorldMap/DailyHardCurrencySaveLoader.h"
+#include "Game/_Dev/Shop/Scripts/ShopSaveLoader.h"
 #include "Game/Utils/P.h"
 #include "Modules/SaveSystem/Time/TimeSaveLoader.h"
 
@@ -74,6 +75,7 @@ void CampContextInstaller::Install(IContext& context) {
     CampContextAPI::AddUpgradeDetailController(context, _upgradeDetailController.lock());
     CampContextAPI::AddWorldMapView(context, _worldMapView.lock());
     CampContextAPI::AddShopView(context, _shopView.lock());
+    CampContextAPI::AddShopCheckout(context, _shopCheckout.lock());
     CampContextAPI::AddCampTutorial(context, _campTutorial.lock());
     if (_buildingUpgradeInstaller) _buildingUpgradeInstaller->Install(context);
     if (_campViewInstaller) _campViewInstaller->Install(context);
@@ -89,6 +91,7 @@ void CampContextInstaller::Register(Engine::TypeBuilder<CampContextInstaller> ty
         .Field("upgradeDetailController", &CampContextInstaller::_upgradeDetailController)
         .Field("worldMapView", &CampContextInstaller::_worldMapView)
         .Field("shopView", &CampContextInstaller::_shopView)
+        .Field("shopCheckout", &CampContextInstaller::_shopCheckout)
         .Field("campTutorial", &CampContextInstaller::_campTutorial)
         .Field("buildingUpgradeInstaller", &CampContextInstaller::_buildingUpgradeInstaller)
         .Field("campViewInstaller", &CampContextInstaller::_campViewInstaller)
@@ -115,6 +118,7 @@ void CampSaveInstaller::Install(IContext&) {
     manager->AddSaveLoader(std::make_shared<BuildingUpgradeSaveLoader>());
     manager->AddSaveLoader(std::make_shared<CampStorageInventorySaveLoader>());
     manager->AddSaveLoader(std::make_shared<HospitalSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<ShopSaveLoader>());
 }
 
 void GameSaveInstaller::Install(IContext&) {

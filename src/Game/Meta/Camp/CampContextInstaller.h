@@ -14,13 +14,14 @@
 #include "Game/Meta/DialogSystem/DialogPointsController.h"
 #include "Game/Meta/Inventory/Craft/CraftingBuilding.h"
 #include "Game/Meta/WorldMap/WorldMapView.h"
+#include "Game/_Dev/Shop/Scripts/ShopCheckout.h"
 #include "Game/_Dev/Shop/Scripts/ShopView.h"
 #include "Plugins/Corvel/Context/Installers/SceneContextInstallerBase.h"
 
 namespace Game::Meta {
 
 // The camp context's installer. In order: the camp tutorial's state, the camp values (53, 41,
-// 43, 46, 48, 40, 59, 36, 65; an empty field is added as an empty value, and a key already held
+// 43, 46, 48, 40, 59, 36, 24, 65; an empty field is added as an empty value, and a key already held
 // is kept), the building upgrades, the views, the camp's save loaders.
 class CampContextInstaller : public Corvel::Contexts::SceneContextInstallerBase {
 public:
@@ -36,6 +37,7 @@ public:
     void SetUpgradeDetailController(const std::shared_ptr<UpgradeDetailController>& v) { _upgradeDetailController = v; }
     void SetWorldMapView(const std::shared_ptr<WorldMapView>& v) { _worldMapView = v; }
     void SetShopView(const std::shared_ptr<ShopView>& v) { _shopView = v; }
+    void SetShopCheckout(const std::shared_ptr<Shop::ShopCheckout>& v) { _shopCheckout = v; }
     void SetCampTutorial(const std::shared_ptr<CampTutorial>& v) { _campTutorial = v; }
     const std::shared_ptr<BuildingUpgradeInstaller>& GetBuildingUpgradeInstaller() const { return _buildingUpgradeInstaller; }
     const std::shared_ptr<CampViewInstaller>& GetCampViewInstaller() const { return _campViewInstaller; }
@@ -52,6 +54,7 @@ private:
     std::weak_ptr<UpgradeDetailController> _upgradeDetailController;
     std::weak_ptr<WorldMapView> _worldMapView;
     std::weak_ptr<ShopView> _shopView;
+    std::weak_ptr<Shop::ShopCheckout> _shopCheckout;
     std::weak_ptr<CampTutorial> _campTutorial;
     std::shared_ptr<BuildingUpgradeInstaller> _buildingUpgradeInstaller;
     std::shared_ptr<CampViewInstaller> _campViewInstaller;

@@ -19,10 +19,15 @@ void ShopManager::AddMoney(int money) {
     App::SaveSystem::AppSaver::Save();
 }
 
-void ShopManager::SpendMoney(int money) {
+bool ShopManager::SpendMoney(int money) {
+    if (!CanSpendMoney(money)) {
+        P::LogError(fmt::format("Cannot spend money -{0} ({1})", money, HardCurrency().Value()));
+        return false;
+    }
     HardCurrency().SetValue(HardCurrency().Value() - money);
     P::Log(fmt::format("Spend money -{0} ({1})", money, HardCurrency().Value()));
     App::SaveSystem::AppSaver::Save();
+    return true;
 }
 
 void ShopManager::SetMoney(int money) {

@@ -13,6 +13,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/HeroUpgrades/Content/Heroes/Roman/Adapters/RomanAbilityStatsApplier.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
 #include "Game/Utils/P.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
@@ -43,6 +44,10 @@ std::optional<float> MaxHealthOf(const Gameplay::HeroData& heroData) {
 }
 
 } // namespace
+
+HeroStatsController::HeroStatsController() {
+    _abilityStatsAppliers.emplace(Gameplay::HeroesId::Roman, std::make_shared<RomanAbilityStatsApplier>());
+}
 
 void HeroStatsController::Register(Engine::TypeBuilder<HeroStatsController> type) {
     type.Field("heroesController", &HeroStatsController::_heroesController);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Data/TypeBuilder.h"
@@ -18,11 +20,18 @@ class Squad;
 
 namespace Game::Meta::HeroUpgrades {
 
+class IHeroAbilityStatsApplier;
+
 // Pushes hero records into the live heroes: maximum and current hit points, then every stat.
 // In the camp the only live hero is the scene's player, who always stands for Roman; in a
 // mission they are the squad's slots.
 class HeroStatsController : public Engine::Component {
 public:
+    using AbilityStatsAppliers = std::map<std::string, std::shared_ptr<IHeroAbilityStatsApplier>>;
+
+    // Holds Roman's ability applier under his id.
+    HeroStatsController();
+
     using HeroDataPtr = std::shared_ptr<Gameplay::HeroData>;
 
     void OnStartGame();
@@ -46,11 +55,15 @@ public:
     void SetHeroesController(const std::shared_ptr<Gameplay::HeroesController>& controller) { _heroesController = controller; }
     void SetSquad(const std::shared_ptr<Gameplay::Squad>& squad) { _squad = squad; }
 
+    // The ability appliers by hero id; no flow uses them yet.
+    const AbilityStatsAppliers& GetAbilityStatsAppliers() const { return _abilityStatsAppliers; }
+
     static void Register(Engine::TypeBuilder<HeroStatsController> type);
 
 private:
     std::weak_ptr<Gameplay::HeroesController> _heroesController;
     std::weak_ptr<Gameplay::Squad> _squad;
+    AbilityStatsAppliers _abilityStatsAppliers;
 };
 
 } // namespace Game::Meta::HeroUpgrades
