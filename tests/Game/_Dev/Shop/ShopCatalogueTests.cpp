@@ -1,4 +1,11 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
+#include "GameSourceDir.h"
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Data/JsonSerializer.h"
@@ -112,4 +119,41 @@ TEST_F(ShopCatalogueData, LoadedCatalogueKeepsEntryOrderAndLeavesOutGoodsThatGra
     EXPECT_EQ(log->Messages(Engine::LogLevel::Error),
               (std::vector<std::string>{"Shop item unlock_only grants nothing and is left out of the shop",
                                         "Shop item nothing grants nothing and is left out of the shop"}));
+}
+
+TEST_F(ShopCatalogueData, TheShippedCatalogueHasEveryPageAndEveryKindOfGood) {
+    Engine::AssetDatabase assets(std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+    const auto provider = assets.Load<ShopItemConfigsProvider>("Configs/Shop/ShopItemConfigsProvider.json");
+    ASSERT_TRUE(provider);
+    EXPECT_TRUE(log->Messages(Engine::LogLevel::Error).empty());
+    for (const auto category : {ShopCategory::Characters, ShopCategory::Weapons, ShopCategory::Materials, ShopCategory::Sets, ShopCategory::Currency}) {
+        const auto page = provider->GetShopPageConfig(category);
+        ASSERT_TRUE(page) << static_cast<int>(category);
+        EXPECT_GE(page->Page.GetItems().size(), 2u) << static_cast<int>(category);
+    }
+    std::set<std::string> ids;
+    int kinds[6] = {};
+    for (const auto& item : provider->GetAllItems()) {
+        EXPECT_TRUE(ids.insert(item->ProductId).second) << item->ProductId;
+        kinds[0] += item->GetComponent<CurrencyShopComponent>() != nullptr;
+        kinds[1] += item->GetComponent<HeroShopComponent>() != nullptr;
+        kinds[2] += item->GetComponent<ItemsKitShopComponent>() != nullptr;
+        kinds[3] += item->GetComponent<WeaponShopComponent>() != nullptr;
+        kinds[4] += item->GetComponent<UnlockDetailShopComponent>() != nullptr;
+        kinds[5] += item->GetComponent<StepShopComponent>() != nullptr;
+        if (auto weapon = item->GetComponent<WeaponShopComponent>()) {
+            for (const auto& detail : weapon->DetailConfigs) {
+                EXPECT_TRUE(detail && detail->DetailBlueprint) << item->ProductId;
+            }
+        }
+        if (auto step = item->GetComponent<StepShopComponent>()) {
+            EXPECT_TRUE(step->ItemConfig && step->ItemConfig->Item()) << item->ProductId;
+        }
+    }
+    for (int kind : kinds) EXPECT_GT(kind, 0);
+    // Detail goods sit on the Weapons page, as the recommendation page expects.
+    int details = 0;
+    for (const auto& item : provider->GetShopPageConfig(ShopCategory::Weapons)->Page.GetItems())
+        details += item->Category == ShopItemCategory::Detail;
+    EXPECT_GT(details, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Game/Meta/HeroUpgrades/SaveLoad/WeaponSaveData.h"
@@ -19,6 +20,9 @@ struct HeroSaveData {
     float HitPoints = 0.0f;
     bool IsHealing = false;
     HeroUpgrades::WeaponSaveData WeaponSaveData;
+    // When the hero was first unlocked ("MM/dd/yyyy HH:mm:ss"); absent for a locked hero and in
+    // records written before it was kept.
+    std::optional<std::string> UnlockedTime;
 };
 
 } // namespace Game::Meta::HeroUpgrades

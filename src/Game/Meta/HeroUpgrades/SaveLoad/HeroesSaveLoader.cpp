@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/AbilitiyAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
@@ -20,6 +22,8 @@
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveInstaller.h"
+#include "Game/Utils/P.h"
+#include "Modules/SaveSystem/Time/TimeService.h"
 
 namespace Game::Meta::HeroUpgrades {
 
@@ -47,6 +51,7 @@ static const Engine::TypeRegistration<HeroSaveData> s_hero{"Game::Meta::HeroUpgr
     type.Field("HitPoints", &HeroSaveData::HitPoints);
     type.Field("IsHealing", &HeroSaveData::IsHealing);
     type.Field("WeaponSaveData", &HeroSaveData::WeaponSaveData);
+    type.Field("UnlockedTime", &HeroSaveData::UnlockedTime);
 }};
 static const Engine::TypeRegistration<HeroesSaveData> s_heroes{"Game::Meta::HeroUpgrades::HeroesSaveData", [](auto type) {
     type.Field("DataList", &HeroesSaveData::DataList);
@@ -180,10 +185,15 @@ void HeroesSaveLoader::SetupData(HeroUpgradesController& controller, const Heroe
         } else {
             hero->InSquad = false;
         }
+        if (saved.UnlockedTime)
+            if (const auto unlocked = Modules::SaveSystem::TimeService::ParseTime(*saved.UnlockedTime)) hero->UnlockedTime = *unlocked;
         auto& weapon = *hero->WeaponData;
         for (const HeroDetailSaveData& detail : saved.WeaponSaveData.AllDetails) {
             std::shared_ptr<DetailData> record;
-            if (weapon.TryGetDetail(detail.Id, record) && record) record->Level->SetValue(detail.Level);
+            if (weapon.TryGetDetail(detail.Id, record) && record)
+                record->Level->SetValue(detail.Level);
+            else
+                P::LogWarning(fmt::format("Hero {0} has no detail {1}: its saved level is skipped", saved.HeroID, detail.Id));
         }
         for (const HeroDetailSaveData& detail : saved.WeaponSaveData.InstalledGunDetails)
             weapon.AddInstalledDetail(detail.GunDetailType, detail.Id);
@@ -208,6 +218,8 @@ HeroesSaveData HeroesSaveLoader::ConvertToData(HeroUpgradesController& controlle
         saved.Cards = stats.Cards->Value();
         saved.HitPoints = stats.HitPoints->Value();
         saved.IsHealing = stats.IsHealing;
+        if (hero->UnlockedTime != HeroData::MinDateTime())
+            saved.UnlockedTime = Modules::SaveSystem::TimeService::FormatTime(hero->UnlockedTime);
         const auto& weapon = *hero->WeaponData;
         for (const auto& [slot, id] : weapon.InstalledDetails)
             saved.WeaponSaveData.InstalledGunDetails.push_back({id, slot, DetailLevel(weapon, id)});

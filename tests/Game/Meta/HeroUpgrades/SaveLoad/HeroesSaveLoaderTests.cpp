@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
 #include "Modules/SaveSystem/IGameRepository.h"
+#include "Modules/SaveSystem/Time/TimeService.h"
 #include "Support/EngineTest.h"
 
 using namespace Game::Meta::HeroUpgrades;
@@ -224,6 +226,44 @@ TEST_F(HeroesSave, LockedSquadFlagsMissingHeroesAndUnknownIds) {
     EXPECT_EQ(scene.Hero(ROMAN)->SquadIndex, 0);
     EXPECT_FLOAT_EQ(scene.Hero(LISA)->CommonStats->HitPoints->Value(), 100.0f);
     EXPECT_EQ(scene.heroes->GetHeroData("Nobody"), nullptr);
+}
+
+TEST_F(HeroesSave, UnlockTimesSurviveTheSaveSoTheLastUnlockedHeroStaysLast) {
+    {
+        Scene scene;
+        loader.LoadGame(repository);
+        scene.controller->OnStartGame();
+        ASSERT_TRUE(scene.controller->TryRankUp(LISA));
+        // Unlocked an hour after Roman, whatever the clock says now.
+        scene.Hero(LISA)->UnlockedTime = scene.Hero(ROMAN)->UnlockedTime + std::chrono::hours(1);
+        loader.SaveGame(repository);
+    }
+    const HeroesSaveData saved = Saved();
+    ASSERT_TRUE(saved.DataList[0].UnlockedTime && saved.DataList[3].UnlockedTime);
+    EXPECT_EQ(saved.DataList[3].UnlockedTime->size(), std::string("12/18/2026 08:00:00").size());
+    EXPECT_FALSE(saved.DataList[1].UnlockedTime); // Max is still locked
+
+    Scene scene;
+    loader.LoadGame(repository);
+    EXPECT_EQ(scene.heroes->GetLastUnlockedId()->Id, LISA);
+    EXPECT_EQ(Modules::SaveSystem::TimeService::FormatTime(scene.Hero(LISA)->UnlockedTime), *saved.DataList[3].UnlockedTime);
+}
+
+TEST_F(HeroesSave, ARecordWithoutUnlockTimesOrWithAGoneDetailKeepsTheDefaults) {
+    HeroesSaveData data;
+    HeroSaveData roman;
+    roman.HeroID = ROMAN;
+    roman.Rank = 1;
+    roman.Level = 1;
+    roman.WeaponSaveData.AllDetails = {{"SG_Barrel_Removed", GunDetailType::Barrel, 3}};
+    data.DataList = {roman};
+    repository.SetData(data);
+
+    Scene scene;
+    loader.LoadGame(repository);
+    EXPECT_NE(scene.Hero(ROMAN)->UnlockedTime, HeroData::MinDateTime());
+    EXPECT_EQ(scene.heroes->GetLastUnlockedId()->Id, ROMAN);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, "Hero Roman_UpgradesList has no detail SG_Barrel_Removed: its saved level is skipped"));
 }
 
 TEST_F(HeroesSave, WithoutTheControllerNothingLoads) {
