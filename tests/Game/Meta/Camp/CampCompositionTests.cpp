@@ -20,6 +20,7 @@
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSaveLoader.h"
+#include "Game/_Dev/Shop/Scripts/ShopSaveLoader.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
@@ -127,6 +128,7 @@ TEST_F(CampCompositionTest, TheCampContextInstallsItsValuesAndSystemsBeforeItCan
     // Empty fields still hold their keys, so a later installer cannot take them.
     EXPECT_TRUE(CampContextAPI::HasHospitalBuilding(*context));
     EXPECT_FALSE(CampContextAPI::AddShopView(*context, nullptr));
+    EXPECT_FALSE(CampContextAPI::AddShopCheckout(*context, nullptr));
     EXPECT_TRUE(context->HasSystem(controller));
     EXPECT_TRUE(context->HasSystem(hud));
 
@@ -158,7 +160,7 @@ TEST_F(CampCompositionTest, GameSaveLoadersComeInTheirFixedOrderOncePerScene)
         NameOf<Game::Gameplay::CheckPoints::CheckPointSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
         NameOf<PlayerInventorySaveLoader>(), NameOf<NotesSaveLoader>(), NameOf<HeroUpgrades::HeroesSaveLoader>(),
         NameOf<DailyHardCurrencySaveLoader>(), NameOf<BuildingUpgradeSaveLoader>(), NameOf<CampStorageInventorySaveLoader>(),
-        NameOf<HospitalSaveLoader>()};
+        NameOf<HospitalSaveLoader>(), NameOf<ShopSaveLoader>()};
     Corvel::Contexts::Context gameplay, camp;
     GameSaveInstaller{}.Install(gameplay);
     CampSaveInstaller{}.Install(camp);
