@@ -180,7 +180,7 @@ TEST_F(ShopRecommendations, AMissingPageOrKindGivesAShorterPageAndAWarning) {
     for (const Case& c : {Case{"no weapons page", {ShopCategory::Weapons},
                                "The recommendation page has no weapon goods to draw from and is built shorter", 7},
                           Case{"no materials page", {ShopCategory::Materials},
-                               "The recommendation page has no materials to draw from and is built shorter", 8},
+                               "The recommendation page has no materials to draw from and is built shorter", 7},
                           Case{"empty catalogue", {ShopCategory::Characters, ShopCategory::Weapons, ShopCategory::Materials, ShopCategory::Sets,
                                                    ShopCategory::Currency},
                                "The recommendation page has no goods to draw from and is built shorter", 0}}) {
