@@ -133,7 +133,7 @@ TEST_F(ShopSave, TheMoneyTextFollowsTheWalletOnlyWhileTheScreenLives) {
     view.reset();
     ShopManager::AddMoney(10);
     EXPECT_EQ(text->GetText(), "15");
-    // The purchase observer went with the screen: the checkout grants nothing now.
-    checkout->BuyShopItem(Good("x", ShopItemCategory::Sets, 1, {Currency(1)}), 1, 1);
+    // The purchase observer went with the screen: the checkout grants and charges nothing now.
+    checkout->BuyShopItem(Item("limited"), 5, 1);
     EXPECT_EQ(ShopManager::HardCurrency().Value(), 25);
 }

@@ -87,6 +87,8 @@ void ShopView::OnViewHide() {
 
 void ShopView::OnDestroy() {
     Unsubscribe();
+    // The checkout may outlive the screen: a destroyed screen grants nothing.
+    _shopItemPurchaseObserver.reset();
     CampScreenView::OnDestroy();
 }
 
