@@ -36,7 +36,7 @@ void ShopView::OnInitGame() {
 void ShopView::OnStartGame() {
     OnInitGame();
     _shopRecommendationController->OnStartGame();
-    _shopItemPurchaseObserver->OnStartGame();
+    if (_shopItemPurchaseObserver) _shopItemPurchaseObserver->OnStartGame();
     _shopItemTimersController->OnStartGame();
     OnChangedMoney(Shop::ShopManager::HardCurrency().Value());
     if (!_showSubscribed) {
