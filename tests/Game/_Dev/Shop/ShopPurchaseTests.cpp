@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Game/_Dev/Shop/Scripts/ShopItemPurchaseObserver.h"
@@ -77,7 +79,8 @@ TEST_F(ShopPurchase, WalletLogsSavesAndRefusesToGoNegative) {
     auto counter = Engine::Action<int>([&](int) { ++changes; });
     ShopManager::HardCurrency().Subscribe(counter);
     ShopManager::AddMoney(0);
-    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"Add money +0 (0)", "SaveGame"}));
+    EXPECT_EQ(log->Messages()[0], "Add money +0 (0)");
+    EXPECT_EQ(Count("SaveGame"), 1);
     EXPECT_EQ(changes, 0);
     ShopManager::AddMoney(30);
     EXPECT_TRUE(ShopManager::SpendMoney(30));
@@ -105,7 +108,12 @@ TEST_F(ShopPurchase, EachComponentKindIsGrantedAfterTheSpendAndTheCheckoutSavesL
     EXPECT_EQ(order, std::vector<std::string>{"combo x5 for 30, wallet 170"});
     EXPECT_EQ(log->Messages(LogLevel::Info)[0], "Add money +100 (200)");
     EXPECT_EQ(log->Messages(LogLevel::Info)[2], "Spend money -30 (170)");
-    EXPECT_EQ(log->Messages().back(), "SaveGame");
+    // The checkout's save comes after every grant: only the saver's own lines follow it.
+    const auto messages = log->Messages();
+    const auto lastSave = std::find(messages.rbegin(), messages.rend(), std::string("SaveGame"));
+    ASSERT_NE(lastSave, messages.rend());
+    EXPECT_TRUE(std::all_of(messages.rbegin(), lastSave, [](const std::string& line) { return line.rfind("AppSaver:", 0) == 0; }));
+    EXPECT_LT(std::find(messages.begin(), messages.end(), std::string("Spend money -30 (170)")), lastSave.base());
     EXPECT_EQ(Rank(MAX), 1);
     // Kit amounts once, one blueprint per detail, the step good's count.
     EXPECT_EQ(Describe(*storage), "wood:8 nails:2 barrel_bp:1 handle_bp:1 scope_bp:1");

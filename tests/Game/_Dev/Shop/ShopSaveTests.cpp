@@ -64,8 +64,8 @@ TEST_F(ShopSave, RecordHoldsTheWalletTheCountdownsAndThePage) {
     view->RecommendationController()->SetupItemConfigs({Item("d1"), Item("roman")});
     loader.SaveGame(repository);
     EXPECT_EQ(repository.records.at("ShopSaveData"),
-              R"({"HardCurrency":42,"TimersData":[{"ProductId":"roman","RemainingTime":0},{"ProductId":"w1","RemainingTime":0},)"
-              R"({"ProductId":"d1","RemainingTime":0},{"ProductId":"limited","RemainingTime":70}],)"
+              R"({"HardCurrency":42,"TimersData":[{"ProductId":"roman","RemainingTime":0.0},{"ProductId":"w1","RemainingTime":0.0},)"
+              R"({"ProductId":"d1","RemainingTime":0.0},{"ProductId":"limited","RemainingTime":70.0}],)"
               R"("RecommendedSaveData":{"DailyUpdateRemainingTime":12.5,"ItemsId":["d1","roman"]}})");
 }
 
