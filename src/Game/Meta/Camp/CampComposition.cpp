@@ -27,6 +27,7 @@
 #include "Game/Meta/Camp/GameSaveInstaller.h"
 #include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
+#include "Game/Meta/Inventory/Craft/CraftSlotsSaveLoader.h"
 #include "Game/Meta/Notes/NotesSaveLoader.h"
 #include "Game/Meta/Quests/GlobalQuest.h"
 #include "Game/Meta/Quests/GlobalQuestsSaveLoader.h"
@@ -118,6 +119,7 @@ void CampSaveInstaller::Install(IContext&) {
     manager->AddSaveLoader(std::make_shared<BuildingUpgradeSaveLoader>());
     manager->AddSaveLoader(std::make_shared<CampStorageInventorySaveLoader>());
     manager->AddSaveLoader(std::make_shared<HospitalSaveLoader>());
+    manager->AddSaveLoader(std::make_shared<CraftSlotsSaveLoader>());
     manager->AddSaveLoader(std::make_shared<ShopSaveLoader>());
 }
 

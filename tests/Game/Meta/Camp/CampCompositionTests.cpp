@@ -29,6 +29,7 @@
 #include "Game/Meta/Camp/CampListenerInstaller.h"
 #include "Game/Meta/Camp/GameSaveInstaller.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
+#include "Game/Meta/Inventory/Craft/CraftSlotsSaveLoader.h"
 #include "Game/Meta/Quests/GlobalQuestsSaveLoader.h"
 #include "Game/Meta/WorldMap/DailyHardCurrencySaveLoader.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
@@ -160,7 +161,7 @@ TEST_F(CampCompositionTest, GameSaveLoadersComeInTheirFixedOrderOncePerScene)
         NameOf<Game::Gameplay::CheckPoints::CheckPointSaveLoader>(), NameOf<Modules::SaveSystem::TimeSaveLoader>(),
         NameOf<PlayerInventorySaveLoader>(), NameOf<NotesSaveLoader>(), NameOf<HeroUpgrades::HeroesSaveLoader>(),
         NameOf<DailyHardCurrencySaveLoader>(), NameOf<BuildingUpgradeSaveLoader>(), NameOf<CampStorageInventorySaveLoader>(),
-        NameOf<HospitalSaveLoader>(), NameOf<ShopSaveLoader>()};
+        NameOf<HospitalSaveLoader>(), NameOf<CraftSlotsSaveLoader>(), NameOf<ShopSaveLoader>()};
     Corvel::Contexts::Context gameplay, camp;
     GameSaveInstaller{}.Install(gameplay);
     CampSaveInstaller{}.Install(camp);

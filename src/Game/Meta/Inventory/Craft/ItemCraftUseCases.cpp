@@ -4,12 +4,14 @@
 
 namespace Game::Meta {
 
-void ItemCraftUseCases::StartCraft(Inventory& inventory, const InventoryItemReceipt& receipt) {
+bool ItemCraftUseCases::StartCraft(Inventory& inventory, const InventoryItemReceipt& receipt) {
+    if (!CanCraft(inventory, receipt)) return false;
     for (const InventoryItemIngredient& ingredient : receipt.Ingredients) {
         if (ingredient.Amount <= 0 || !ingredient.ItemConfig) continue;
         const InventoryItemPtr& prototype = ingredient.ItemConfig->Item();
         for (int i = 0; i < ingredient.Amount; ++i) inventory.RemovePrototypeItem(prototype);
     }
+    return true;
 }
 
 void ItemCraftUseCases::CompleteCraft(Inventory& inventory, const InventoryItemReceipt& receipt) {
@@ -18,7 +20,7 @@ void ItemCraftUseCases::CompleteCraft(Inventory& inventory, const InventoryItemR
 
 void ItemCraftUseCases::StopCraft(Inventory& inventory, const InventoryItemReceipt& itemReceipt) {
     for (const InventoryItemIngredient& ingredient : itemReceipt.Ingredients)
-        if (ingredient.ItemConfig) inventory.AddItems(ingredient.ItemConfig->Item(), ingredient.Amount);
+        if (ingredient.ItemConfig && ingredient.Amount > 0) inventory.AddItemUnits(ingredient.ItemConfig->Item(), ingredient.Amount);
 }
 
 bool ItemCraftUseCases::HasIngredient(const Inventory& inventory, const InventoryItemIngredient& ingredient, CraftCheckItemInfo& checkItemInfo) {
@@ -56,7 +58,7 @@ bool ItemCraftUseCases::Craft(Inventory& inventory, const InventoryItemReceipt& 
         P::Log("Not enough resources to craft " + (result ? result->Id() : std::string()));
         return false;
     }
-    StartCraft(inventory, receipt);
+    if (!StartCraft(inventory, receipt)) return false;
     if (receipt.ItemResult && receipt.ItemResult->Item()) inventory.AddItems(receipt.ItemResult->Item()->Clone(), 1);
     return true;
 }

@@ -9,11 +9,12 @@ namespace Game::Meta {
 // Crafting against an inventory (the camp storage).
 class ItemCraftUseCases {
 public:
-    // Takes the ingredients, one unit at a time; results not checked.
-    static void StartCraft(Inventory& inventory, const InventoryItemReceipt& receipt);
+    // Takes the ingredients, one unit at a time, only when all are there (false and nothing
+    // taken when short).
+    static bool StartCraft(Inventory& inventory, const InventoryItemReceipt& receipt);
     // One add of the result prototype.
     static void CompleteCraft(Inventory& inventory, const InventoryItemReceipt& receipt);
-    // Gives the ingredients back.
+    // Gives back exactly the units StartCraft took, whatever the prototypes' stack counts.
     static void StopCraft(Inventory& inventory, const InventoryItemReceipt& itemReceipt);
     static bool HasIngredient(const Inventory& inventory, const InventoryItemIngredient& ingredient, CraftCheckItemInfo& checkItemInfo);
     // Every ingredient is checked and listed, also after a shortfall.

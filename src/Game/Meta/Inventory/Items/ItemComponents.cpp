@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
 #include "Game/Meta/Inventory/Items/ConversionComponent.h"
@@ -88,7 +90,8 @@ ItemComponentPtr HardCurrencyComponent::Clone() const { return std::make_shared<
 ItemComponentPtr ItemKitComponent::Clone() const { return std::make_shared<ItemKitComponent>(_healPercent); }
 
 std::string ItemKitComponent::GetDescription() const {
-    return Engine::Localization::Instance().Format(HEAL_DESCRIPTION_KEY, _healPercent);
+    // The stored fraction shows as a percent: 0.2 reads 20.
+    return Engine::Localization::Instance().Format(HEAL_DESCRIPTION_KEY, static_cast<int>(std::lround(_healPercent * 100.0f)));
 }
 
 void ItemKitComponent::Register(Engine::TypeBuilder<ItemKitComponent> type) {

@@ -131,7 +131,8 @@ TEST_F(ItemData, DescriptionsFormatTheHealKey) {
     const std::string table = R"({"Languages": ["English"], "Texts": {"UI.HealHpItemDescription_Format": {"English": "Heals {0}"}}})";
     ASSERT_TRUE(localization.LoadText(table, "test"));
     EXPECT_EQ(HealComponent(25).GetDescription(), "Heals 25");
-    EXPECT_EQ(ItemKitComponent().GetDescription(), "Heals 0.2");
+    EXPECT_EQ(ItemKitComponent().GetDescription(), "Heals 20");
+    EXPECT_EQ(ItemKitComponent(0.35f).GetDescription(), "Heals 35");
     localization.Reset();
 }
 
