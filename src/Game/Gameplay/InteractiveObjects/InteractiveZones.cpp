@@ -1,8 +1,15 @@
+#include "Engine/Core/Log.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/UI/UICalls.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/InteractiveObjects/ITouchButton.h"
 #include "Game/Gameplay/InteractiveObjects/InteractiveTrigger.h"
+#include "Game/Gameplay/InteractiveObjects/SceneTaskUseCases.h"
+#include "Game/Gameplay/InteractiveObjects/TouchButtonByClass_Event.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
 
 static const Engine::TypeRegistration<InteractiveTrigger> s_trigger{"InteractiveTrigger"};
 static const Engine::TypeRegistration<ITouchButton> s_touchButton{"ITouchButton"};
@@ -13,14 +20,6 @@ struct Calls {
     Calls() { Engine::UI::UICalls::Add<&ITouchButton::TouchAction>("TouchAction"); }
 };
 const Calls s_calls;
-
-// The stored action runs once and is dropped; the task then stays complete.
-void CompleteTask(Engine::Action<>& stored, bool& complete) {
-    Engine::Action<> action = std::move(stored);
-    stored = nullptr;
-    if (action) action();
-    complete = true;
-}
 } // namespace
 
 void InteractiveTrigger::Register(Engine::TypeBuilder<InteractiveTrigger> type) {
@@ -30,7 +29,7 @@ void InteractiveTrigger::Register(Engine::TypeBuilder<InteractiveTrigger> type) 
 void InteractiveTrigger::InteractiveZone_OnEnter() {
     _onEnter.Invoke();
     if (_isTaskComplected) return;
-    CompleteTask(_onCompleteTask, _isTaskComplected);
+    SceneTaskUseCases::CompleteTask(_onCompleteTask, _isTaskComplected);
 }
 
 void ITouchButton::Register(Engine::TypeBuilder<ITouchButton> type) {
@@ -96,5 +95,59 @@ void TouchButton_Event::InteractiveZone_OnExit() {
 
 void TouchButton_Event::OnTouchButton() {
     if (!IsActivated() || _isTaskComplected) return;
-    CompleteTask(_onCompleteTask, _isTaskComplected);
+    SceneTaskUseCases::CompleteTask(_onCompleteTask, _isTaskComplected);
+}
+
+static const Engine::TypeRegistration<TouchButtonByClass_Event> s_touchButtonByClass{"TouchButtonByClass_Event"};
+
+void TouchButtonByClass_Event::Register(Engine::TypeBuilder<TouchButtonByClass_Event> type) {
+    type.Base<ITouchButton>()
+        .Field("heroClass", &TouchButtonByClass_Event::_heroClass)
+        .Field("visual", &TouchButtonByClass_Event::_visual)
+        .Field("WrongClass_Event", &TouchButtonByClass_Event::WrongClass_Event)
+        .Field("Succes_Event", &TouchButtonByClass_Event::Succes_Event);
+}
+
+void TouchButtonByClass_Event::ShowVisual(bool show) const {
+    if (const auto visual = _visual.lock()) visual->SetActive(show);
+}
+
+void TouchButtonByClass_Event::Initialize() {
+    if (!IsActivated()) ShowVisual(false);
+}
+
+void TouchButtonByClass_Event::InteractiveZone_OnEnter() { ShowVisual(true); }
+
+void TouchButtonByClass_Event::InteractiveZone_OnExit() { ShowVisual(false); }
+
+bool TouchButtonByClass_Event::TryGetActiveHeroClass(Game::Meta::HeroUpgrades::HeroClass& heroClass) {
+    using Corvel::Contexts::GameContextAPI;
+    const auto context = Game::Core::Player::GameContext::Instance();
+    std::shared_ptr<Game::Gameplay::Squad> squad;
+    std::shared_ptr<Game::Gameplay::GameConfigService> configs;
+    if (!context || !GameContextAPI::TryGetSquad(*context, squad) || !GameContextAPI::TryGetGameConfigService(*context, configs) ||
+        !configs->HeroPrefabConfigs)
+        return false;
+    const auto hero = squad->GetActiveHero();
+    if (!hero) return false;
+    const auto& heroConfigs = configs->HeroPrefabConfigs->HeroConfigs();
+    const auto config = heroConfigs.find(hero->Id);
+    if (config == heroConfigs.end() || !config->second) return false;
+    heroClass = config->second->Class;
+    return true;
+}
+
+void TouchButtonByClass_Event::OnTouchButton() {
+    if (!IsActivated()) return;
+    Game::Meta::HeroUpgrades::HeroClass heroClass{};
+    if (!TryGetActiveHeroClass(heroClass)) {
+        Engine::Log::Error("TouchButtonByClass_Event: the active hero's class is unknown", this);
+        return;
+    }
+    if (heroClass != _heroClass) {
+        WrongClass_Event.Invoke();
+        return;
+    }
+    Succes_Event.Invoke();
+    if (!_isTaskComplected) SceneTaskUseCases::CompleteTask(_onCompleteTask, _isTaskComplected);
 }

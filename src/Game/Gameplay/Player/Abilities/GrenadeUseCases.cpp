@@ -156,15 +156,20 @@ void GrenadeUseCases::TakeDamageBodyExplosion(Vector3 position, float radius, En
 }
 
 void GrenadeUseCases::TakePercentageDamageBodyExplosion(Vector3 position, float radius, Engine::LayerMask layerMask,
-                                                        const PercentageDamageByTypeConfig& percentageDamageByTypeConfig) {
+                                                        const PercentageDamageByTypeConfig& percentageDamageByTypeConfig,
+                                                        const std::function<void(EntityType)>& onMissingPercentage) {
     for (const auto& [entity, colliders] : GetEntitiesInRadius(position, radius, layerMask)) {
         auto base = LifeAPI::GetMaxHitPoints(*entity);
         if (!base) base = LifeAPI::GetHitPoints(*entity);
         // Without hit points there is nothing to take a share of.
         if (!base) continue;
         const auto& table = percentageDamageByTypeConfig.PercentageDamageData;
-        const auto percentage = table.find(CoreAPI::GetEntityType(*entity)->Value());
-        if (percentage == table.end()) continue;
+        const EntityType type = CoreAPI::GetEntityType(*entity)->Value();
+        const auto percentage = table.find(type);
+        if (percentage == table.end()) {
+            if (onMissingPercentage) onMissingPercentage(type);
+            continue;
+        }
         ExplodeOn(*entity, colliders, position, base->Value() * percentage->second / 100.0f);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
+#include "Game/Gameplay/Player/Life/EntityType.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Engine::Physics {
@@ -54,9 +56,10 @@ public:
     static EntityColliders GetEntitiesInRadius(Engine::Vector3 position, float radius, Engine::LayerMask layerMask);
     static void TakeDamageBodyExplosion(Engine::Vector3 position, float radius, Engine::LayerMask layerMask, float damage);
     // Each entity's damage is its maximum (else current) hit points times its type's percentage;
-    // a type without a percentage is left out.
+    // a type without a percentage is left out (and handed to onMissingPercentage, when given).
     static void TakePercentageDamageBodyExplosion(Engine::Vector3 position, float radius, Engine::LayerMask layerMask,
-                                                  const PercentageDamageByTypeConfig& percentageDamageByTypeConfig);
+                                                  const PercentageDamageByTypeConfig& percentageDamageByTypeConfig,
+                                                  const std::function<void(EntityType)>& onMissingPercentage = {});
     // Every distinct entity in the sphere takes a copy of the record once; no entity type needed,
     // no explosion event.
     static void TakeDamageExplosion(Engine::Vector3 position, float radius, Engine::LayerMask mask, const DamageData& damageData);
