@@ -247,8 +247,11 @@ TEST_F(LevelTest, TheEnemyDeathTriggerFiresOnceAndTheInfectedBehindTheDoorBreaks
     trigger->SetEnemy(enemy);
     trigger->IsDeadEvent().AddListener([this] { journal.push_back("dead"); });
 
-    auto infected = Engine::GameObject::Create("Infected");
-    auto animator = infected->AddComponent<Engine::Animation::Animator>();
+    Engine::ObjectTemplate infectedTemplate;
+    infectedTemplate.SetRoot(Engine::Json::parse(R"({"name": "Infected", "components": [{"$type": "Engine::Animation::Animator",
+        "controller": {"$type": "Engine::Animation::AnimatorController", "parameters": [{"name": "Death", "type": 4}]}}]})"));
+    auto infected = infectedTemplate.Instantiate();
+    auto animator = infected->GetComponent<Engine::Animation::Animator>();
     auto sphere = infected->AddComponent<Engine::Physics::SphereCollider>();
     auto head = Engine::GameObject::Create("Head")->AddComponent<Engine::Rendering::SpriteRenderer>();
     auto door = Engine::GameObject::Create("Door");

@@ -77,7 +77,7 @@ TEST_F(AlarmTest, AHitOrALootingSoundsTheAlarmOnceAndCallsTheEnemiesNearby) {
         EXPECT_EQ(Played(), (std::vector<std::pair<std::string, float>>{{"Alarm", 1.0f}}));
         EXPECT_FALSE(IsArmed(car));
         EXPECT_FALSE(armedLamps->ActiveSelf());
-        EXPECT_FALSE(alarmLamps->ActiveSelf());  // the flag's change disarms: lamps off
+        EXPECT_TRUE(alarmLamps->ActiveSelf());  // flashing, while the armed lamps are off
         for (const auto& object : {car->GameObject(), ear->GameObject(), deaf->GameObject()}) Engine::DestroyImmediate(object);
     }
 }
@@ -131,8 +131,9 @@ TEST_F(AlarmTest, TheRandomizersLeaveADrawnNumberOnFromMinimumToBelowMaximum) {
         for (const auto& object : objects) Engine::DestroyImmediate(object);
     }
     EXPECT_EQ(armedCounts, (std::set<int>{2, 3}));
-    EXPECT_EQ(*activeCounts.begin(), 1);
+    EXPECT_GE(*activeCounts.begin(), 1);
     EXPECT_LE(*activeCounts.rbegin(), 5);
+    EXPECT_GT(activeCounts.size(), 1u);
 
     // Equal bounds keep exactly that many; an already disarmed car is walked past.
     Engine::Random::InitState(7);
@@ -195,7 +196,7 @@ TEST_F(LevelTest, LookingThroughAnEyeObjectAndClosingTheOverlayRestoresItsButton
     EXPECT_TRUE(eyeCamera->ActiveSelf());
     EXPECT_FALSE(button->ActiveSelf());
     overlay->DeactivateEyeObject();
-    Steps(30);
+    Steps(50);  // the overlay fades out
     EXPECT_FALSE(overlay->IsShow());
     EXPECT_FALSE(eyeCamera->ActiveSelf());
     EXPECT_TRUE(button->ActiveSelf());

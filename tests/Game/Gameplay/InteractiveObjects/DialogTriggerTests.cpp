@@ -161,7 +161,8 @@ class QuestActivatorTest : public QuestTesting::QuestSceneTest {
 protected:
     void SetUp() override {
         QuestSceneTest::SetUp();
-        BuildScene({QuestTesting::Global("G", {QuestTesting::Sub("S", {QuestTesting::Location("first"), QuestTesting::Location("second")})})});
+        BuildScene({QuestTesting::Global("G", {QuestTesting::Sub("S", {QuestTesting::Location("first"), QuestTesting::Location("second")}),
+                                               QuestTesting::Sub("T", {QuestTesting::Location("third")})})});
         auto object = Engine::GameObject::Create("Bootstrapper");
         object->SetActive(false);  // its cycle is started by the test
         bootstrapper = object->AddComponent<Game::Core::GameBootstrapper>();
@@ -190,7 +191,7 @@ TEST_F(QuestActivatorTest, ItChecksWhenTheCycleStartsAndOnEveryQuestStartUntilIt
     EXPECT_EQ(journal, (Strings{"second not started"}));
     StartGame();
     LocationQuestOf("first")->Complete();
-    LocationQuestOf("second")->Complete();
+    LocationQuestOf("second")->Complete();  // the next start ("third") sees it done
     EXPECT_EQ(journal, (Strings{"second not started", "second not started", "second current", "second complete"}));
     Manager().StartFromLocationQuest("first");
     EXPECT_EQ(journal.size(), 4u);  // no longer listening

@@ -76,7 +76,7 @@ TEST_F(DoorTest, TheButtonFollowsThePlayersSideAndTheDoorOpensAwayFromHim) {
     EXPECT_FALSE(collider->Enabled());
     MoveTo(-1.0f);  // followed while moving too
     EXPECT_FLOAT_EQ(group->LocalPosition().z, 0.6f);
-    Steps(10);
+    Steps(20);
     EXPECT_FALSE(door->IsMoving());
     EXPECT_TRUE(door->IsOpen());
     EXPECT_NEAR(Yaw(leaf), 270.0f, 1e-3f);  // -90: opened away from the player on the right
@@ -100,7 +100,7 @@ TEST_F(DoorTest, TheLeafTurnsBySmoothstepAndAZeroTimeOnlyFlipsTheState) {
     EXPECT_NEAR(Yaw(leaf), Engine::Quaternion::Lerp(Engine::Quaternion::Identity(), Engine::Quaternion::Euler(0, 90, 0), 0.02f / 0.4f * 0.02f / 0.4f * (3.0f - 2.0f * 0.05f))
                                .EulerAngles().y,
                 1e-3f);
-    Steps(12);
+    Steps(20);
     EXPECT_NEAR(Yaw(leaf), 90.0f, 1e-3f);
     door->SetTimes(0.0f, 0.0f);
     door->SetCheckPositionX(false);

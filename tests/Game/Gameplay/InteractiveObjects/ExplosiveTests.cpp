@@ -135,9 +135,11 @@ TEST_F(ExplosiveTest, ExplosivesSetEachOtherOffEachAfterItsOwnFuse) {
     InteractiveObjectsAPI::GetStartExplosionAction(*first)->Invoke();
     Steps(51);
     EXPECT_EQ(journal, (Strings{"first"}));
-    Steps(50);
+    Steps(25);
+    EXPECT_EQ(journal, (Strings{"first"}));  // the second burns its own fuse
+    Steps(35);
     EXPECT_EQ(journal, (Strings{"first", "second"}));
-    Steps(50);
+    Steps(55);
     EXPECT_EQ(journal, (Strings{"first", "second", "third"}));
     EXPECT_EQ(LogCount("StartTimer"), 3);
 }
