@@ -48,13 +48,17 @@ using Corvel::Contexts::GameContextAPI;
 using Game::Gameplay::HeroesId;
 using Game::Meta::HeroUpgrades::HeroClass;
 
+// The class numbers of the hero configurations (Tactic 0, Pyromancer 1).
+constexpr HeroClass TACTIC = static_cast<HeroClass>(0);
+constexpr HeroClass PYROMANCER = static_cast<HeroClass>(1);
+
 // The squad of the level, with Roman (Tactic) and Felix (Pyromancer) configured.
 class ClassButtonTest : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
         auto configs = std::make_shared<Game::Gameplay::HeroPrefabConfigs>();
-        for (auto [id, heroClass] : {std::pair{HeroesId::Roman, HeroClass::Tactic}, std::pair{HeroesId::Felix, HeroClass::Pyromancer}}) {
+        for (auto [id, heroClass] : {std::pair{HeroesId::Roman, TACTIC}, std::pair{HeroesId::Felix, PYROMANCER}}) {
             auto config = std::make_shared<Game::Gameplay::HeroPrefabConfig>();
             config->Class = heroClass;
             config->Hero = std::make_shared<Engine::ObjectTemplate>();
@@ -79,7 +83,7 @@ protected:
 
         auto object = Engine::GameObject::Create("Trap button");
         button = object->AddComponent<TouchButtonByClass_Event>();
-        button->SetHeroClass(HeroClass::Pyromancer);
+        button->SetHeroClass(PYROMANCER);
         visual = Engine::GameObject::Create("Visual");
         button->SetVisual(visual);
         button->OnTouch_Event.AddListener([this] { journal.push_back("touch"); });

@@ -2,12 +2,7 @@
 
 namespace Game::Meta::HeroUpgrades {
 
-// The hero classes; Empty is the class of the roster's placeholder cards.
-enum class HeroClass : int {
-    Tactic = 0,
-    Pyromancer = 1,
-    Tech = 2,
-    Empty = 3,
-};
+// The hero classes.
+enum class HeroClass : int {};
 
 } // namespace Game::Meta::HeroUpgrades
