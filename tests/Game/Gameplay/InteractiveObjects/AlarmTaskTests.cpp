@@ -60,7 +60,7 @@ TEST_F(AlarmTest, AHitOrALootingSoundsTheAlarmOnceAndCallsTheEnemiesNearby) {
         alarm->SetInventory(loot);
         alarm->AlarmEvent().AddListener([this] { journal.push_back("alarm"); });
         car->AddBehaviour(alarm);
-        auto ear = Ear("Near", {0.5f, 0.0f, 0.0f});
+        auto ear = Ear("Near", {1.2f, 0.0f, 0.0f});  // its box comes within the radius of 1
         auto deaf = Ear("Away", {4.0f, 0.0f, 0.0f});
         Step();
 

@@ -190,6 +190,7 @@ TEST_F(QuestActivatorTest, ItChecksWhenTheCycleStartsAndOnEveryQuestStartUntilIt
     bootstrapper->GameCycle().Start();
     EXPECT_EQ(journal, (Strings{"second not started"}));
     StartGame();
+    Manager().StartGlobalQuest("G");  // "first" starts
     LocationQuestOf("first")->Complete();
     LocationQuestOf("second")->Complete();  // the next start ("third") sees it done
     EXPECT_EQ(journal, (Strings{"second not started", "second not started", "second current", "second complete"}));
@@ -200,6 +201,7 @@ TEST_F(QuestActivatorTest, ItChecksWhenTheCycleStartsAndOnEveryQuestStartUntilIt
 TEST_F(QuestActivatorTest, ACreatedAfterTheStartChecksAtOnceAndAnUnknownQuestCountsAsNotStarted) {
     bootstrapper->GameCycle().Start();
     StartGame();
+    Manager().StartGlobalQuest("G");
     MakeActivator("first");
     MakeActivator("missing");
     Step();

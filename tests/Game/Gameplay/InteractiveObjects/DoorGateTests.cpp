@@ -140,8 +140,8 @@ TEST_F(GatesTest, LiftGatesMoveTheirPartsClearTheObstacleAfterHalfTheTimeAndAler
     auto hinge = Engine::GameObject::Create("Hinge")->Transform();
     gates->MovingParts().push_back({slide, {}, {}, {0.0f, 0.0f, 0.0f}, {0.0f, 4.0f, 0.0f}});
     gates->RotationParts().push_back({hinge, {}, {}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 80.0f}});
-    Ear("FrontEnemy", {-5.5f, 0.0f, 0.0f});
-    Ear("BackEnemy", {5.5f, 0.0f, 0.0f});
+    Ear("FrontEnemy", {-6.2f, 0.0f, 0.0f});
+    Ear("BackEnemy", {6.2f, 0.0f, 0.0f});
     Ear("FarEnemy", {0.0f, 0.0f, 40.0f});
     Step();
 
