@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -42,7 +43,8 @@ constexpr int DOORS = 10;
 constexpr int FRAMES = 200;
 constexpr int BLAST_TARGETS = 50;
 constexpr float FRAME = 0.02f;
-constexpr float HIT_POINTS = 1.0e9f;
+// Enough never to run out, small enough that a hit of 10 still shows.
+constexpr float HIT_POINTS = 1.0e6f;
 
 void ZoneFrame(benchmark::State& state) {
     Engine::Runtime::Reset();
@@ -95,6 +97,8 @@ void ZoneFrame(benchmark::State& state) {
 
 void Blast(benchmark::State& state) {
     Engine::Runtime::Reset();
+    // The blast's "Explosion" line stays off the console, so the timing is the blast's own.
+    Engine::Log::SetConsoleEnabled(false);
     std::vector<std::shared_ptr<Engine::Physics::BoxCollider>> targets;
     std::shared_ptr<Corvel::Elements::ReactiveFloat> firstHitPoints;
     for (int i = 0; i < BLAST_TARGETS; ++i) {
@@ -134,6 +138,7 @@ void Blast(benchmark::State& state) {
     if (!(left < HIT_POINTS)) state.SkipWithError("the blast hurt nobody");
     state.counters["allocations_per_blast"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     targets.clear();
+    Engine::Log::SetConsoleEnabled(true);
     Engine::Runtime::Reset();
 }
 
