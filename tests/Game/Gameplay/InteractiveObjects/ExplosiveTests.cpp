@@ -22,6 +22,7 @@
 #include "Game/Gameplay/InteractiveObjects/Explosives/ExplosionBehaviour.h"
 #include "Game/Gameplay/InteractiveObjects/Explosives/ExplosionInstaller.h"
 #include "Game/Gameplay/InteractiveObjects/Explosives/OnGetDamageExplosionBehaviour.h"
+#include "Game/Gameplay/InteractiveObjects/TouchButtonByClass_Event.h"
 #include "Game/Gameplay/Player/Abilities/Timer_Installer.h"
 #include "Game/Gameplay/Player/Life/EntityType.h"
 #include "GameSourceDir.h"
@@ -157,6 +158,19 @@ TEST_F(ExplosiveTest, AWalkInByPlayerOrEnemyLightsTheFuseAndOtherLayersDoNot) {
     walker->AddComponent<Engine::Physics::SphereCollider>()->SetRadius(0.3f);
     Steps(3);
     EXPECT_EQ(LogCount("StartTimer"), 1);
+}
+
+TEST_F(ExplosiveTest, AWrongClassAtTheTrapButtonLightsTheFuseOnce) {
+    auto barrel = Barrel("Trap", 0.0f);
+    Step();
+    auto button = barrel->GameObject()->Transform()->GetChild(2)->GameObject()->GetComponent<TouchButtonByClass_Event>();
+    ASSERT_NE(button, nullptr);
+    button->WrongClass_Event.Invoke();
+    button->WrongClass_Event.Invoke();
+    EXPECT_EQ(LogCount("StartTimer"), 1);
+    button->Succes_Event.Invoke();  // the right class is no trigger
+    Steps(60);
+    EXPECT_EQ(LogCount("Explosion"), 1);
 }
 
 TEST_F(ExplosiveTest, APercentageBlastTakesTheTypesShareOfMaximumHitPointsAndNamesAMissingTypeOnce) {
