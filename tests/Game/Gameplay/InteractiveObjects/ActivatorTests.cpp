@@ -139,7 +139,7 @@ protected:
         inventory = std::make_shared<Game::Meta::Inventory>();
         GameContextAPI::AddInventory(*context, inventory);
         auto configs = std::make_shared<Game::Gameplay::GameConfigService>();
-        configs->ItemViewRarityConfig = std::make_shared<Game::Gameplay::ItemViewRarityConfig>();
+        configs->ItemViewRarityConfig = std::make_shared<Game::Meta::ItemViewRarityConfig>();
         GameContextAPI::AddGameConfigService(*context, configs);
 
         auto viewObject = Engine::GameObject::Create("View");
@@ -175,7 +175,7 @@ TEST_F(ItemActivatorTest, TooFewItemsShowTheCountInRedAndOnlyRaiseInactive) {
     EXPECT_EQ(frame->Sprite()->Name(), "rare");
     MovePlayer({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(count->GetText(), "1/3");
-    EXPECT_EQ(count->Color(), Game::Gameplay::ItemViewRarityConfig{}.RedNotEnoughColor);
+    EXPECT_EQ(count->Color(), Game::Meta::ItemViewRarityConfig{}.RedNotEnoughColor);
     EXPECT_FALSE(activator->CanActivate());
     activator->TryToActivate();
     EXPECT_EQ(journal, (std::vector<std::string>{"inactive"}));
@@ -192,7 +192,7 @@ TEST_F(ItemActivatorTest, ExactlyEnoughItemsActivateTakingThemOrKeepingThem) {
         Step();
         activator->TryToActivate();
         EXPECT_EQ(count->GetText(), "3/3");
-        EXPECT_EQ(count->Color(), Game::Gameplay::ItemViewRarityConfig{}.GreenEnoughColor);
+        EXPECT_EQ(count->Color(), Game::Meta::ItemViewRarityConfig{}.GreenEnoughColor);
         EXPECT_EQ(inventory->GetItemCount(config->InstantiateItem()), remove ? 0 : 3);
         EXPECT_EQ(journal, remove ? (std::vector<std::string>{"activate", "task"}) : (std::vector<std::string>{"activate"}));
         EXPECT_TRUE(activator->IsComplete());

@@ -44,7 +44,7 @@ const char* SCREEN = R"({"name": "PostCombat", "components": [
      "campButton": {"$ref": "campButton"},
      "inventoryViewPresenter": {"container": {"$ref": "items"}, "itemCardTemplate": {"root": {"name": "Card",
          "components": [{"$type": "Game::Meta::ItemCard", "countText": {"$ref": "count"},
-             "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
+             "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
          "children": [{"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]}]}}}},
     {"$type": "Game::Meta::PostCombatSystem", "postCombatView": {"$ref": "view"}, "worldMapPointConfig": {
         "Id": "gas", "LocationName": "Location.Gas", "LocationDescription": "Location.Gas_Description"}}],

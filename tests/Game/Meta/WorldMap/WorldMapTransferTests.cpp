@@ -38,7 +38,7 @@ protected:
         storage->AddItems(MakeStack("wood", 50, 5, InventoryItemType::Resources), 1);
         cardTemplate->SetRoot(Engine::Json::parse(R"({"name": "Card", "components": [{"$type": "Engine::UI::Button", "$id": "b"},
             {"$type": "Game::Meta::ItemCard", "button": {"$ref": "b"}, "countText": {"$ref": "count"},
-             "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
+             "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
             "children": [{"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]}]})"));
         emptyText = Engine::GameObject::Create("Empty")->AddComponent<Engine::UI::Text>();
         takeOne = Button("TakeOne");

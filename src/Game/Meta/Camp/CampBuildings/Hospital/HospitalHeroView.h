@@ -56,7 +56,7 @@ public:
         std::shared_ptr<Modules::BaseUI::SimpleButton> SelectButton, SpeedUpButton;
         std::shared_ptr<Modules::BaseUI::Selectable::SelectableComponent> SelectableComponent, UnlockComponent;
         std::shared_ptr<Modules::BaseUI::ImageTextProgressBar> HealthProgressBar;
-        std::shared_ptr<Gameplay::ItemViewRarityConfig> Config;
+        std::shared_ptr<Game::Meta::ItemViewRarityConfig> Config;
     };
     // Wiring done in code instead of the scene data; also binds the buttons.
     void Wire(const Parts& parts);
@@ -84,7 +84,7 @@ private:
     std::weak_ptr<Modules::BaseUI::Selectable::SelectableComponent> _selectableComponent;
     std::weak_ptr<Modules::BaseUI::ImageTextProgressBar> _healthProgressBar;
     std::weak_ptr<Engine::UI::Image> _rarityImage;
-    std::shared_ptr<Gameplay::ItemViewRarityConfig> _config;
+    std::shared_ptr<Game::Meta::ItemViewRarityConfig> _config;
     std::weak_ptr<Engine::UI::Text> _upgradeCondition;
     std::weak_ptr<Engine::UI::Text> _buildingLevelText;
     std::weak_ptr<Modules::BaseUI::Selectable::SelectableComponent> _unlockComponent;

@@ -23,7 +23,7 @@ const char* CARD = R"({"name": "Card", "components": [
     {"$type": "Game::Meta::HospitalHeroView", "name": {"$ref": "n"}, "freeSlotText": {"$ref": "f"}, "levelText": {"$ref": "l"},
      "selectButton": {"$ref": "sel"}, "speedUpButton": {"$ref": "up"}, "healthProgressBar": {"$ref": "bar"},
      "upgradeCondition": {"$ref": "cond"}, "buildingLevelText": {"$ref": "bl"}, "rarityImage": {"$ref": "rar"},
-     "config": {"$type": "Game::Gameplay::ItemViewRarityConfig"}}],
+     "config": {"$type": "Game::Meta::ItemViewRarityConfig"}}],
   "children": [
     {"name": "N", "components": [{"$type": "Engine::UI::Text", "$id": "n"}]},
     {"name": "F", "components": [{"$type": "Engine::UI::Text", "$id": "f"}]},
@@ -38,7 +38,7 @@ const char* CARD = R"({"name": "Card", "components": [
 
 const char* KIT_CARD = R"({"name": "Kit", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Game::Meta::ItemCard",
     "countText": {"$ref": "c"}, "icon": {"$ref": "i"}, "rarityImage": {"$ref": "i"},
-    "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig"}}],
+    "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig"}}],
   "children": [{"name": "C", "components": [{"$type": "Engine::UI::Text", "$id": "c"}]},
                {"name": "I", "components": [{"$type": "Engine::UI::Image", "$id": "i"}]}]})";
 
