@@ -39,7 +39,7 @@ public:
     Engine::Signal<InventoryItemPtr> OnItemConsumed;
     // (item, old count, new count) of a stack that stayed in the list.
     Engine::Signal<InventoryItemPtr, int, int> OnItemCountChanged;
-    // The number of entries after an operation (see the table of events in docs/architecture.md).
+    // The number of entries after an operation.
     Engine::Signal<int> OnCountChanged;
 
     Inventory() : Inventory(false) {}
