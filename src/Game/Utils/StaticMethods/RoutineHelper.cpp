@@ -18,8 +18,10 @@ Engine::RoutineHandle RoutineHelper::StartRoutine(Engine::Routine routine) {
 }
 
 void RoutineHelper::StopRoutine(Engine::RoutineHandle handle) {
-    TryInitialize();
-    s_instance.lock()->Component::StopRoutine(handle);
+    // Without a runner there is nothing to stop; making one here would leave an object behind
+    // (a screen that stops its routine as the scene goes).
+    const std::shared_ptr<RoutineHelper> instance = s_instance.lock();
+    if (Engine::IsAlive(instance)) instance->Component::StopRoutine(handle);
 }
 
 void RoutineHelper::TryInitialize() {
