@@ -6,6 +6,7 @@
 #include "Game/Codegen/AggressiveAPI.h"
 #include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/DashAPI.h"
 #include "SpeciesScene.h"
 
@@ -52,6 +53,8 @@ TEST_F(ThugSceneTest, AWaveSpawnsAThugThatScreamsDashesThroughTheHeroAndHitsHim)
     }
     EXPECT_GT(dashFrames, 10);
     EXPECT_FLOAT_EQ(dashHit, 3.0f);
+    // Its own body parts lie inside the dash trigger: the dash spares it.
+    EXPECT_FLOAT_EQ(LifeAPI::GetHitPoints(*enemy)->Value(), LifeAPI::GetMaxHitPoints(*enemy)->Value());
 
     EXPECT_TRUE(screamedFirst);
 

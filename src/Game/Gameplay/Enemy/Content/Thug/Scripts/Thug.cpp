@@ -58,6 +58,7 @@
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/ThugRangeAttackBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Thug/Scripts/TriggerDashBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyUseCases.h"
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Player/Life/SetMaxHitPointBehaviour.h"
@@ -206,6 +207,9 @@ void TriggerDashBehaviour::OnEntered(const std::shared_ptr<Engine::Physics::Coll
     if (!collider) return;
     auto entity = PhysicsUseCases::GetEntity(*collider);
     if (!entity) return;
+    // The Thug's own body parts lie inside its dash trigger.
+    const auto self = Corvel::Entities::SceneEntity::Cast(_entity);
+    if (entity.get() == _entity || (self && Corvel::Entities::SceneEntity::Cast(entity) == self)) return;
     TakeDamageUseCases::TryTakeDamage(
         entity, std::make_shared<DamageData>(ValueOf(MeleeAPI::GetMeleeDamage(*_entity)), DamageSource::None, DamageType::Default));
     PushUseCases::PushEntityFromSource(*entity, *_entity, ValueOf(Corvel::Objects::PhysicsAPI::GetForce(*_entity)));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNode.h"
+
+namespace Game::Gameplay {
+
+// SUCCESS while CanMeleeAttack holds; FAILURE when it does not or is missing.
+class CanMeleeAttackNode final : public Corvel::Extensions::EntityBehaviourNode {
+public:
+    using EntityBehaviourNode::EntityBehaviourNode;
+
+protected:
+    State OnUpdate(Corvel::Entities::IEntity& source, float deltaTime) override;
+};
+
+} // namespace Game::Gameplay
