@@ -51,11 +51,12 @@ protected:
         EngineTest::SetUp();
         Layers::SetName(0, "Default");
         Layers::SetName(8, "MainWall");
-        // The floor with its wall, and the island beyond the gap as the open area.
+        // The floor (to x = 10) with its wall, and beyond a gap of 0.5 the island (from x = 10.5) as
+        // the open area; walkable areas keep the agent's radius from every edge.
         Nav::NavMesh::SetAreaName(OPEN_AREA, "OpenArea");
         EngineTesting::NavBox("floor", {0, -0.5f, 0}, {20, 1, 20});
         EngineTesting::NavBox("wall", {0, 1, 0}, {1, 2, 10});
-        EngineTesting::NavBox("island", {16, -0.5f, 0}, {6, 1, 6})->GameObject()->AddComponent<Nav::NavMeshModifier>()->SetArea("OpenArea");
+        EngineTesting::NavBox("island", {13.5f, -0.5f, 0}, {6, 1, 6})->GameObject()->AddComponent<Nav::NavMeshModifier>()->SetArea("OpenArea");
         EngineTesting::NavSurface();
         object = GameObject::Create("Mantis");
         object->Transform()->SetPosition({-5, 0, 0});
@@ -89,6 +90,7 @@ protected:
     int RunUntilDone(Corvel::Extensions::EntityBehaviourNode& node, int frames, State& result) {
         for (int i = 1; i <= frames; ++i) {
             result = node.Run(Source(), FIXED_STEP);
+            meleeTimer->Tick(FIXED_STEP); // as the template's timer installer does
             Step();
             if (result != State::RUNNING) return i;
         }
@@ -183,18 +185,19 @@ TEST_F(MantisNodesTest, TheMeleeTestsReadTheGateAndTheReachInThreeDimensions)
     EXPECT_EQ(farther.Run(Source(), FIXED_STEP), State::FAILURE); // no reach value
     MeleeAPI::AddMeleeAttackDistance(Source(), Var(2.0f));
     const struct {
-        Vector3 hero;
+        Vector3 offset; // of the hero from the Mantis
         State expected;
     } table[] = {
-        {{-6.5f, 0, 0}, State::FAILURE},
-        {{-7, 0, 0}, State::FAILURE},  // exactly at reach
-        {{-7.1f, 0, 0}, State::SUCCESS},
-        {{-5, 2.5f, 0}, State::SUCCESS}, // above, close along the ground
-        {{-5, 0, -1.9f}, State::FAILURE},
+        {{-1.5f, 0, 0}, State::FAILURE},
+        {{-2, 0, 0}, State::FAILURE}, // exactly at reach
+        {{-2.1f, 0, 0}, State::SUCCESS},
+        {{0, 2.5f, 0}, State::SUCCESS}, // above, close along the ground
+        {{0, 0, -1.9f}, State::FAILURE},
     };
     for (const auto& row : table) {
-        hero->entity->GameObject()->Transform()->SetPosition(row.hero);
-        EXPECT_EQ(farther.Run(Source(), FIXED_STEP), row.expected) << row.hero.x << " " << row.hero.y << " " << row.hero.z;
+        const Vector3 hero = Position() + row.offset;
+        this->hero->entity->GameObject()->Transform()->SetPosition(hero);
+        EXPECT_EQ(farther.Run(Source(), FIXED_STEP), row.expected) << row.offset.x << " " << row.offset.y << " " << row.offset.z;
     }
 }
 
@@ -236,10 +239,11 @@ TEST_F(MantisNodesTest, TheJumpAttackTestsReadTheGateTheDistanceAlongXAndTheOpen
     const auto inAreaCondition = Game::Gameplay::CanJumpAttackInArea_Condition().Create(Source());
     EXPECT_EQ(inArea.Run(Source(), FIXED_STEP), State::FAILURE); // on the plain floor
     EXPECT_FALSE(inAreaCondition());
-    object->Transform()->SetPosition({16, 0, 0});
+    MoveTo({13.5f, 0, 0});
     EXPECT_EQ(inArea.Run(Source(), FIXED_STEP), State::SUCCESS);
     EXPECT_TRUE(inAreaCondition());
-    object->Transform()->SetPosition({16, 0.5f, 0}); // too high above it
+    agent->SetEnabled(false);
+    object->Transform()->SetPosition(Position() + Vector3{0, 0.5f, 0}); // too high above it
     EXPECT_EQ(inArea.Run(Source(), FIXED_STEP), State::FAILURE);
 }
 
@@ -291,9 +295,9 @@ TEST_F(MantisNodesTest, TheRetreatRunsUntilTheFollowDistanceAndFailsOffTheMesh)
     EXPECT_GE(Vector3::Distance(Position(), {-7, 0, 0}), 5.0f - 0.2f);
     EXPECT_GT(Position().x, -5.0f);
 
-    // At the floor's edge the step away leaves the mesh.
-    MoveTo({-9.4f, 0, 0});
-    hero->entity->GameObject()->Transform()->SetPosition({-8.4f, 0, 0});
+    // At the floor's edge the step away lands nearer the island, which no path reaches.
+    MoveTo({9.4f, 0, 0});
+    hero->entity->GameObject()->Transform()->SetPosition({8.4f, 0, 0});
     EXPECT_EQ(node.Run(Source(), FIXED_STEP), State::FAILURE);
 }
 
