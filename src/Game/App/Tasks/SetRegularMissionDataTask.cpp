@@ -5,6 +5,8 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Tasks/NextFrame.h"
+#include "Game/App/AppLoader.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/App/Tasks/TaskServices.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -19,6 +21,23 @@ using Corvel::Contexts::GameContextAPI;
 static const Engine::TypeRegistration<SetRegularMissionDataTask> s_type{"App::SetRegularMissionDataTask",
                                                                         [](auto type) { type.template Base<LoadingTask>(); }};
 
+namespace {
+
+// The loader refuses a new load while a run goes on: the camp is loaded once this run is over.
+Engine::Task<> LoadCampHubAfterRun(std::weak_ptr<LoadSceneService> scenes) {
+    for (;;) {
+        const auto service = scenes.lock();
+        if (!service) co_return;
+        if (!service->Loader() || !service->Loader()->IsLoading()) {
+            service->LoadCampHub();
+            co_return;
+        }
+        co_await Engine::NextFrame();
+    }
+}
+
+} // namespace
+
 Engine::Task<Result> SetRegularMissionDataTask::Do() {
     const std::shared_ptr<Game::Meta::DailyHardCurrencyManager> currency =
         AppContextAPI::GetDailyHardCurrencyManager(TaskServices::RequireAppContext());
@@ -28,6 +47,11 @@ Engine::Task<Result> SetRegularMissionDataTask::Do() {
     const std::shared_ptr<Game::Gameplay::RegularMissionLocationGenerator> generator =
         Game::Gameplay::RegularMissionLocationGenerator::Instance();
     TaskServices::Require(generator, "The regular-mission generator").StartGeneration();
+    // A mission whose modules cannot be planned is not played: the squad goes back to the camp.
+    if (!generator->GenerationError().empty()) {
+        LoadCampHubAfterRun(AppContextAPI::GetLoadSceneService(TaskServices::RequireAppContext()));
+        co_return Result::Fail(generator->GenerationError());
+    }
     while (generator->GenerationInProgress()) co_await Engine::NextFrame();
 
     const auto context = Game::Core::Player::GameContext::Instance();

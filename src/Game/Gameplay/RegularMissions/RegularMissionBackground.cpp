@@ -42,8 +42,17 @@ void RegularMissionBackgroundGenerator::StartGeneration(float locationLength) {
         layer.NextModuleSpawnPoint = {-(rule.SpawnPositionZ + 1.2f * rule.ModuleDepth), 0.0f, rule.SpawnPositionZ};
         layer.TotalLength = 2.4f * rule.ModuleDepth + locationLength;
         _backgroundLayers.push_back(std::move(layer));
+        // A layer without scenes would load the empty scene name: it stays empty instead.
+        if (!HasScenes(i)) {
+            P::LogWarning("Background layer " + std::to_string(i) + " has no scenes: it stays empty");
+            continue;
+        }
         GenerateNextModule(static_cast<int>(i));
     }
+}
+
+bool RegularMissionBackgroundGenerator::HasScenes(std::size_t layer) const {
+    return _config && layer < _config->BackgroundsByLayers.size() && !_config->BackgroundsByLayers[layer].Scenes.empty();
 }
 
 void RegularMissionBackgroundGenerator::SetModulePosition(int layer, const std::shared_ptr<Engine::Transform>& module,
@@ -55,7 +64,14 @@ void RegularMissionBackgroundGenerator::SetModulePosition(int layer, const std::
     BackgroundModuleInfo& info = _backgroundLayers[static_cast<std::size_t>(layer)];
     module->SetPosition(info.NextModuleSpawnPoint);
     info.NextModuleSpawnPoint = nextModuleSpawnPoint->Position();
-    info.CurrentLength += info.NextModuleSpawnPoint.x - module->Position().x;
+    const float added = info.NextModuleSpawnPoint.x - module->Position().x;
+    info.CurrentLength += added;
+    // A scene that adds no length would have its layer load scenes for ever.
+    if (added <= 0.0f) {
+        P::LogError("Background layer " + std::to_string(layer) + ": the scene of '" + module->GameObject()->Name() +
+                    "' adds no length, the layer stops");
+        return;
+    }
     if (info.TotalLength > info.CurrentLength) GenerateNextModule(layer);
 }
 

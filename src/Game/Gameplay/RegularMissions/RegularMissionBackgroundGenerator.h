@@ -48,8 +48,10 @@ class RegularMissionBackgroundGenerator : public Engine::Component {
 public:
     static std::shared_ptr<RegularMissionBackgroundGenerator> Instance();
 
+    // A layer without scenes stays empty (with a warning).
     void StartGeneration(float locationLength);
-    // A background scene of the layer has started: it is moved into place and the layer goes on.
+    // A background scene of the layer has started: it is moved into place and the layer goes on;
+    // a scene that adds no length stops its layer with an error.
     void SetModulePosition(int layer, const std::shared_ptr<Engine::Transform>& module,
                            const std::shared_ptr<Engine::Transform>& nextModuleSpawnPoint);
 
@@ -63,6 +65,7 @@ protected:
 private:
     void GenerateNextModule(int layer);
     std::string GetSceneName(int layer);
+    bool HasScenes(std::size_t layer) const;
 
     std::shared_ptr<RegularMissionBackgroundConfig> _config;
     std::vector<BackgroundModuleSpawnRules> _layersRules;

@@ -40,8 +40,8 @@ public:
     // Raised whenever loading stops (a waiting module or the end of the chain).
     Engine::Signal<> PauseGeneration;
 
-    // Returns at once; a planning error (a missing follower look, an empty pool) is thrown out of
-    // it and nothing is loaded.
+    // Returns at once. The location's modules are checked first: when planning could miss a
+    // module, GenerationError names it and nothing is planned or loaded.
     virtual void StartGeneration();
     // Loads the next planned module, or stops when the chain has been loaded.
     void GenerateNextModule();
@@ -52,6 +52,8 @@ public:
     void StopGeneration();
 
     bool GenerationInProgress() const noexcept { return _generationInProgress; }
+    // Why the last StartGeneration planned nothing; empty when it planned.
+    const std::string& GenerationError() const noexcept { return _generationError; }
     const std::shared_ptr<RegularMissionLocationSetter>& GeneratedLocation() const noexcept { return _generatedLocation; }
     const std::shared_ptr<RegularMissionLootManager>& LootManager() const noexcept { return _lootManager; }
     Engine::Vector3 NextModulePosition() const noexcept { return _nextModulePosition; }
@@ -91,6 +93,7 @@ private:
     Engine::Vector3 _nextModulePosition;
     std::vector<std::string> _loadedScenes;
     bool _generationInProgress = false;
+    std::string _generationError;
 
     static inline std::weak_ptr<RegularMissionLocationGenerator> s_instance;
 };

@@ -64,6 +64,12 @@ std::vector<RegularMissionLocationSetter::Module>* RegularMissionLocationSetter:
     return nullptr;
 }
 
+const std::vector<RegularMissionLocationSetter::Module>* RegularMissionLocationSetter::Find(const Pool& pool, int key) {
+    for (const auto& [look, modules] : pool)
+        if (look == key) return &modules;
+    return nullptr;
+}
+
 const std::vector<RegularMissionLocationSetter::Module>& RegularMissionLocationSetter::At(const Pool& pool, int key) {
     for (const auto& [look, modules] : pool)
         if (look == key) return modules;
@@ -71,8 +77,10 @@ const std::vector<RegularMissionLocationSetter::Module>& RegularMissionLocationS
 }
 
 void RegularMissionLocationSetter::SortModulesByTypeAndVisual() {
+    if (_isSorted) return;
     std::string text = "Location visual types:";
     if (!_regularMissionLocationConfig) throw Engine::NullReferenceException("The location has no configuration.");
+    _isSorted = true;
     for (const Module& module : _regularMissionLocationConfig->Modules) {
         if (!module) continue;
         const Gameplay::ModuleType type = module->ModuleType;
@@ -174,6 +182,66 @@ void RegularMissionLocationSetter::GenerateLocation() {
         key = current->GetNextModuleVisualType();
     }
     LogLocationInfo();
+}
+
+std::string RegularMissionLocationSetter::FindMissingModules() {
+    if (!_regularMissionLocationConfig) return "The regular mission has no location configuration";
+    SortModulesByTypeAndVisual();
+    if (_startModules.empty()) return "The location has no Start module";
+
+    // Every module a draw can reach, with the whole missions planned before it; missions only
+    // count up to the wanted number (after it a merge leads to an end) and not at all when that
+    // number is never reached.
+    struct State {
+        Module module;
+        int missions;
+        bool operator==(const State&) const = default;
+    };
+    std::vector<State> seen;
+    std::vector<State> open;
+    for (const Module& start : _startModules) open.push_back({start, 0});
+    while (!open.empty()) {
+        const State state = open.back();
+        open.pop_back();
+        if (std::find(seen.begin(), seen.end(), state) != seen.end()) continue;
+        seen.push_back(state);
+        const RegularMissionModuleConfig& module = *state.module;
+        const Pool* pool = nullptr;
+        const char* kind = nullptr;
+        int missions = state.missions;
+        switch (module.ModuleType) {
+        case Gameplay::ModuleType::Start:
+            pool = &_mergeModules;
+            kind = "Merge";
+            break;
+        case Gameplay::ModuleType::Mission:
+            pool = module.IsCompositeModule ? &_missionModules : &_mergeModules;
+            kind = module.IsCompositeModule ? "Mission" : "Merge";
+            if (!module.IsCompositeModule && _missionsCount > 0) missions = std::min(missions + 1, _missionsCount);
+            break;
+        case Gameplay::ModuleType::Merge:
+            if (module.IsCompositeModule) {
+                pool = &_mergeModules;
+                kind = "Merge";
+            } else if (missions == _missionsCount) {
+                pool = &_endModules;
+                kind = "End";
+            } else {
+                pool = &_missionModules;
+                kind = "Mission";
+            }
+            break;
+        case Gameplay::ModuleType::End:
+            continue;
+        }
+        if (pool == nullptr) continue;
+        const int key = module.GetNextModuleVisualType();
+        const std::vector<Module>* followers = Find(*pool, key);
+        if (followers == nullptr)
+            return fmt::format("The location has no {0} module whose left edge is {1}, to follow '{2}'", kind, key, module.Name());
+        for (const Module& follower : *followers) open.push_back({follower, missions});
+    }
+    return {};
 }
 
 void RegularMissionLocationSetter::LogLocationInfo() const {

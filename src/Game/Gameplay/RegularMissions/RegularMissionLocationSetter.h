@@ -25,6 +25,10 @@ public:
     // Plans into GeneratedModules and the totals. A follower look that no module of the wanted kind
     // has throws Engine::KeyNotFoundException; an empty pool throws ArgumentOutOfRangeException.
     void GenerateLocation();
+    // What planning could miss, for any draw: no configuration, no start module, or a module after
+    // which the wanted kind has no module with its right edge's look. Empty when planning cannot
+    // fail. Sorts the modules (GenerateLocation then does not sort again).
+    std::string FindMissingModules();
 
     std::vector<Module> GeneratedModules;
     // The lowest point of the chain relative to the first module's entrance; never above 0.
@@ -43,6 +47,7 @@ private:
     void Accumulate(const RegularMissionModuleConfig& module);
     void LogLocationInfo() const;
     static std::vector<Module>* Find(Pool& pool, int key);
+    static const std::vector<Module>* Find(const Pool& pool, int key);
     static const std::vector<Module>& At(const Pool& pool, int key);
 
     std::shared_ptr<RegularMissionLocationConfig> _regularMissionLocationConfig;
@@ -53,6 +58,7 @@ private:
     Pool _endModules;
     std::vector<Module> _usedModules;
     float _absoluteHeight = 0.0f;
+    bool _isSorted = false;
 };
 
 } // namespace Game::Gameplay

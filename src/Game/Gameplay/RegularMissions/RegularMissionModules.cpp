@@ -30,6 +30,9 @@ using Modules::BaseUI::AliveOrNull;
 void RegularMissionLocationGenerator::StartGeneration() {
     _generatedLocation = std::make_shared<RegularMissionLocationSetter>(
         _locationConfig, _locationConfig ? _locationConfig->MissionModulesCount : 0);
+    // A plan that fails half-way would leave the mission without modules.
+    _generationError = _generatedLocation->FindMissingModules();
+    if (!_generationError.empty()) return;
     if (_generatedLocation->GeneratedModules.empty()) _generatedLocation->GenerateLocation();
 
     _lootManager = std::make_shared<RegularMissionLootManager>(_generatedLocation->InventoriesCount);

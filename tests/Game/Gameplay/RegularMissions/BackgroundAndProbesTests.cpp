@@ -9,6 +9,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
+#include "Engine/Data/JsonSerializer.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Math/Random.h"
@@ -97,6 +98,36 @@ TEST_F(BackgroundTest, ASceneOfALayerWithoutRulesLogsAndStays) {
     Steps(3);
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Background generator dont have layer 5 in layers rules!!!"));
     EXPECT_EQ(Roots("Lost").size(), 1u);
+}
+
+TEST_F(BackgroundTest, ALayerWithoutScenesStaysEmptyAndASceneThatAddsNoLengthStopsItsLayer) {
+    // Layer 0 has no scene list, layer 1 an empty one, layer 2 a scene whose exit is its own root.
+    files->Set("Scenes/Flat.json", R"({"objects": [{"name": "Flat",
+        "components": [{"$type": "Game::Gameplay::RegularMissionBackgroundModule", "layer": 2, "nextModuleSpawnPoint": {"$ref": "exit"}}],
+        "children": [{"name": "Exit", "transform": {"$id": "exit"}}]}]})");
+    files->Set("BuildList.json", R"({"scenes": [{"name": "Mission", "file": "Scenes/Mission.json"}, {"name": "Flat", "file": "Scenes/Flat.json"}]})");
+    Engine::BuildList::Load(*assets)->Install(assets);
+    auto piece = Engine::JsonSerializer::Read<Engine::ObjectTemplate>(Engine::Json::parse(R"({"$type": "Engine::ObjectTemplate",
+        "root": {"name": "Sparse", "components": [{"$type": "Game::Gameplay::RegularMissionBackgroundGenerator",
+          "config": {"$type": "Game::Gameplay::RegularMissionBackgroundConfig",
+                     "BackgroundsByLayers": [{"Scenes": []}, {"Scenes": []}, {"Scenes": [{"m_SceneName": "Flat"}]}]},
+          "layersRules": [{"SpawnPositionZ": 1, "ModuleDepth": 1}, {"SpawnPositionZ": 2, "ModuleDepth": 1}, {"SpawnPositionZ": 3, "ModuleDepth": 1},
+                          {"SpawnPositionZ": 4, "ModuleDepth": 1}]}]}})"), "sparse", assets.get());
+    ASSERT_NE(piece, nullptr);
+    Engine::DestroyImmediate(generator->GameObject());
+    auto sparse = piece->Instantiate()->GetComponent<RegularMissionBackgroundGenerator>();
+    ASSERT_EQ(RegularMissionBackgroundGenerator::Instance(), sparse);
+
+    sparse->StartGeneration(30.0f);
+    Steps(20);
+    EXPECT_EQ(Roots("Flat").size(), 1u);
+    ASSERT_EQ(sparse->Layers().size(), 4u);
+    EXPECT_FLOAT_EQ(sparse->Layers()[2].CurrentLength, 0.0f);
+    for (int layer : {0, 1, 3}) EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning, fmt::format("Background layer {0} has no scenes: it stays empty", layer))) << layer;
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "Background layer 2: the scene of 'Flat' adds no length, the layer stops"));
+    int errors = 0;
+    for (const auto& entry : log->Entries()) errors += entry.level == Engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "no load of an empty scene name";
 }
 
 namespace {

@@ -148,3 +148,50 @@ TEST_F(LocationPlannerTest, AFixedChainTakesItsModulesWithTheirTotalsAndTheSumma
     EXPECT_EQ(Names(planner), (std::vector<std::string>{"start", "merge", "end"}));
     EXPECT_TRUE(log->Contains("Location info:\n-StartHeight = -3\n-LocationLength = 13\n-InventoriesCount = 3\n\nModules:\nstart\nmerge\nend"));
 }
+
+TEST_F(LocationPlannerTest, TheConfigurationCheckNamesAModuleThatAnyDrawCouldMiss) {
+    struct Case {
+        const char* what;
+        std::vector<ModuleSpec> modules;
+        int missions;
+        std::string missing;
+    };
+    const std::vector<Case> cases = {
+        {"complete", {{"start", START, ROAD, ROAD}, {"merge", MERGE, ROAD, ROAD}, {"mission", MISSION, ROAD, ROAD}, {"end", END, ROAD, ROAD}}, 2, ""},
+        {"no start", {{"merge", MERGE, ROAD, ROAD}, {"end", END, ROAD, ROAD}}, 0, "The location has no Start module"},
+        {"start to merge", {{"start", START, ROAD, RAILS}, {"merge", MERGE, ROAD, ROAD}, {"end", END, ROAD, ROAD}}, 0,
+         "The location has no Merge module whose left edge is 2, to follow 'start'"},
+        {"piece to its kind",
+         {{"start", START, ROAD, ROAD}, {"merge", MERGE, ROAD, ROAD}, {"piece", MISSION, ROAD, RAILS, true}, {"end", END, ROAD, ROAD}}, 1,
+         "The location has no Mission module whose left edge is 2, to follow 'piece'"},
+        // Only one of two starts leads to the gap: a draw may take either.
+        {"second start",
+         {{"start", START, ROAD, ROAD}, {"start2", START, ROAD, RAILS}, {"merge", MERGE, ROAD, ROAD}, {"end", END, ROAD, ROAD}}, 0,
+         "The location has no Merge module whose left edge is 2, to follow 'start2'"},
+        // The merge after the mission leads to the end, the one before it to a mission.
+        {"end after the missions",
+         {{"start", START, ROAD, ROAD}, {"merge", MERGE, ROAD, ROAD}, {"mission", MISSION, ROAD, RAILS}, {"merge2", MERGE, RAILS, RAILS},
+          {"end", END, ROAD, ROAD}}, 1,
+         "The location has no End module whose left edge is 2, to follow 'merge2'"},
+        // A chain that never ends needs no end (the step limit stops it).
+        {"never ends", {{"start", START, ROAD, ROAD}, {"merge", MERGE, ROAD, ROAD}, {"mission", MISSION, ROAD, ROAD}}, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto location = Location(c.modules, c.missions);
+        RegularMissionLocationSetter planner(location, c.missions);
+        EXPECT_EQ(planner.FindMissingModules(), c.missing);
+        if (!c.missing.empty()) continue;
+        // What the check passes plans without a failure, sorting once.
+        log->Clear();
+        for (int seed = 0; seed < 10; ++seed) {
+            Engine::Random::InitState(seed);
+            RegularMissionLocationSetter again(location, c.missions);
+            EXPECT_EQ(again.FindMissingModules(), "");
+            EXPECT_NO_THROW(again.GenerateLocation());
+        }
+        EXPECT_EQ(log->Messages(Engine::LogLevel::Info)[0].rfind("Location visual types:", 0), 0u);
+        EXPECT_EQ(log->Messages(Engine::LogLevel::Info)[1].rfind("Location visual types:", 0), std::string::npos);
+    }
+    EXPECT_EQ(RegularMissionLocationSetter(nullptr, 1).FindMissingModules(), "The regular mission has no location configuration");
+}

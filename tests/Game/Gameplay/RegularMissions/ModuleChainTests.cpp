@@ -9,6 +9,13 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
+#include "Engine/Data/JsonSerializer.h"
+#include "Game/App/AppContext.h"
+#include "Game/App/AppLoader.h"
+#include "Game/App/LoadSceneService.h"
+#include "Game/App/LoadingPipeline.h"
+#include "Game/Codegen/Context/AppContextAPI.h"
+#include "Game/Meta/WorldMap/DailyHardCurrencyManager.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Scene/FindObjects.h"
@@ -20,6 +27,7 @@
 #include "Game/Gameplay/RegularMissions/RegularMissionNextModuleDoor.h"
 #include "Support/EngineTest.h"
 
+using Corvel::Contexts::AppContextAPI;
 using Engine::LogLevel;
 using Engine::Vector3;
 using namespace Game::Gameplay;
@@ -172,6 +180,43 @@ TEST_F(ModuleChainTest, AModuleWithoutPresetsAndAModuleThatCannotLoadAreReported
     EXPECT_FALSE(generator->GenerationInProgress());
 }
 
+TEST_F(ModuleChainTest, AMissionWhoseModulesCannotBePlannedFailsItsLoadingTaskAndGoesBackToTheCamp) {
+    // The start's exit has no merge that fits it.
+    Build({{"Start", START}, {"End", END}});
+    auto appObject = Engine::GameObject::Create("App");
+    auto app = appObject->AddComponent<App::AppContext>();
+    auto loader = appObject->AddComponent<App::AppLoader>();
+    loader->SetAutoRun(false);
+    AppContextAPI::AddAppLoader(*app, loader);
+    AppContextAPI::AddDailyHardCurrencyManager(*app, std::make_shared<Game::Meta::DailyHardCurrencyManager>());
+    files->Set("Pipelines/Regular.json", R"({"$type": "App::LoadingPipeline", "LoadingTasks": [{"$type": "App::SetRegularMissionDataTask"}]})");
+    files->Set("Pipelines/Camp.json", R"({"$type": "App::LoadingPipeline", "LoadingTasks": [{"$type": "App::LoadSceneIndexTask", "SceneName": "Camp"}]})");
+    auto scenes = Engine::JsonSerializer::Read<App::LoadSceneService>(Engine::Json::parse(R"({"$type": "App::LoadSceneService",
+        "loadCampHubPipeline": {"$asset": "Pipelines/Camp.json"}})"),
+                                                                      "service", assets.get());
+    ASSERT_NE(scenes, nullptr);
+    AppContextAPI::AddLoadSceneService(*app, scenes);
+    app->AddSystem(scenes);
+    int runs = 0;
+    loader->OnLoadingScreenUsed.Subscribe([&runs] { ++runs; });
+    Step();
+
+    const auto regular = assets->Load<App::LoadingPipeline>("Pipelines/Regular.json");
+    // The mission scene has loaded; its pipeline goes on with the generation.
+    loader->SetTasks(regular->LoadingTasks());
+    loader->Load(true);
+    Steps(5);
+
+    const std::string missing = "The location has no Merge module whose left edge is 0, to follow 'Start'";
+    EXPECT_EQ(generator->GenerationError(), missing);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Loading error = " + missing));
+    EXPECT_TRUE(generator->GeneratedLocation()->GeneratedModules.empty());
+    EXPECT_FALSE(generator->GenerationInProgress());
+    EXPECT_EQ(Engine::FindObjectsOfType<RegularMissionModule>().size(), 0u);
+    EXPECT_EQ(runs, 2) << "the mission's run, then the camp's";
+    EXPECT_EQ(loader->Tasks(), assets->Load<App::LoadingPipeline>("Pipelines/Camp.json")->LoadingTasks());
+    EXPECT_NE(loader->Tasks(), regular->LoadingTasks());
+}
 
 TEST(ModuleConnectionCheckerRules, CandidatesFollowThePlannersShapes) {
     auto make = [](ModuleType type, bool composite, Zuzuveve_ModuleVisualType left = Zuzuveve_ModuleVisualType::Road,
