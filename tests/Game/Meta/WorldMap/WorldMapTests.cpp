@@ -3,18 +3,38 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/BuildList.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Game/Codegen/LifeAPI.h"
+#include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/Player/Life/HitPointsInstaller.h"
+#include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/RegularMissions/FinishMission.h"
+#include "Game/Gameplay/RegularMissions/MissionController.h"
+#include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
+#include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"
+#include "Game/Meta/PostCombat/PostCombatHeroesView.h"
+#include "Game/Meta/PostCombat/PostCombatScreen.h"
+#include "Game/Meta/PostCombat/PostCombatSystem.h"
+#include "Game/Meta/PostCombat/PostCombatView.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
+#include "Plugins/Corvel/Entities/Installers/SceneEntityInstallerBase.h"
 #include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/JsonSerializer.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Data/TypeRegistration.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Game/App/AppContext.h"
@@ -29,12 +49,15 @@
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
+#include "Game/Meta/Camp/CampBuildings/Common/UI/CarBuildingWindowPresenter.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
 #include "Game/Meta/Quests/MoveToMission_LocationQuestConfig.h"
 #include "Game/Meta/Quests/QuestTestSupport.h"
 #include "GameSourceDir.h"
+#include "Game/Meta/WorldMap/JustTouchButton.h"
 #include "Game/Meta/WorldMap/WorldMapModule.h"
 #include "Game/Meta/WorldMap/WorldMapMovingController.h"
 #include "Game/Meta/WorldMap/WorldMapPointObject.h"
@@ -178,6 +201,68 @@ TEST_F(WorldMapTest, ConfigsAreFoundByIdAmongTheOtherConfigsTooAndAMarkerShowsIt
     manager->ClearPoints();
     EXPECT_TRUE(manager->Points().empty());
     EXPECT_FALSE(point->GameObject()->ActiveSelf()); // back in the pool
+}
+
+TEST_F(WorldMapTest, TheCarOpensTheMapThroughTheModuleAndHidingTheMapClosesTheCar) {
+    auto camp = Engine::GameObject::Create("Camp")->AddComponent<CampContext>();
+    auto module = Engine::GameObject::Create("WorldMap")->AddComponent<WorldMapModule>();
+    module->Install(*camp);
+    auto view = Engine::GameObject::Create("MapView")->AddComponent<WorldMapView>();
+    view->GameObject()->SetActive(false);
+    CampContextAPI::AddWorldMapView(*camp, view);
+    WorldMapViewPresenter::Parts mapParts;
+    mapParts.MapView = view;
+    mapParts.PointsManager = manager;
+    module->MapViewPresenter()->Wire(mapParts);
+    service->Configs = {Point("first", {{a, true}})};
+    quests->StartGlobalQuest("G");
+
+    auto car = Engine::GameObject::Create("Car")->AddComponent<CampBuilding>();
+    car->SetPlaceType(CampPlaceType::Car);
+    std::vector<CampPlaceType> closed;
+    int opened = 0;
+    car->OnClosed.Subscribe([&closed](CampPlaceType type) { closed.push_back(type); });
+    car->OnOpened.Subscribe([&opened](CampPlaceType) { ++opened; });
+    CarBuildingWindowPresenter window(car);
+    window.OnStartGame();
+
+    window.OnOpenButtonClicked();
+    EXPECT_TRUE(view->IsShow());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"first"}) << "opened by the map's presenter, which sets the points";
+    EXPECT_EQ(opened, 0);
+    module->MapViewPresenter()->CloseWorldMap();
+    EXPECT_FALSE(view->IsShow());
+    EXPECT_EQ(closed, std::vector<CampPlaceType>{CampPlaceType::Car});
+
+    // Once the camp has finished, hiding the map leaves the car alone.
+    window.OnFinishGame();
+    module->MapViewPresenter()->OpenWorldMap();
+    module->MapViewPresenter()->CloseWorldMap();
+    EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(WorldMapTest, ATouchButtonRaisesItsEventOnceForEachPressReleasedOnIt) {
+    auto object = Engine::GameObject::Create("Touch");
+    auto button = object->AddComponent<JustTouchButton>();
+    int touches = 0;
+    button->Touch().AddListener([&touches] { ++touches; });
+    using Events = Engine::UI::EventSystem;
+
+    Events::PointerUp(*object);
+    EXPECT_EQ(touches, 0) << "a release without a press";
+    Events::PointerDown(*object);
+    EXPECT_EQ(touches, 0) << "a press alone";
+    Events::PointerUp(*object);
+    EXPECT_EQ(touches, 1);
+    Events::PointerUp(*object);
+    EXPECT_EQ(touches, 1) << "one event per press";
+
+    // A press while the button is off never reaches it.
+    object->SetActive(false);
+    Events::PointerDown(*object);
+    object->SetActive(true);
+    Events::PointerUp(*object);
+    EXPECT_EQ(touches, 1);
 }
 
 TEST_F(WorldMapTest, PanAndZoomStayWithinTheirBounds) {
@@ -432,4 +517,246 @@ TEST_F(WorldMapTest, TheMapPointsDataLoadsWithItsQuestStepsScenesAndTextsInEvery
             ASSERT_TRUE(table["Texts"].contains(key));
             for (const auto& language : table["Languages"]) EXPECT_FALSE(table["Texts"][key].value(language.get<std::string>(), "").empty());
         }
+}
+
+namespace MissionRoadTesting {
+
+// A hero's hit points (200) as a scene installer of the hero's template.
+class HeroHitPoints : public Corvel::Entities::SceneEntityInstallerBase {
+public:
+    void Install(Corvel::Entities::IEntity& entity) override { Game::Gameplay::HitPointsInstaller(200.0f).Install(entity); }
+};
+
+const Engine::TypeRegistration<HeroHitPoints> s_heroHitPoints{"MissionRoadTesting::HeroHitPoints"};
+
+} // namespace MissionRoadTesting
+
+namespace {
+
+// The app with its loader and scene service kept across loads, and the scenes of the road: the
+// camp (build index 2), a story level and a regular mission, each empty until the test fills it.
+class MissionToMapTest : public QuestTesting::QuestTest {
+protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        ASSERT_TRUE(Engine::Localization::Instance().LoadText(R"({"Languages": ["English"], "Texts": {
+            "Location.Gas": {"English": "Gas station"}, "Location.Gas_Description": {"English": "Fuel and trouble"},
+            "Location.yard": {"English": "Yard"}, "Location.yard_Description": {"English": "Behind the block"},
+            "UI.Stats_Lvl_Before_Format": {"English": "Lvl {0}"}, "UI.Items_Count_Format": {"English": "x{0}"}}})", "test"));
+        files->Set("BuildList.json", R"({"scenes": [{"name": "Bootstrap", "file": "Scenes/Empty.json"}, {"name": "MainMenu", "file": "Scenes/Empty.json"},
+            {"name": "Camp", "file": "Scenes/Empty.json"}, null, null, null, {"name": "Evacuation", "file": "Scenes/Empty.json"},
+            {"name": "Yard", "file": "Scenes/Empty.json"}]})");
+        files->Set("Scenes/Empty.json", R"({"objects": []})");
+        for (const char* name : {"Camp", "Level", "Regular"})
+            files->Set(std::string("Pipelines/") + name + ".json",
+                       fmt::format(R"({{"$type": "App::LoadingPipeline", "LoadingTasks": [{{"$type": "App::LoadSceneIndexTask", "SceneName": "{0}"}}]}})",
+                                   name == std::string("Camp") ? "Camp" : ""));
+        Engine::BuildList::Load(*assets)->Install(assets);
+
+        auto appObject = Engine::GameObject::Create("App");
+        Engine::DontDestroyOnLoad(appObject);
+        auto app = appObject->AddComponent<App::AppContext>();
+        loader = appObject->AddComponent<App::AppLoader>();
+        loader->SetAutoRun(false);
+        AppContextAPI::AddAppLoader(*app, loader);
+        scenes = Engine::JsonSerializer::Read<App::LoadSceneService>(Engine::Json::parse(R"({"$type": "App::LoadSceneService",
+            "loadCampHubPipeline": {"$asset": "Pipelines/Camp.json"}, "loadLevelPipeline": {"$asset": "Pipelines/Level.json"},
+            "loadRegularMissionPipeline": {"$asset": "Pipelines/Regular.json"}})"), "service", assets.get());
+        ASSERT_NE(scenes, nullptr);
+        AppContextAPI::AddLoadSceneService(*app, scenes);
+        app->AddSystem(scenes);
+        Step();
+    }
+
+    std::string ActiveScene() const { return Engine::SceneManager::GetActiveScene()->Name(); }
+
+    std::shared_ptr<Engine::MemoryAssetSource> files = std::make_shared<Engine::MemoryAssetSource>();
+    std::shared_ptr<Engine::AssetDatabase> assets = std::make_shared<Engine::AssetDatabase>(files);
+    std::shared_ptr<App::AppLoader> loader;
+    std::shared_ptr<App::LoadSceneService> scenes;
+    std::shared_ptr<GlobalQuestManager> quests = std::make_shared<GlobalQuestManager>();
+};
+
+std::shared_ptr<Engine::GameObject> Descendant(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
+    for (const auto& child : root->Transform()->Children()) {
+        if (child->Name() == name) return child;
+        if (auto found = Descendant(child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MissionToMapTest, AFinishedMissionShowsItsResultAndTheCampsMapSendsThePackedSquadToTheNextMission) {
+    using namespace Game::Gameplay;
+    using Game::Core::Player::GameContext;
+
+    // ---- The mission: a squad of two, the items carried in, the screen and the controller.
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Evacuation"));
+    auto game = Engine::GameObject::Create("GameContext")->AddComponent<GameContext>();
+    auto carried = InventoryTesting::MakeInventory();
+    GameContextAPI::AddInventory(*game, carried);
+    carried->AddItems(InventoryTesting::MakeStack("ammo", 100, 5), 1);
+    auto heroTemplate = Template(R"({"name": "Hero", "components": [
+        {"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "hitPoints"}]},
+        {"$type": "MissionRoadTesting::HeroHitPoints", "$id": "hitPoints"}]})");
+    auto configs = std::make_shared<GameConfigService>();
+    configs->HeroPrefabConfigs = std::make_shared<HeroPrefabConfigs>();
+    for (const char* id : {"Roman_UpgradesList", "Lisa_UpgradesList"}) {
+        auto config = std::make_shared<HeroPrefabConfig>();
+        config->Hero = heroTemplate;
+        configs->HeroPrefabConfigs->HeroConfigs()[id] = config;
+    }
+    GameContextAPI::AddGameConfigService(*game, configs);
+    GameContextAPI::AddPlayer(*game, std::make_shared<Corvel::Elements::ReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>>());
+    auto services = Engine::GameObject::Create("Services");
+    auto spawner = services->AddComponent<PlayerSpawner>();
+    auto squad = services->AddComponent<Squad>();
+    spawner->SetSpawnPoint(Engine::GameObject::Create("SpawnPoint")->Transform());
+    spawner->SetSquad(squad);
+    GameContextAPI::AddPlayerSpawner(*game, spawner);
+    GameContextAPI::AddSquad(*game, squad);
+    Engine::ObjectTemplate screenTemplate;
+    screenTemplate.SetRoot(Engine::Json::parse(PostCombatTesting::SCREEN));
+    auto screen = screenTemplate.Instantiate();
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(false);
+    auto postCombat = screen->GetComponent<PostCombatSystem>();
+    GameContextAPI::AddPostCombatSystem(*game, postCombat);
+    auto controller = Engine::GameObject::Create("Mission")->AddComponent<MissionController>();
+    GameContextAPI::AddMissionController(*game, controller);
+    Step();
+    squad->AddHero("Roman_UpgradesList", 0);
+    squad->AddHero("Lisa_UpgradesList", 1);
+    ASSERT_TRUE(squad->SquadHeroes()[1]);
+    Corvel::Objects::LifeAPI::GetHitPoints(*squad->SquadHeroes()[1]->Hero)->SetValue(50.0f);
+    controller->StartMission();
+
+    // Picking up a crate's loot, then the finish.
+    auto crate = Engine::GameObject::Create("Crate")->AddComponent<SceneInventory>();
+    crate->Inventory()->AddItems(InventoryTesting::MakeStack("bandage", 10, 3, InventoryItemType::Consumables), 1);
+    crate->Inventory()->AddItems(InventoryTesting::MakeItem("scope"), 1);
+    ASSERT_TRUE(InventoryUseCases::TransferAllItems(crate->Inventory(), carried));
+    Engine::GameObject::Create("Exit")->AddComponent<FinishMission>()->Finish();
+
+    // The result screen at time scale 0: the location, the squad's bars, the items carried.
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    Steps(10); // nothing on the screen waits on scaled time
+    auto view = screen->GetComponent<PostCombatView>();
+    ASSERT_TRUE(view->IsShow());
+    EXPECT_EQ(Descendant(screen, "Title")->GetComponent<Engine::UI::Text>()->GetText(), "Gas station");
+    std::vector<float> bars;
+    for (const auto& hero : screen->GetComponentInChildren<PostCombatHeroesView>()->HeroViews())
+        bars.push_back(Descendant(hero->GameObject(), "Bar")->GetComponent<Engine::UI::Slider>()->Value());
+    EXPECT_EQ(bars, (std::vector<float>{1.0f, 0.25f}));
+    std::vector<std::string> cards;
+    for (const auto& card : view->InventoryViewPresenter()->ItemViews()) cards.push_back(card->Item()->Id());
+    EXPECT_EQ(cards.size(), 3u);
+    // The crate's loot comes over unit by unit, from the crate's end.
+    EXPECT_EQ(InventoryTesting::Describe(*carried), "ammo:5 scope bandage:3");
+    EXPECT_EQ(InventoryTesting::Describe(*postCombat->PostCombatInventory()), "scope bandage:3") << "the gains only";
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "SaveGame"));
+
+    // The camp button: time runs again and the camp loads.
+    Descendant(screen, "Camp")->GetComponent<Engine::UI::Button>()->Click();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    Steps(5);
+    ASSERT_EQ(ActiveScene(), "Camp");
+    EXPECT_FALSE(loader->IsLoading());
+
+    // ---- The camp: its contexts, the storage, the quest line and the map, as the camp scene holds them.
+    auto campGame = Engine::GameObject::Create("GameContext")->AddComponent<GameContext>();
+    auto packed = InventoryTesting::MakeInventory();
+    GameContextAPI::AddInventory(*campGame, packed);
+    QuestsContextAPI::AddGlobalQuestManager(*campGame, quests);
+    auto heroes = Engine::GameObject::Create("Heroes")->AddComponent<HeroesController>();
+    heroes->AddHeroData(Hero("Roman_UpgradesList", 0, 80));
+    heroes->AddHeroData(Hero("Max_UpgradesList", -1, 60));
+    HeroesContextAPI::AddHeroesController(*campGame, heroes);
+    auto camp = Engine::GameObject::Create("Camp")->AddComponent<CampContext>();
+    auto storage = InventoryTesting::MakeInventory();
+    storage->AddItems(InventoryTesting::MakeStack("medkit", 10, 2, InventoryItemType::Consumables), 1);
+    CampContextAPI::AddStorage(*camp, storage);
+
+    auto toYard = std::make_shared<MoveToMission_LocationQuestConfig>();
+    toYard->Id = "toYard";
+    toYard->MissionKey = "yard";
+    quests->AddQuest(QuestTesting::Global("G", {QuestTesting::Sub("S", {toYard}, true)})->CreateQuest());
+    auto yard = ScenePoint("yard", "Yard", true);
+    yard->QuestActions = {{toYard, true}};
+    yard->LockedHeroes = {"Max_UpgradesList"};
+    auto pointService = std::make_shared<WorldMapPointConfigService>();
+    pointService->Configs = {yard};
+    auto manager = Engine::GameObject::Create("Points")->AddComponent<WorldMapPointsManager>();
+    WorldMapPointsManager::Parts pointParts;
+    pointParts.ConfigService = pointService;
+    pointParts.PointTemplate = Template(R"({"name": "Point", "components": [{"$type": "Game::Meta::WorldMapPointObject"}]})");
+    pointParts.MarkerTemplate = Template(MARKER);
+    pointParts.PointsContainer = Engine::GameObject::Create("Map")->Transform();
+    pointParts.WorldToScreenViewContainer = Engine::GameObject::Create("Markers")->Transform();
+    manager->Wire(pointParts);
+
+    auto module = Engine::GameObject::Create("WorldMap")->AddComponent<WorldMapModule>();
+    module->Install(*camp);
+    auto mapView = Engine::GameObject::Create("MapView")->AddComponent<WorldMapView>();
+    mapView->GameObject()->SetActive(false);
+    CampContextAPI::AddWorldMapView(*camp, mapView);
+    auto card = Engine::GameObject::Create("Card")->AddComponent<WorldMapLocationView>();
+    auto travel = Button("Travel");
+    card->Wire({Text("Title"), Text("About"), Text("Level"), Text("Duration"), travel, Button("Close"), nullptr});
+    auto squadView = Engine::GameObject::Create("Squad")->AddComponent<WorldMapSquadView>();
+    squadView->Wire({}, Button("SquadButton"));
+    WorldMapViewPresenter::Parts mapParts;
+    mapParts.MapView = mapView;
+    mapParts.PointsManager = manager;
+    mapParts.SquadView = squadView;
+    mapParts.LocationView = card;
+    module->MapViewPresenter()->Wire(mapParts);
+    module->LocationViewPresenter()->Wire(manager, card, squadView);
+    auto openPacking = Button("Pack");
+    auto packing = Engine::GameObject::Create("Packing")->AddComponent<Modules::BaseUI::BaseUIView>();
+    module->TransferViewPresenter()->Wire({openPacking, Button("PackClose"), packing, squadView});
+    auto cardTemplate = Template(R"({"name": "ItemCard", "components": [{"$type": "Engine::UI::Button", "$id": "b"},
+        {"$type": "Game::Meta::ItemCard", "button": {"$ref": "b"}, "countText": {"$ref": "count"},
+         "rarityConfig": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
+        "children": [{"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]}]})");
+    auto takeOne = Button("TakeOne");
+    module->TransferViewPresenter()->StorageInventoryViewPresenter()->Wire(
+        {nullptr, Engine::GameObject::Create("StorageCards")->Transform(), cardTemplate, Text("NoItems"), takeOne, Button("TakeAll")});
+    module->SquadViewPresenter()->SetSquadView(squadView);
+    module->OnStartGame();
+    quests->StartGlobalQuest("G");
+    std::shared_ptr<LocationQuest> moveQuest;
+    ASSERT_TRUE(quests->TryGetLocationQuest("toYard", moveQuest));
+    EXPECT_FALSE(moveQuest->IsCompleted());
+
+    // The car opens the map: the quest line's point is on it.
+    auto car = Engine::GameObject::Create("Car")->AddComponent<CampBuilding>();
+    car->SetPlaceType(CampPlaceType::Car);
+    CarBuildingWindowPresenter window(car);
+    window.OnStartGame();
+    window.OnOpenButtonClicked();
+    ASSERT_TRUE(mapView->IsShow());
+    ASSERT_EQ(manager->Points().size(), 1u);
+    EXPECT_EQ(manager->Points()[0].first->Config()->Id, "yard");
+
+    // Selecting the point shows its card; packing takes a med kit from the storage.
+    manager->Points()[0].second->GetComponent<Engine::UI::Button>()->Click();
+    EXPECT_TRUE(card->IsShow());
+    openPacking->Click();
+    EXPECT_TRUE(packing->IsShow());
+    takeOne->Click();
+    EXPECT_EQ(InventoryTesting::Describe(*packed), "medkit:1");
+    EXPECT_EQ(InventoryTesting::Describe(*storage), "medkit:1");
+
+    // Travel: the location's heroes go, the quest step completes, the game saves, the mission loads.
+    log->Clear();
+    travel->Click();
+    EXPECT_EQ(heroes->GetDataSquadHeroes(), std::vector<std::string>{"Max_UpgradesList"});
+    EXPECT_TRUE(moveQuest->IsCompleted());
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "MoveOnMission: yard"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "SaveGame"));
+    Steps(5);
+    EXPECT_EQ(ActiveScene(), "Yard");
+    window.OnFinishGame();
 }

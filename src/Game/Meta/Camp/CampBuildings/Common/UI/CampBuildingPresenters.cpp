@@ -576,8 +576,8 @@ void CarBuildingWindowPresenter::OnFinishGame() {
 }
 
 void CarBuildingWindowPresenter::OnOpenButtonClicked() {
-    // The map's own presenter opens it once the world map is built; until then its view is shown.
-    if (auto screen = MapScreen()) screen->Show();
+    const auto module = AliveOrNull(_worldMapModule);
+    if (const auto presenter = module ? module->MapViewPresenter() : nullptr) presenter->OpenWorldMap();
 }
 
 void CarBuildingWindowPresenter::OnWorldMapHidden() {
