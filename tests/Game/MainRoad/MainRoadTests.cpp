@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
 #include "Engine/Data/FolderAssetSource.h"
@@ -18,6 +21,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Game/App/AppContext.h"
+#include "Game/App/AppLoader.h"
+#include "Game/App/LoadingPipeline.h"
+#include "Game/Codegen/Context/AppContextAPI.h"
 #include "GameSourceDir.h"
 #include "Modules/SaveSystem/AesEncryptionUtils.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
@@ -97,13 +106,27 @@ protected:
         return result.Success ? result.Value : nullptr;
     }
 
+    // The object of that name in the active scene, at any depth.
+    static std::shared_ptr<Engine::GameObject> Find(const std::string& name) {
+        const auto scene = Engine::SceneManager::GetActiveScene();
+        if (!scene) return nullptr;
+        std::vector<std::shared_ptr<Engine::GameObject>> open(scene->GetRootGameObjects().begin(), scene->GetRootGameObjects().end());
+        while (!open.empty()) {
+            auto object = open.back();
+            open.pop_back();
+            if (object->Name() == name) return object;
+            for (const auto& child : object->Transform()->Children()) open.push_back(child);
+        }
+        return nullptr;
+    }
+
     TestSupport::TempFolder data;
     std::shared_ptr<Engine::AssetDatabase> database;
 };
 
 } // namespace
 
-TEST_F(MainRoadTest, TheGameBootsIntoTheMainMenuAndASecondStartReadsTheSaveTheFirstWrote) {
+TEST_F(MainRoadTest, TheGameBootsIntoTheMainMenuWhoseStartBeginsANewGameAndASecondStartReadsTheFirstsSave) {
     for (const bool firstStart : {true, false}) {
         SCOPED_TRACE(firstStart ? "first start" : "second start");
         if (!firstStart) {
@@ -131,6 +154,26 @@ TEST_F(MainRoadTest, TheGameBootsIntoTheMainMenuAndASecondStartReadsTheSaveTheFi
         const auto saved = ReadSave();
         ASSERT_NE(saved, nullptr) << "the save file decrypts";
         Reached(firstStart ? "save written" : "save read again", frames);
+
+        // The menu comes after the logo; no game has been played, so the button starts one.
+        ASSERT_TRUE(RunUntil([] { const auto menu = Find("Menu"); return menu && menu->ActiveInHierarchy(); }, frames));
+        EXPECT_FALSE(Find("Logo")->ActiveSelf());
+        const auto start = Find("Start");
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->GetComponent<Engine::UI::Text>()->GetText(), "Start");
+        Reached("main menu screen with its start button", frames);
+        for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.message;
+
+        // Pressing it runs the new game's loading (the first story level has no scene file yet,
+        // so the road stops here).
+        ASSERT_TRUE(start->GetComponent<Engine::UI::Button>()->Click());
+        const auto app = App::AppContext::Instance();
+        ASSERT_NE(app, nullptr);
+        const auto loader = Corvel::Contexts::AppContextAPI::GetAppLoader(*app);
+        ASSERT_NE(loader, nullptr);
+        EXPECT_TRUE(loader->IsLoading());
+        EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadNextScenePipeline.json")->LoadingTasks());
+        Reached("start pressed", frames);
         log->Clear();
     }
 }
