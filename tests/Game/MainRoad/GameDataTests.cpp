@@ -13,10 +13,12 @@
 #include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/Json.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Math/Random.h"
 #include "Engine/Nav/NavMesh.h"
 #include "Engine/Physics/LayerSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/Gameplay/RegularMissions/RegularMissionLocationSetter.h"
 #include "GameSourceDir.h"
 #include "Support/EngineTest.h"
 #include "Support/TempFolder.h"
@@ -142,4 +144,31 @@ TEST_F(GameDataTest, EverySceneNameAndLocalisationKeyTheDataNamesExists) {
     }
     EXPECT_GT(keys, 20);
     EXPECT_GT(names, 3);
+}
+
+TEST_F(GameDataTest, TheShippedRegularMissionPlansFromItsStartToItsEndThroughModulesWhoseScenesAreListed) {
+    using namespace Game::Gameplay;
+    const auto location = database->Load<RegularMissionLocationConfig>("Configs/RegularMissions/Yard/YardLocation.json");
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(RegularMissionLocationSetter(location, location->MissionModulesCount).FindMissingModules(), "");
+    const auto buildList = Engine::BuildList::Load(*database);
+    ASSERT_TRUE(buildList);
+    std::set<std::string> scenesWithFiles;
+    for (const auto& entry : buildList->Entries())
+        if (!entry.file.empty()) scenesWithFiles.insert(entry.name);
+    for (int seed = 0; seed < 5; ++seed) {
+        Engine::Random::InitState(seed);
+        RegularMissionLocationSetter planner(location, location->MissionModulesCount);
+        planner.GenerateLocation();
+        std::vector<ModuleType> types;
+        for (const auto& module : planner.GeneratedModules) {
+            types.push_back(module->ModuleType);
+            EXPECT_TRUE(scenesWithFiles.count(module->SceneField.SceneName())) << module->SceneField.SceneName();
+        }
+        EXPECT_EQ(types, (std::vector<ModuleType>{ModuleType::Start, ModuleType::Merge, ModuleType::Mission, ModuleType::Merge,
+                                                  ModuleType::End}))
+            << seed;
+        EXPECT_GT(planner.InventoriesCount, 0);
+    }
+    ExpectNoWarningOrError();
 }
