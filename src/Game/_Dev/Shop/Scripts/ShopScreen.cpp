@@ -1,7 +1,12 @@
 #include <string>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Data/ObjectTemplate.h"
 #include "Engine/UI/Text.h"
+#include "Game/Configs/ItemViewRarityConfig.h"
+#include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ShopTabsPresenter.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopTabView.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
 #include "Game/Meta/Camp/CampContext.h"
@@ -21,14 +26,23 @@ using Corvel::Contexts::CampContextAPI;
 // ---- the screen
 
 ShopView::ShopView() = default;
-ShopView::~ShopView() { Unsubscribe(); }
+ShopView::~ShopView() {
+    Unsubscribe();
+    // The tabs presenter refers to the items presenter: it goes first.
+    _shopTabsPresenter.reset();
+    _shopItemsPresenter.reset();
+}
 
 void ShopView::OnInitGame() {
     if (_shopRecommendationController) return;
     auto provider = _shopItemConfigsProvider ? _shopItemConfigsProvider : std::make_shared<Shop::ShopItemConfigsProvider>();
     _shopRecommendationController = std::make_shared<ShopRecommendationController>(provider);
     _shopItemTimersController = std::make_shared<ShopItemTimersController>(*provider);
+    const auto self = std::static_pointer_cast<ShopView>(shared_from_this());
+    _shopItemsPresenter = std::make_unique<ShopItemsPresenter>(self, provider, _itemRarityConfig, _bigShopItemViewTemplate,
+                                                               _smallShopItemViewTemplate, _shopRecommendationController);
     _shopItemPurchaseObserver = std::make_shared<Shop::ShopItemPurchaseObserver>(_shopCheckout.lock(), provider);
+    _shopTabsPresenter = std::make_unique<ShopTabsPresenter>(self, _tabViews, *_shopItemsPresenter);
     Shop::ShopManager::HardCurrency().Subscribe(Engine::Action<int>::Bind<&ShopView::OnChangedMoney>(this));
     _walletSubscribed = true;
 }
@@ -36,7 +50,9 @@ void ShopView::OnInitGame() {
 void ShopView::OnStartGame() {
     OnInitGame();
     _shopRecommendationController->OnStartGame();
+    _shopItemsPresenter->OnStartGame();
     if (_shopItemPurchaseObserver) _shopItemPurchaseObserver->OnStartGame();
+    _shopTabsPresenter->OnStartGame();
     _shopItemTimersController->OnStartGame();
     OnChangedMoney(Shop::ShopManager::HardCurrency().Value());
     if (!_showSubscribed) {
@@ -104,7 +120,13 @@ void ShopView::Register(Engine::TypeBuilder<ShopView> type) {
     type.Base<CampScreenView>()
         .Field("_hardCurrencyText", &ShopView::_hardCurrencyText)
         .Field("_shopCheckout", &ShopView::_shopCheckout)
-        .Field("_shopItemConfigsProvider", &ShopView::_shopItemConfigsProvider);
+        .Field("_mainItemsContainer", &ShopView::_mainItemsContainer)
+        .Field("_topItemsContainer", &ShopView::_topItemsContainer)
+        .Field("_smallShopItemViewTemplate", &ShopView::_smallShopItemViewTemplate)
+        .Field("_bigShopItemViewTemplate", &ShopView::_bigShopItemViewTemplate)
+        .Field("_itemRarityConfig", &ShopView::_itemRarityConfig)
+        .Field("_shopItemConfigsProvider", &ShopView::_shopItemConfigsProvider)
+        .Field("_tabViews", &ShopView::_tabViews);
 }
 
 // ---- the module

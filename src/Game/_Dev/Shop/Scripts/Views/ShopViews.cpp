@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/Meta/Inventory/UI/UIUseCases.h"
+#include "Game/Sdks/AnalyticsManager.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopCurrencyView.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopItemIconView.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopItemView.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopTabView.h"
+#include "Modules/BaseUI/Wired.h"
+
+namespace Game::Shop {
+
+using Modules::BaseUI::AliveOrNull;
+
+namespace {
+
+void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
+    if (auto alive = AliveOrNull(text)) alive->SetText(value);
+}
+
+template <class T>
+void SetActive(const std::weak_ptr<T>& part, bool active) {
+    if (auto alive = AliveOrNull(part)) {
+        if constexpr (std::is_same_v<T, Engine::GameObject>)
+            alive->SetActive(active);
+        else if (auto object = alive->GameObject())
+            object->SetActive(active);
+    }
+}
+
+const char* CategoryName(ShopItemCategory category) {
+    switch (category) {
+    case ShopItemCategory::Characters: return "Characters";
+    case ShopItemCategory::Weapons: return "Weapons";
+    case ShopItemCategory::Detail: return "Detail";
+    case ShopItemCategory::Materials: return "Materials";
+    case ShopItemCategory::Sets: return "Sets";
+    case ShopItemCategory::Currency: return "Currency";
+    }
+    return "";
+}
+
+} // namespace
+
+// ---- icon and currency views
+
+ShopIconType ShopItemIconView::IconTypeOf(ShopItemCategory category) {
+    switch (category) {
+    case ShopItemCategory::Weapons:
+    case ShopItemCategory::Detail: return ShopIconType::Weapon;
+    case ShopItemCategory::Materials:
+    case ShopItemCategory::Sets:
+    case ShopItemCategory::Currency: return ShopIconType::Item;
+    default: return ShopIconType::Hero;
+    }
+}
+
+void ShopItemIconView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    for (const auto* image : {&_heroIcon, &_weaponIcon, &_itemIcon})
+        if (auto alive = AliveOrNull(*image)) alive->SetSprite(sprite);
+}
+
+void ShopItemIconView::SetIconState(ShopItemCategory category) { SetIconState(IconTypeOf(category)); }
+
+void ShopItemIconView::SetIconState(ShopIconType type) {
+    SetActive(_heroIcon, type == ShopIconType::Hero);
+    SetActive(_weaponIcon, type == ShopIconType::Weapon);
+    SetActive(_itemIcon, type == ShopIconType::Item);
+}
+
+void ShopItemIconView::Register(Engine::TypeBuilder<ShopItemIconView> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("_heroIcon", &ShopItemIconView::_heroIcon)
+        .Field("_weaponIcon", &ShopItemIconView::_weaponIcon)
+        .Field("_itemIcon", &ShopItemIconView::_itemIcon);
+}
+
+void ShopCurrencyView::SetCurrencyState(bool hideIcon) { SetActive(_bgIcon, !hideIcon); }
+void ShopCurrencyView::SetPriceText(const std::string& text) { SetText(_currentPriceText, text); }
+void ShopCurrencyView::SetOldPriceText(const std::string& text) { SetText(_oldPriceText, text); }
+
+void ShopCurrencyView::Register(Engine::TypeBuilder<ShopCurrencyView> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("_currentPriceText", &ShopCurrencyView::_currentPriceText)
+        .Field("_oldPriceText", &ShopCurrencyView::_oldPriceText)
+        .Field("_bgIcon", &ShopCurrencyView::_bgIcon);
+}
+
+// ---- tab
+
+bool ShopTabView::IsSelected() const {
+    auto toggle = AliveOrNull(_toggle);
+    return toggle && toggle->IsOn();
+}
+
+void ShopTabView::SetActiveValue(bool isOn) {
+    if (auto toggle = AliveOrNull(_toggle)) toggle->SetIsOn(isOn);
+}
+
+void ShopTabView::OnEnable() {
+    TextBaseUIView::OnEnable();
+    if (auto toggle = AliveOrNull(_toggle)) {
+        toggle->OnValueChanged().AddListener(Engine::Action<bool>::Bind<&ShopTabView::OnToggleChanged>(this));
+        _listened = toggle;
+    }
+}
+
+void ShopTabView::OnDisable() {
+    if (auto toggle = AliveOrNull(_listened)) toggle->OnValueChanged().RemoveListener(Engine::Action<bool>::Bind<&ShopTabView::OnToggleChanged>(this));
+    _listened.reset();
+    TextBaseUIView::OnDisable();
+}
+
+void ShopTabView::OnToggleChanged(bool isOn) {
+    if (isOn) OnSelected.Invoke(_category);
+}
+
+void ShopTabView::Register(Engine::TypeBuilder<ShopTabView> type) {
+    type.Base<Modules::BaseUI::TextView::TextBaseUIView>().Field("_toggle", &ShopTabView::_toggle).Field("_category", &ShopTabView::_category);
+}
+
+// ---- card
+
+ShopItemView::~ShopItemView() { Clear(); }
+
+std::string ShopItemView::AnalyticsEventId(const Shop::ShopItemConfig& config) {
+    std::string id = fmt::format("interface_{0}_set_{1}", CategoryName(config.Category), config.ProductId);
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return id;
+}
+
+void ShopItemView::OnButtonClick() {
+    if (_shopItemConfig) Sdks::AnalyticsManager::SendEvent(AnalyticsEventId(*_shopItemConfig));
+    SimpleButton::OnButtonClick();
+    OnViewClicked.Invoke(std::static_pointer_cast<ShopItemView>(shared_from_this()));
+}
+
+void ShopItemView::SetTimer(const std::shared_ptr<Corvel::Elements::Countdown>& timer) {
+    if (_timer || !timer) return;
+    _timer = timer;
+    _timer->OnTimeChanged.Subscribe(Engine::Action<float>::Bind<&ShopItemView::OnTimerChanged>(this));
+}
+
+void ShopItemView::Clear() {
+    if (!_timer) return;
+    _timer->OnTimeChanged.Unsubscribe(Engine::Action<float>::Bind<&ShopItemView::OnTimerChanged>(this));
+    _timer.reset();
+}
+
+void ShopItemView::OnTimerChanged(float time) { SetText(_timerText, Meta::UIUseCases::GetFormatTime(time, _timeCharactersFontSize)); }
+
+void ShopItemView::SetDiscount(float discount) { SetText(_discountText, fmt::format("-{0}%", discount)); }
+
+void ShopItemView::SetPrice(const std::string& current, const std::string& old) {
+    if (auto view = AliveOrNull(_currencyView)) {
+        view->SetPriceText(current);
+        view->SetOldPriceText(old);
+    }
+}
+
+void ShopItemView::SetName(const std::string& name) { SetText(_nameText, name); }
+void ShopItemView::SetItemCountText(const std::string& text) { SetText(_itemCountText, text); }
+void ShopItemView::SetActiveCountText(bool active) { SetActive(_itemCountText, active); }
+void ShopItemView::SetProductCategoryTextState(bool active) { SetActive(_productValueText, active); }
+
+void ShopItemView::SetCurrencyIconState(bool hideIcon) {
+    if (auto view = AliveOrNull(_currencyView)) view->SetCurrencyState(hideIcon);
+}
+
+void ShopItemView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto view = AliveOrNull(_iconView)) view->SetIcon(sprite);
+}
+
+void ShopItemView::SetIconState(ShopItemCategory category) {
+    if (auto view = AliveOrNull(_iconView)) view->SetIconState(category);
+}
+
+void ShopItemView::SetRareColor(Engine::Color color) {
+    if (auto image = AliveOrNull(_rareColor)) image->SetColor(color);
+}
+
+void ShopItemView::SetProductValueText(const std::string& text) { SetText(_productValueText, text); }
+
+void ShopItemView::SetLimitReachedState(bool active) {
+    SetActive(_limitedReachedView, active);
+    SetActive(_limitedText, active);
+}
+
+void ShopItemView::SetDiscountState(bool active) {
+    SetActive(_discountView, active);
+    SetActive(_discountText, active);
+}
+
+void ShopItemView::SetCurrencyPackText(const std::string& text) { SetText(_currencyPackText, text); }
+
+void ShopItemView::SetActiveTimerText(bool active) {
+    SetActive(_timerText, active);
+    SetActive(_currencyPackText, !active);
+}
+
+void ShopItemView::ShowDetailIcons(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites) {
+    const std::size_t shown = std::min(sprites.size(), _detailsViews.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        if (auto view = AliveOrNull(_detailsViews[i])) {
+            view->SetIcon(sprites[i]);
+            view->Show();
+        }
+}
+
+void ShopItemView::HideDetails() {
+    for (const auto& slot : _detailsViews)
+        if (auto view = AliveOrNull(slot)) view->Hide();
+}
+
+void ShopItemView::SetParts(const Parts& parts) {
+    _limitedReachedView = parts.limitedReachedView;
+    _limitedText = parts.limitedText;
+    _discountView = parts.discountView;
+    _discountText = parts.discountText;
+    _nameText = parts.nameText;
+    _productValueText = parts.productValueText;
+    _timerText = parts.timerText;
+    _itemCountText = parts.itemCountText;
+    _currencyPackText = parts.currencyPackText;
+    _rareColor = parts.rareColor;
+    _currencyView = parts.currencyView;
+    _iconView = parts.iconView;
+    _detailsViews.assign(parts.detailsViews.begin(), parts.detailsViews.end());
+}
+
+void ShopItemView::Register(Engine::TypeBuilder<ShopItemView> type) {
+    type.Base<Modules::BaseUI::SimpleButton>()
+        .Field("_limitedReachedView", &ShopItemView::_limitedReachedView)
+        .Field("_limitedText", &ShopItemView::_limitedText)
+        .Field("_discountView", &ShopItemView::_discountView)
+        .Field("_discountText", &ShopItemView::_discountText)
+        .Field("_nameText", &ShopItemView::_nameText)
+        .Field("_productValueText", &ShopItemView::_productValueText)
+        .Field("_timerText", &ShopItemView::_timerText)
+        .Field("_itemCountText", &ShopItemView::_itemCountText)
+        .Field("_currencyPackText", &ShopItemView::_currencyPackText)
+        .Field("_rareColor", &ShopItemView::_rareColor)
+        .Field("_currencyView", &ShopItemView::_currencyView)
+        .Field("_iconView", &ShopItemView::_iconView)
+        .Field("_detailsViews", &ShopItemView::_detailsViews)
+        .Field("_timeCharactersFontSize", &ShopItemView::_timeCharactersFontSize)
+        .Field("_bonusWordFontSize", &ShopItemView::_bonusWordFontSize);
+}
+
+static const Engine::TypeRegistration<ShopItemIconView> s_iconView{"Game::Shop::ShopItemIconView"};
+static const Engine::TypeRegistration<ShopCurrencyView> s_currencyView{"Game::Shop::ShopCurrencyView"};
+static const Engine::TypeRegistration<ShopTabView> s_tabView{"Game::Shop::ShopTabView"};
+static const Engine::TypeRegistration<ShopItemView> s_itemView{"Game::Shop::ShopItemView"};
+
+} // namespace Game::Shop
