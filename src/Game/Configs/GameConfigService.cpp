@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Engine/Core/Exceptions.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Configs/CampBuildingConfig.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/ItemConfigService.h"
@@ -10,15 +9,17 @@
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/Items/KitRarityProvider.h"
 #include "Game/Meta/Quests/GlobalQuestConfigService.h"
+#include "Game/Utils/P.h"
 
 namespace Game::Meta {
 
 const HeroUpgrades::HeroClassConfigData& HeroUpgrades::HeroClassConfig::GetData(HeroClass heroClass) const
 {
+    static const HeroClassConfigData s_none;
     auto found = _configsData.find(heroClass);
-    if (found == _configsData.end())
-        throw Engine::KeyNotFoundException("The hero class " + std::to_string(static_cast<int>(heroClass)) + " has no configuration");
-    return found->second;
+    if (found != _configsData.end()) return found->second;
+    P::LogError("The hero class " + std::to_string(static_cast<int>(heroClass)) + " has no configuration");
+    return s_none;
 }
 
 void HeroUpgrades::HeroClassConfig::Register(Engine::TypeBuilder<HeroClassConfig> type)

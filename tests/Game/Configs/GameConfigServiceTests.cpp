@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Engine/Core/Exceptions.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Math/Color.h"
@@ -63,7 +62,11 @@ TEST_F(GameConfigServiceTest, TheHolderAndItsAssetsReadFromData)
     EXPECT_EQ(config->HeroClassConfig->GetIcon(HeroClass::Tech)->Path(), "Sprites/Tech.png");
     EXPECT_EQ(config->HeroClassConfig->GetLocalizeKey(HeroClass::Tactic), "HeroClass.Tactic");
     EXPECT_EQ(config->HeroClassConfig->GetIcon(HeroClass::Tactic), nullptr);
-    EXPECT_THROW(config->HeroClassConfig->GetLocalizeKey(HeroClass::Pyromancer), Engine::KeyNotFoundException);
+    // A class without an entry: an error for each look-up, and nothing given.
+    log->Clear();
+    EXPECT_EQ(config->HeroClassConfig->GetLocalizeKey(HeroClass::Pyromancer), "");
+    EXPECT_EQ(config->HeroClassConfig->GetIcon(HeroClass::Pyromancer), nullptr);
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error), (std::vector<std::string>(2, "The hero class 1 has no configuration")));
 
     const auto& rarity = *config->ItemViewRarityConfig;
     EXPECT_EQ(rarity.Colors.at(ItemRarity::Legendary), (Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
