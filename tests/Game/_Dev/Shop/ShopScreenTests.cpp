@@ -3,10 +3,12 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Configs/ItemViewRarityConfig.h"
+#include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopTabsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopView.h"
@@ -23,10 +25,10 @@ namespace {
 // A card: texts for every part, a discount and a limit mark, a rarity strip, two detail slots.
 const char* CARD = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "Card", "components": [
     {"$type": "Engine::UI::Button"},
-    {"$type": "Game::Shop::ShopItemView", "_limitedReachedView": {"$ref": "limited"}, "_discountView": {"$ref": "discount"},
-     "_discountText": {"$ref": "discountText"}, "_nameText": {"$ref": "name"}, "_productValueText": {"$ref": "category"},
-     "_timerText": {"$ref": "timer"}, "_itemCountText": {"$ref": "count"}, "_currencyPackText": {"$ref": "pack"},
-     "_rareColor": {"$ref": "rare"}, "_currencyView": {"$ref": "currency"}, "_detailsViews": [{"$ref": "slot0"}, {"$ref": "slot1"}]}],
+    {"$type": "Game::Shop::ShopItemView", "limitedReachedView": {"$ref": "limited"}, "discountView": {"$ref": "discount"},
+     "discountText": {"$ref": "discountText"}, "nameText": {"$ref": "name"}, "productValueText": {"$ref": "category"},
+     "timerText": {"$ref": "timer"}, "itemCountText": {"$ref": "count"}, "currencyPackText": {"$ref": "pack"},
+     "rareColor": {"$ref": "rare"}, "currencyView": {"$ref": "currency"}, "detailsViews": [{"$ref": "slot0"}, {"$ref": "slot1"}]}],
   "children": [
     {"$id": "limited", "name": "Limited"},
     {"$id": "discount", "name": "Discount", "children": [{"name": "DiscountText", "components": [{"$type": "Engine::UI::Text", "$id": "discountText"}]}]},
@@ -36,43 +38,41 @@ const char* CARD = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "Card
     {"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]},
     {"name": "Pack", "components": [{"$type": "Engine::UI::Text", "$id": "pack"}]},
     {"name": "Rare", "components": [{"$type": "Engine::UI::Image", "$id": "rare"}]},
-    {"name": "Currency", "components": [{"$type": "Game::Shop::ShopCurrencyView", "$id": "currency", "_currentPriceText": {"$ref": "price"},
-       "_oldPriceText": {"$ref": "old"}, "_bgIcon": {"$ref": "icon"}}],
+    {"name": "Currency", "components": [{"$type": "Game::Shop::ShopCurrencyView", "$id": "currency", "currentPriceText": {"$ref": "price"},
+       "oldPriceText": {"$ref": "old"}, "bgIcon": {"$ref": "icon"}}],
      "children": [{"name": "Price", "components": [{"$type": "Engine::UI::Text", "$id": "price"}]},
                   {"name": "Old", "components": [{"$type": "Engine::UI::Text", "$id": "old"}]},
                   {"name": "Icon", "components": [{"$type": "Engine::UI::Image", "$id": "icon"}]}]},
-    {"name": "Slot0", "components": [{"$type": "Modules::BaseUI::ImageUIView", "$id": "slot0"}]},
-    {"name": "Slot1", "components": [{"$type": "Modules::BaseUI::ImageUIView", "$id": "slot1"}]}]}})";
+    {"name": "Slot0", "components": [{"$type": "Engine::UI::Image", "$id": "slotImage0"}, {"$type": "Modules::BaseUI::ImageUIView", "$id": "slot0", "icon": {"$ref": "slotImage0"}}]},
+    {"name": "Slot1", "components": [{"$type": "Engine::UI::Image", "$id": "slotImage1"}, {"$type": "Modules::BaseUI::ImageUIView", "$id": "slot1", "icon": {"$ref": "slotImage1"}}]}]}})";
+
+// A part of the card by its object's name, one or two levels down.
+std::shared_ptr<Engine::GameObject> PartOf(const Game::Shop::ShopItemView& card, const char* name) {
+    for (const auto& child : card.Transform()->Children()) {
+        if (child->Name() == name) return child;
+        for (const auto& inner : child->Transform()->Children())
+            if (inner->Name() == name) return inner;
+    }
+    return nullptr;
+}
 
 std::string TextOf(const Game::Shop::ShopItemView& card, const char* child) {
-    for (const auto& transform : card.Transform()->Children())
-        if (transform->GameObject()->Name() == child) return transform->GameObject()->GetComponent<Engine::UI::Text>()->GetText();
-    for (const auto& transform : card.Transform()->Children())
-        for (const auto& inner : transform->Children())
-            if (inner->GameObject()->Name() == child) return inner->GameObject()->GetComponent<Engine::UI::Text>()->GetText();
-    return "<none>";
+    const auto part = PartOf(card, child);
+    return part ? part->GetComponent<Engine::UI::Text>()->GetText() : "<none>";
 }
 
 bool Shown(const Game::Shop::ShopItemView& card, const char* child) {
-    for (const auto& transform : card.Transform()->Children()) {
-        if (transform->GameObject()->Name() == child) return transform->GameObject()->ActiveSelf();
-        for (const auto& inner : transform->Children())
-            if (inner->GameObject()->Name() == child) return inner->GameObject()->ActiveSelf();
-    }
-    return false;
+    const auto part = PartOf(card, child);
+    return part && part->ActiveSelf();
 }
 
 class ShopScreen : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        files->Set("Templates/Card.json", CARD);
-        card = assets.Load<Engine::ObjectTemplate>("Templates/Card.json");
-        auto sprite = [](const char* name) {
-            auto made = std::make_shared<Engine::Sprite>();
-            made->SetName(name);
-            return made;
-        };
+        card = std::make_shared<Engine::ObjectTemplate>();
+        card->SetRoot(Engine::Json::parse(CARD)["root"]);
+        auto sprite = [](const char* name) { return std::make_shared<Engine::Sprite>(name); };
         auto barrel = std::make_shared<Game::Meta::DetailConfig>();
         barrel->ShopIcon = sprite("barrel");
         auto handle = std::make_shared<Game::Meta::DetailConfig>();
@@ -118,14 +118,19 @@ protected:
         top = Engine::GameObject::Create("Top")->AddComponent<Engine::RectTransform>();
         for (const auto category : {ShopCategory::Recomendation, ShopCategory::Characters, ShopCategory::Sets}) {
             auto tabObject = Engine::GameObject::Create("Tab");
+            // Wired before it is enabled: the tab listens to its toggle from OnEnable.
+            tabObject->SetActive(false);
             auto toggle = tabObject->AddComponent<Engine::UI::Toggle>();
             auto tab = tabObject->AddComponent<Game::Shop::ShopTabView>();
             tab->SetToggle(toggle);
             tab->SetCategory(category);
+            tabObject->SetActive(true);
             tabs.push_back(tab);
             toggles.push_back(toggle);
         }
         view = screenObject->AddComponent<ShopView>();
+        view->SetCanvasGroup(screenObject->AddComponent<Engine::UI::CanvasGroup>());
+        view->SetScaleObject(Engine::GameObject::Create("Scale")->AddComponent<Engine::RectTransform>());
         view->SetShopItemConfigsProvider(provider);
         view->SetShopCheckout(checkout);
         view->SetContainers(main, top);
@@ -210,7 +215,8 @@ TEST_F(ShopScreen, CardsShowPricesBadgesMarksAndIcons) {
     EXPECT_TRUE(Shown(*weapon, "Slot1"));
 
     // Roman at his top rank: the limit mark, and no badge although the good is discounted.
-    upgrades->SetRankLevel(ROMAN, 3);
+    ASSERT_TRUE(upgrades->TryRankUp(ROMAN));
+    ASSERT_TRUE(upgrades->TryRankUp(ROMAN));
     view->ItemsPresenter()->ShowItems(ShopCategory::Characters);
     EXPECT_TRUE(Shown(*CardOf("roman"), "Limited"));
     EXPECT_FALSE(Shown(*CardOf("roman"), "Discount"));

@@ -150,6 +150,20 @@ int ShopUseCases::CalculateOldPrice(int price, float discount) {
     return Engine::Mathf::RoundToInt(static_cast<float>(price) * 100.0f / (100.0f - discount));
 }
 
+std::string ShopUseCases::GetDiscountText(float discount) { return fmt::format("-{0}%", discount); }
+
+const char* ShopUseCases::GetCategoryName(Shop::ShopItemCategory category) {
+    switch (category) {
+    case Shop::ShopItemCategory::Characters: return "Characters";
+    case Shop::ShopItemCategory::Weapons: return "Weapons";
+    case Shop::ShopItemCategory::Detail: return "Detail";
+    case Shop::ShopItemCategory::Materials: return "Materials";
+    case Shop::ShopItemCategory::Sets: return "Sets";
+    case Shop::ShopItemCategory::Currency: return "Currency";
+    }
+    return "";
+}
+
 static const Engine::TypeRegistration<ShopPage> s_page{"Game::Meta::ShopPage"};
 
 } // namespace Game::Meta

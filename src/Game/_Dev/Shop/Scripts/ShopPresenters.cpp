@@ -19,6 +19,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
+#include "Game/Utils/P.h"
 #include "Game/_Dev/Shop/Items/CurrencyShopComponent.h"
 #include "Game/_Dev/Shop/Items/HeroShopComponent.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfigsProvider.h"
@@ -37,6 +38,13 @@ namespace Game::Meta {
 
 using Shop::ShopItemConfigPtr;
 using Shop::ShopItemView;
+
+std::string ShopUseCases::GetCategoryText(const Gameplay::GameConfigService* configService, Shop::ShopItemCategory category) {
+    if (!configService || !configService->GameLocalizeConfig) return {};
+    const auto& keys = configService->GameLocalizeConfig->ShopItemCategoryKeys;
+    const auto key = keys.find(category);
+    return key == keys.end() ? std::string() : Engine::Localization::Instance().GetText(key->second);
+}
 
 // ---- cards
 
@@ -158,10 +166,7 @@ void ShopItemsPresenter::SetupItem(ShopItemView& card, const ShopItemConfigPtr& 
     if (_itemRarityConfig)
         if (const auto colour = _itemRarityConfig->Colors.find(good->Rarity); colour != _itemRarityConfig->Colors.end())
             card.SetRareColor(colour->second);
-    if (_gameConfigService && _gameConfigService->GameLocalizeConfig) {
-        const auto& keys = _gameConfigService->GameLocalizeConfig->ShopItemCategoryKeys;
-        if (const auto key = keys.find(good->Category); key != keys.end()) card.SetProductValueText(localization.GetText(key->second));
-    }
+    card.SetProductValueText(ShopUseCases::GetCategoryText(_gameConfigService.get(), good->Category));
     card.SetItem(good);
     card.HideDetails();
     card.SetLimitReachedState(false);

@@ -28,6 +28,7 @@ using Corvel::Contexts::CampContextAPI;
 ShopView::ShopView() = default;
 ShopView::~ShopView() {
     Unsubscribe();
+    if (_shopItemDetailViewPresenter) _shopItemDetailViewPresenter->Dispose();
     // The tabs presenter refers to the items presenter: it goes first.
     _shopTabsPresenter.reset();
     _shopItemsPresenter.reset();
@@ -42,6 +43,7 @@ void ShopView::OnInitGame() {
     _shopItemsPresenter = std::make_unique<ShopItemsPresenter>(self, provider, _itemRarityConfig, _bigShopItemViewTemplate,
                                                                _smallShopItemViewTemplate, _shopRecommendationController);
     _shopItemPurchaseObserver = std::make_shared<Shop::ShopItemPurchaseObserver>(_shopCheckout.lock(), provider);
+    if (_shopItemDetailViewPresenter) _shopItemDetailViewPresenter->Construct(_shopItemsPresenter.get());
     _shopTabsPresenter = std::make_unique<ShopTabsPresenter>(self, _tabViews, *_shopItemsPresenter);
     Shop::ShopManager::HardCurrency().Subscribe(Engine::Action<int>::Bind<&ShopView::OnChangedMoney>(this));
     _walletSubscribed = true;
@@ -51,6 +53,8 @@ void ShopView::OnStartGame() {
     OnInitGame();
     _shopRecommendationController->OnStartGame();
     _shopItemsPresenter->OnStartGame();
+    // Before the observer: the success notice comes before the granting.
+    if (_shopItemDetailViewPresenter) _shopItemDetailViewPresenter->OnStartGame();
     if (_shopItemPurchaseObserver) _shopItemPurchaseObserver->OnStartGame();
     _shopTabsPresenter->OnStartGame();
     _shopItemTimersController->OnStartGame();
@@ -103,6 +107,7 @@ void ShopView::OnViewHide() {
 
 void ShopView::OnDestroy() {
     Unsubscribe();
+    if (_shopItemDetailViewPresenter) _shopItemDetailViewPresenter->Dispose();
     // The checkout may outlive the screen: a destroyed screen grants nothing.
     _shopItemPurchaseObserver.reset();
     CampScreenView::OnDestroy();
@@ -118,15 +123,16 @@ void ShopView::Unsubscribe() {
 
 void ShopView::Register(Engine::TypeBuilder<ShopView> type) {
     type.Base<CampScreenView>()
-        .Field("_hardCurrencyText", &ShopView::_hardCurrencyText)
-        .Field("_shopCheckout", &ShopView::_shopCheckout)
-        .Field("_mainItemsContainer", &ShopView::_mainItemsContainer)
-        .Field("_topItemsContainer", &ShopView::_topItemsContainer)
-        .Field("_smallShopItemViewTemplate", &ShopView::_smallShopItemViewTemplate)
-        .Field("_bigShopItemViewTemplate", &ShopView::_bigShopItemViewTemplate)
-        .Field("_itemRarityConfig", &ShopView::_itemRarityConfig)
-        .Field("_shopItemConfigsProvider", &ShopView::_shopItemConfigsProvider)
-        .Field("_tabViews", &ShopView::_tabViews);
+        .Field("hardCurrencyText", &ShopView::_hardCurrencyText)
+        .Field("shopCheckout", &ShopView::_shopCheckout)
+        .Field("mainItemsContainer", &ShopView::_mainItemsContainer)
+        .Field("topItemsContainer", &ShopView::_topItemsContainer)
+        .Field("smallShopItemViewTemplate", &ShopView::_smallShopItemViewTemplate)
+        .Field("bigShopItemViewTemplate", &ShopView::_bigShopItemViewTemplate)
+        .Field("itemRarityConfig", &ShopView::_itemRarityConfig)
+        .Field("shopItemDetailViewPresenter", &ShopView::_shopItemDetailViewPresenter)
+        .Field("shopItemConfigsProvider", &ShopView::_shopItemConfigsProvider)
+        .Field("tabViews", &ShopView::_tabViews);
 }
 
 // ---- the module
@@ -153,7 +159,7 @@ void ShopModule::Tick(float deltaTime) {
 }
 
 void ShopModule::Register(Engine::TypeBuilder<ShopModule> type) {
-    type.Field("_gameBootstrapper", &ShopModule::_gameBootstrapper).Field("_shopView", &ShopModule::_shopView);
+    type.Field("gameBootstrapper", &ShopModule::_gameBootstrapper).Field("shopView", &ShopModule::_shopView);
 }
 
 // ---- the save

@@ -6,6 +6,7 @@
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Meta/Camp/CampScreenView.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfigsProvider.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailViewPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopCheckout.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemPurchaseObserver.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemTimersController.h"
@@ -52,6 +53,7 @@ public:
     const std::shared_ptr<Shop::ShopItemPurchaseObserver>& PurchaseObserver() const { return _shopItemPurchaseObserver; }
     ShopItemsPresenter* ItemsPresenter() const { return _shopItemsPresenter.get(); }
     ShopTabsPresenter* TabsPresenter() const { return _shopTabsPresenter.get(); }
+    const std::shared_ptr<ShopItemDetailViewPresenter>& DetailViewPresenter() const { return _shopItemDetailViewPresenter; }
     std::shared_ptr<Engine::RectTransform> MainItemsContainer() const { return _mainItemsContainer.lock(); }
     std::shared_ptr<Engine::RectTransform> TopItemsContainer() const { return _topItemsContainer.lock(); }
 
@@ -67,6 +69,7 @@ public:
         _bigShopItemViewTemplate = std::move(big);
     }
     void SetItemRarityConfig(std::shared_ptr<ItemViewRarityConfig> config) { _itemRarityConfig = std::move(config); }
+    void SetDetailViewPresenter(std::shared_ptr<ShopItemDetailViewPresenter> presenter) { _shopItemDetailViewPresenter = std::move(presenter); }
     void SetTabViews(const std::vector<std::shared_ptr<Shop::ShopTabView>>& tabs) { _tabViews.assign(tabs.begin(), tabs.end()); }
 
     static void Register(Engine::TypeBuilder<ShopView> type);
@@ -87,6 +90,7 @@ private:
     std::shared_ptr<Engine::ObjectTemplate> _smallShopItemViewTemplate;
     std::shared_ptr<Engine::ObjectTemplate> _bigShopItemViewTemplate;
     std::shared_ptr<ItemViewRarityConfig> _itemRarityConfig;
+    std::shared_ptr<ShopItemDetailViewPresenter> _shopItemDetailViewPresenter;
     std::shared_ptr<Shop::ShopItemConfigsProvider> _shopItemConfigsProvider;
     std::vector<std::weak_ptr<Shop::ShopTabView>> _tabViews;
 

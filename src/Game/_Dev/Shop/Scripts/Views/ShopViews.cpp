@@ -5,6 +5,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
+#include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
 #include "Game/Sdks/AnalyticsManager.h"
 #include "Game/_Dev/Shop/Scripts/Views/ShopCurrencyView.h"
 #include "Game/_Dev/Shop/Scripts/Views/ShopItemIconView.h"
@@ -32,17 +33,6 @@ void SetActive(const std::weak_ptr<T>& part, bool active) {
     }
 }
 
-const char* CategoryName(ShopItemCategory category) {
-    switch (category) {
-    case ShopItemCategory::Characters: return "Characters";
-    case ShopItemCategory::Weapons: return "Weapons";
-    case ShopItemCategory::Detail: return "Detail";
-    case ShopItemCategory::Materials: return "Materials";
-    case ShopItemCategory::Sets: return "Sets";
-    case ShopItemCategory::Currency: return "Currency";
-    }
-    return "";
-}
 
 } // namespace
 
@@ -74,9 +64,9 @@ void ShopItemIconView::SetIconState(ShopIconType type) {
 
 void ShopItemIconView::Register(Engine::TypeBuilder<ShopItemIconView> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
-        .Field("_heroIcon", &ShopItemIconView::_heroIcon)
-        .Field("_weaponIcon", &ShopItemIconView::_weaponIcon)
-        .Field("_itemIcon", &ShopItemIconView::_itemIcon);
+        .Field("heroIcon", &ShopItemIconView::_heroIcon)
+        .Field("weaponIcon", &ShopItemIconView::_weaponIcon)
+        .Field("itemIcon", &ShopItemIconView::_itemIcon);
 }
 
 void ShopCurrencyView::SetCurrencyState(bool hideIcon) { SetActive(_bgIcon, !hideIcon); }
@@ -85,9 +75,9 @@ void ShopCurrencyView::SetOldPriceText(const std::string& text) { SetText(_oldPr
 
 void ShopCurrencyView::Register(Engine::TypeBuilder<ShopCurrencyView> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
-        .Field("_currentPriceText", &ShopCurrencyView::_currentPriceText)
-        .Field("_oldPriceText", &ShopCurrencyView::_oldPriceText)
-        .Field("_bgIcon", &ShopCurrencyView::_bgIcon);
+        .Field("currentPriceText", &ShopCurrencyView::_currentPriceText)
+        .Field("oldPriceText", &ShopCurrencyView::_oldPriceText)
+        .Field("bgIcon", &ShopCurrencyView::_bgIcon);
 }
 
 // ---- tab
@@ -120,7 +110,7 @@ void ShopTabView::OnToggleChanged(bool isOn) {
 }
 
 void ShopTabView::Register(Engine::TypeBuilder<ShopTabView> type) {
-    type.Base<Modules::BaseUI::TextView::TextBaseUIView>().Field("_toggle", &ShopTabView::_toggle).Field("_category", &ShopTabView::_category);
+    type.Base<Modules::BaseUI::TextView::TextBaseUIView>().Field("toggle", &ShopTabView::_toggle).Field("category", &ShopTabView::_category);
 }
 
 // ---- card
@@ -128,7 +118,7 @@ void ShopTabView::Register(Engine::TypeBuilder<ShopTabView> type) {
 ShopItemView::~ShopItemView() { Clear(); }
 
 std::string ShopItemView::AnalyticsEventId(const Shop::ShopItemConfig& config) {
-    std::string id = fmt::format("interface_{0}_set_{1}", CategoryName(config.Category), config.ProductId);
+    std::string id = fmt::format("interface_{0}_set_{1}", Meta::ShopUseCases::GetCategoryName(config.Category), config.ProductId);
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return id;
 }
@@ -153,7 +143,7 @@ void ShopItemView::Clear() {
 
 void ShopItemView::OnTimerChanged(float time) { SetText(_timerText, Meta::UIUseCases::GetFormatTime(time, _timeCharactersFontSize)); }
 
-void ShopItemView::SetDiscount(float discount) { SetText(_discountText, fmt::format("-{0}%", discount)); }
+void ShopItemView::SetDiscount(float discount) { SetText(_discountText, Meta::ShopUseCases::GetDiscountText(discount)); }
 
 void ShopItemView::SetPrice(const std::string& current, const std::string& old) {
     if (auto view = AliveOrNull(_currencyView)) {
@@ -234,21 +224,21 @@ void ShopItemView::SetParts(const Parts& parts) {
 
 void ShopItemView::Register(Engine::TypeBuilder<ShopItemView> type) {
     type.Base<Modules::BaseUI::SimpleButton>()
-        .Field("_limitedReachedView", &ShopItemView::_limitedReachedView)
-        .Field("_limitedText", &ShopItemView::_limitedText)
-        .Field("_discountView", &ShopItemView::_discountView)
-        .Field("_discountText", &ShopItemView::_discountText)
-        .Field("_nameText", &ShopItemView::_nameText)
-        .Field("_productValueText", &ShopItemView::_productValueText)
-        .Field("_timerText", &ShopItemView::_timerText)
-        .Field("_itemCountText", &ShopItemView::_itemCountText)
-        .Field("_currencyPackText", &ShopItemView::_currencyPackText)
-        .Field("_rareColor", &ShopItemView::_rareColor)
-        .Field("_currencyView", &ShopItemView::_currencyView)
-        .Field("_iconView", &ShopItemView::_iconView)
-        .Field("_detailsViews", &ShopItemView::_detailsViews)
-        .Field("_timeCharactersFontSize", &ShopItemView::_timeCharactersFontSize)
-        .Field("_bonusWordFontSize", &ShopItemView::_bonusWordFontSize);
+        .Field("limitedReachedView", &ShopItemView::_limitedReachedView)
+        .Field("limitedText", &ShopItemView::_limitedText)
+        .Field("discountView", &ShopItemView::_discountView)
+        .Field("discountText", &ShopItemView::_discountText)
+        .Field("nameText", &ShopItemView::_nameText)
+        .Field("productValueText", &ShopItemView::_productValueText)
+        .Field("timerText", &ShopItemView::_timerText)
+        .Field("itemCountText", &ShopItemView::_itemCountText)
+        .Field("currencyPackText", &ShopItemView::_currencyPackText)
+        .Field("rareColor", &ShopItemView::_rareColor)
+        .Field("currencyView", &ShopItemView::_currencyView)
+        .Field("iconView", &ShopItemView::_iconView)
+        .Field("detailsViews", &ShopItemView::_detailsViews)
+        .Field("timeCharactersFontSize", &ShopItemView::_timeCharactersFontSize)
+        .Field("bonusWordFontSize", &ShopItemView::_bonusWordFontSize);
 }
 
 static const Engine::TypeRegistration<ShopItemIconView> s_iconView{"Game::Shop::ShopItemIconView"};

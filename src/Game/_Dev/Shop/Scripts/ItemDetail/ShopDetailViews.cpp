@@ -1,0 +1,229 @@
+#include "Engine/Data/TypeRegistration.h"
+#include "Game/Gameplay/Player/Squad/HeroesController.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/BaseShopItemPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/ConfirmationPopup.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/HeroRankUpgradeView.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/HeroShopItemPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/KitShopItemCard.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailView.h"
+#include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
+#include "Modules/BaseUI/Wired.h"
+
+namespace Game::Shop {
+
+using Modules::BaseUI::AliveOrNull;
+
+namespace {
+
+void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
+    if (auto alive = AliveOrNull(text)) alive->SetText(value);
+}
+
+void SetObjectActive(const std::weak_ptr<Engine::GameObject>& part, bool active) {
+    if (auto alive = AliveOrNull(part)) alive->SetActive(active);
+}
+
+template <class C>
+void SetObjectActive(const std::weak_ptr<C>& part, bool active) {
+    if (auto alive = AliveOrNull(part))
+        if (auto object = alive->GameObject()) object->SetActive(active);
+}
+
+void Listen(const std::weak_ptr<Modules::BaseUI::BaseButton>& button, std::weak_ptr<Modules::BaseUI::BaseButton>& listened,
+            const Engine::Action<>& handler) {
+    if (auto alive = AliveOrNull(button)) {
+        alive->OnClicked.Subscribe(handler);
+        listened = alive;
+    }
+}
+
+void StopListening(std::weak_ptr<Modules::BaseUI::BaseButton>& listened, const Engine::Action<>& handler) {
+    if (auto alive = listened.lock()) alive->OnClicked.Unsubscribe(handler);
+    listened.reset();
+}
+
+} // namespace
+
+// ---- the detail view
+
+void ShopItemDetailView::OnEnable() {
+    Listen(_confirmButton, _listenedConfirm, Engine::Action<>::Bind<&ShopItemDetailView::RaiseConfirm>(this));
+    Listen(_cancelButton, _listenedCancel, Engine::Action<>::Bind<&ShopItemDetailView::RaiseCancel>(this));
+}
+
+void ShopItemDetailView::OnDisable() {
+    StopListening(_listenedConfirm, Engine::Action<>::Bind<&ShopItemDetailView::RaiseConfirm>(this));
+    StopListening(_listenedCancel, Engine::Action<>::Bind<&ShopItemDetailView::RaiseCancel>(this));
+}
+
+void ShopItemDetailView::SetDiscount(float discount) { SetText(_discountText, Meta::ShopUseCases::GetDiscountText(discount)); }
+
+void ShopItemDetailView::SetPrice(const std::string& current, const std::string& old) {
+    if (auto view = AliveOrNull(_currencyView)) {
+        view->SetPriceText(current);
+        view->SetOldPriceText(old);
+    }
+}
+
+void ShopItemDetailView::SetName(const std::string& text) { SetText(_nameText, text); }
+void ShopItemDetailView::SetProductValueText(const std::string& text) { SetText(_productValueText, text); }
+void ShopItemDetailView::SetCurrencyPackText(const std::string& text) { SetText(_currencyPackText, text); }
+
+void ShopItemDetailView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto view = AliveOrNull(_iconView)) view->SetIcon(sprite);
+}
+
+void ShopItemDetailView::SetIconState(ShopItemCategory category) {
+    if (auto view = AliveOrNull(_iconView)) view->SetIconState(category);
+}
+
+void ShopItemDetailView::SetRareColor(Engine::Color color) {
+    if (auto image = AliveOrNull(_rareColor)) image->SetColor(color);
+}
+
+void ShopItemDetailView::SetLimitReached(bool active) {
+    SetObjectActive(_limitedReachedView, active);
+    SetObjectActive(_limitedText, active);
+}
+
+void ShopItemDetailView::SetDiscountState(bool active) {
+    SetObjectActive(_discountView, active);
+    SetObjectActive(_discountText, active);
+}
+
+void ShopItemDetailView::SetActiveCurrencyPackText(bool active) {
+    SetObjectActive(_currencyPackText, active);
+    SetObjectActive(_currencyPackBackground, active);
+}
+
+void ShopItemDetailView::SetCurrencyState(bool hideIcon) {
+    if (auto view = AliveOrNull(_currencyView)) view->SetCurrencyState(hideIcon);
+}
+
+void ShopItemDetailView::SetButtonsActivateState(bool active) {
+    if (auto button = AliveOrNull(_confirmButton)) button->SetActiveState(active);
+}
+
+void ShopItemDetailView::Register(Engine::TypeBuilder<ShopItemDetailView> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("limitedReachedView", &ShopItemDetailView::_limitedReachedView)
+        .Field("limitedText", &ShopItemDetailView::_limitedText)
+        .Field("discountView", &ShopItemDetailView::_discountView)
+        .Field("discountText", &ShopItemDetailView::_discountText)
+        .Field("nameText", &ShopItemDetailView::_nameText)
+        .Field("productValueText", &ShopItemDetailView::_productValueText)
+        .Field("itemCountText", &ShopItemDetailView::_itemCountText)
+        .Field("currencyPackText", &ShopItemDetailView::_currencyPackText)
+        .Field("rareColor", &ShopItemDetailView::_rareColor)
+        .Field("currencyPackBackground", &ShopItemDetailView::_currencyPackBackground)
+        .Field("iconView", &ShopItemDetailView::_iconView)
+        .Field("currencyView", &ShopItemDetailView::_currencyView)
+        .Field("confirmButton", &ShopItemDetailView::_confirmButton)
+        .Field("cancelButton", &ShopItemDetailView::_cancelButton)
+        .Field("content", &ShopItemDetailView::_content);
+}
+
+// ---- the rank stats view for scenes
+
+void HeroRankUpgradeView::ShowData(const std::string& heroId) {
+    auto stats = Modules::BaseUI::Wired(_upgradeHeroStatsView, "upgradeHeroStatsView");
+    auto heroes = Modules::BaseUI::Wired(_heroesController, "heroesController");
+    auto upgrades = Modules::BaseUI::Wired(_heroUpgradesController, "heroUpgradesController");
+    Meta::HeroShopItemPresenter::ShowRankStats(*stats, heroId, *heroes, *upgrades, false);
+}
+
+void HeroRankUpgradeView::Register(Engine::TypeBuilder<HeroRankUpgradeView> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("upgradeHeroStatsView", &HeroRankUpgradeView::_upgradeHeroStatsView)
+        .Field("heroesController", &HeroRankUpgradeView::_heroesController)
+        .Field("heroUpgradesController", &HeroRankUpgradeView::_heroUpgradesController);
+}
+
+static const Engine::TypeRegistration<ShopItemDetailView> s_detailView{"Game::Shop::ShopItemDetailView"};
+static const Engine::TypeRegistration<HeroRankUpgradeView> s_rankView{"Game::Shop::HeroRankUpgradeView"};
+
+} // namespace Game::Shop
+
+namespace Game::Meta {
+
+using Modules::BaseUI::AliveOrNull;
+
+// ---- the confirmation popup
+
+void ConfirmationPopup::Show() {
+    BaseUIView::Show();
+    Modules::BaseUI::Wired(_popupShower, "popupShower")->Show(false);
+}
+
+void ConfirmationPopup::Hide() {
+    auto self = std::dynamic_pointer_cast<ConfirmationPopup>(shared_from_this());
+    Modules::BaseUI::Wired(_popupShower, "popupShower")->Hide(Engine::Action<>::Bind<&ConfirmationPopup::OnBaseHidden>(self));
+}
+
+void ConfirmationPopup::OnEnable() {
+    Shop::Listen(_cancelButton, _listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
+    Shop::Listen(_confirmButton, _listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
+}
+
+void ConfirmationPopup::OnDisable() {
+    Shop::StopListening(_listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
+    Shop::StopListening(_listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
+}
+
+void ConfirmationPopup::SetTitleText(const std::string& text) { Shop::SetText(_titleText, text); }
+void ConfirmationPopup::SetCurrencyText(const std::string& text) { Shop::SetText(_currencyText, text); }
+void ConfirmationPopup::SetDescriptionText(const std::string& text) { Shop::SetText(_descriptionText, text); }
+
+void ConfirmationPopup::Register(Engine::TypeBuilder<ConfirmationPopup> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("cancelButton", &ConfirmationPopup::_cancelButton)
+        .Field("confirmButton", &ConfirmationPopup::_confirmButton)
+        .Field("titleText", &ConfirmationPopup::_titleText)
+        .Field("currencyText", &ConfirmationPopup::_currencyText)
+        .Field("descriptionText", &ConfirmationPopup::_descriptionText)
+        .Field("popupShower", &ConfirmationPopup::_popupShower);
+}
+
+// ---- kit cards
+
+void KitShopItemCard::SetNameText(const std::string& text) { Shop::SetText(_nameText, text); }
+void KitShopItemCard::SetAmountText(const std::string& text) { Shop::SetText(_amountText, text); }
+
+void KitShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto image = AliveOrNull(_rareImage)) image->SetSprite(sprite);
+}
+
+void KitShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto image = AliveOrNull(_icon)) image->SetSprite(sprite);
+}
+
+void KitShopItemCard::SetSeparatingLineColor(Engine::Color color) {
+    if (auto image = AliveOrNull(_separatingLineImage)) image->SetColor(color);
+}
+
+void KitShopItemCard::Register(Engine::TypeBuilder<KitShopItemCard> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("nameText", &KitShopItemCard::_nameText)
+        .Field("amountText", &KitShopItemCard::_amountText)
+        .Field("icon", &KitShopItemCard::_icon)
+        .Field("rareImage", &KitShopItemCard::_rareImage)
+        .Field("separatingLineImage", &KitShopItemCard::_separatingLineImage);
+}
+
+// ---- content presenters' show and hide
+
+void BaseShopItemPresenter::Show() { Shop::SetObjectActive(_content, true); }
+void BaseShopItemPresenter::Hide() { Shop::SetObjectActive(_content, false); }
+
+void BaseShopItemPresenter::Register(Engine::TypeBuilder<BaseShopItemPresenter> type) {
+    type.Field("content", &BaseShopItemPresenter::_content);
+}
+
+static const Engine::TypeRegistration<ConfirmationPopup> s_popup{"Game::Meta::ConfirmationPopup"};
+static const Engine::TypeRegistration<KitShopItemCard> s_kitCard{"Game::Meta::KitShopItemCard"};
+static const Engine::TypeRegistration<BaseShopItemPresenter> s_basePresenter{"Game::Meta::BaseShopItemPresenter"};
+
+} // namespace Game::Meta
