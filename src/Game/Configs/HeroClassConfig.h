@@ -26,7 +26,7 @@ class HeroClassConfig : public virtual Engine::Object {
 public:
     using ConfigsDictionary = Utils::SerializedDictionary<HeroClass, HeroClassConfigData>;
 
-    // A class without an entry logs an error and gives an empty key or no icon.
+    // A class without an entry is a configuration fault: both throw KeyNotFoundException.
     const std::string& GetLocalizeKey(HeroClass heroClass) const { return GetData(heroClass).LocalizeKey; }
     const std::shared_ptr<Engine::Sprite>& GetIcon(HeroClass heroClass) const { return GetData(heroClass).Icon; }
 

@@ -22,6 +22,7 @@
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/DetailHeroInfoView.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/HeroUpgradeUseCases.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/HeroesView.h"
 #include "Game/Utils/P.h"
 #include "Game/Utils/StaticMethods/RoutineHelper.h"
@@ -37,17 +38,9 @@ namespace {
 
 constexpr const char* LOCKED_NAME_KEY = "???";
 
-std::shared_ptr<Gameplay::GameConfigService> GameConfigs() {
-    std::shared_ptr<Gameplay::GameConfigService> configs;
-    if (auto context = Core::Player::GameContext::Instance()) GameContextAPI::TryGetGameConfigService(*context, configs);
-    return configs;
-}
+std::shared_ptr<Gameplay::GameConfigService> GameConfigs() { return ScreenParts::FromGameContext(&GameContextAPI::TryGetGameConfigService); }
 
-std::shared_ptr<Gameplay::HeroesController> Heroes() {
-    std::shared_ptr<Gameplay::HeroesController> heroes;
-    if (auto context = Core::Player::GameContext::Instance()) HeroesContextAPI::TryGetHeroesController(*context, heroes);
-    return heroes;
-}
+std::shared_ptr<Gameplay::HeroesController> Heroes() { return ScreenParts::FromGameContext(&HeroesContextAPI::TryGetHeroesController); }
 
 void SetViewsShown(const std::vector<std::weak_ptr<Modules::BaseUI::BaseUIView>>& views, bool shown) {
     for (const auto& view : views)

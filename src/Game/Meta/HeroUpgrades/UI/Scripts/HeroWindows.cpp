@@ -24,6 +24,7 @@
 #include "Game/Meta/HeroUpgrades/UI/Scripts/DetailHeroInfoView.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/HeroUpgradeUseCases.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/RomanAbilityStatsAdapter.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroLevelView.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
 #include "Game/Meta/Inventory/Inventory.h"
@@ -40,24 +41,14 @@ using Modules::BaseUI::AliveOrNull;
 
 namespace Game::Meta::HeroUpgrades {
 
+using ScreenParts::FromGameContext;
+using ScreenParts::Listen;
+using ScreenParts::SetText;
+using ScreenParts::StopListening;
+
 namespace {
 
-void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
-    if (auto alive = AliveOrNull(text)) alive->SetText(value);
-}
-
-std::shared_ptr<Gameplay::GameConfigService> GameConfigs() {
-    std::shared_ptr<Gameplay::GameConfigService> configs;
-    if (auto context = Core::Player::GameContext::Instance()) GameContextAPI::TryGetGameConfigService(*context, configs);
-    return configs;
-}
-
-template <class T>
-std::shared_ptr<T> FromGameContext(bool (*tryGet)(const Corvel::Contexts::IContext&, std::shared_ptr<T>&)) {
-    std::shared_ptr<T> value;
-    if (auto context = Core::Player::GameContext::Instance()) tryGet(*context, value);
-    return value;
-}
+std::shared_ptr<Gameplay::GameConfigService> GameConfigs() { return FromGameContext(&GameContextAPI::TryGetGameConfigService); }
 
 float StatValue(const Gameplay::HeroData& hero, HeroUpgradeId id) {
     std::shared_ptr<HeroStat> stat;
@@ -72,19 +63,6 @@ void SetNavigationShown(bool shown) {
         else
             navigation->Hide();
     }
-}
-
-void Listen(const std::weak_ptr<Modules::BaseUI::BaseButton>& button, std::weak_ptr<Modules::BaseUI::BaseButton>& listened,
-            const Engine::Action<>& handler) {
-    if (auto alive = AliveOrNull(button)) {
-        alive->OnClicked.Subscribe(handler);
-        listened = alive;
-    }
-}
-
-void StopListening(std::weak_ptr<Modules::BaseUI::BaseButton>& listened, const Engine::Action<>& handler) {
-    if (auto alive = listened.lock()) alive->OnClicked.Unsubscribe(handler);
-    listened.reset();
 }
 
 } // namespace
@@ -261,8 +239,8 @@ using Game::Meta::HeroUpgrades::HeroLevelUpgrade;
 
 void UpgradeHeroLevelView::Awake() {
     FadeScaleUIView::Awake();
-    _heroesController = Game::Meta::HeroUpgrades::FromGameContext(&HeroesContextAPI::TryGetHeroesController);
-    _heroUpgradesController = Game::Meta::HeroUpgrades::FromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController);
+    _heroesController = Game::Meta::ScreenParts::FromGameContext(&HeroesContextAPI::TryGetHeroesController);
+    _heroUpgradesController = Game::Meta::ScreenParts::FromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController);
     std::shared_ptr<Game::Meta::Inventory> storage;
     if (auto camp = Game::Meta::CampContext::Instance()) CampContextAPI::TryGetStorage(*camp, storage);
     _storage = storage;
@@ -327,13 +305,13 @@ void UpgradeHeroLevelView::ShowDetailInfo(const std::string& heroId) {
     const int rank = hero->CommonStats->Rank->Value();
     const int exp = hero->CommonStats->Exp->Value();
     const int price = levelUpgrade->NextPrice();
-    Game::Meta::HeroUpgrades::SetText(_currentLevelText, localization.Format("UI.Stats_Lvl_Format", level));
-    Game::Meta::HeroUpgrades::SetText(_nextLevelText, localization.Format("UI.Stats_Lvl_Format", level + 1));
+    Game::Meta::ScreenParts::SetText(_currentLevelText, localization.Format("UI.Stats_Lvl_Format", level));
+    Game::Meta::ScreenParts::SetText(_nextLevelText, localization.Format("UI.Stats_Lvl_Format", level + 1));
     _usedItems = 0;
-    Game::Meta::HeroUpgrades::SetText(_expItemsCountText, std::to_string(AvailableItems()));
-    Game::Meta::HeroUpgrades::SetText(_currentExpText, std::to_string(exp));
-    Game::Meta::HeroUpgrades::SetText(_addedExpText, "");
-    Game::Meta::HeroUpgrades::SetText(_nextLevelExpText, "/" + std::to_string(price));
+    Game::Meta::ScreenParts::SetText(_expItemsCountText, std::to_string(AvailableItems()));
+    Game::Meta::ScreenParts::SetText(_currentExpText, std::to_string(exp));
+    Game::Meta::ScreenParts::SetText(_addedExpText, "");
+    Game::Meta::ScreenParts::SetText(_nextLevelExpText, "/" + std::to_string(price));
     if (auto slider = AliveOrNull(_currentExpSlider)) slider->SetValue(price != 0 ? static_cast<float>(exp) / static_cast<float>(price) : 0.0f);
     if (auto slider = AliveOrNull(_addedExpSlider)) slider->SetValue(0.0f);
     // At the top level there is nothing to feed.
@@ -392,9 +370,9 @@ void UpgradeHeroLevelView::Refresh() {
         fill = slider->Value();
     }
     OnExpSliderChanged.Invoke(fill);
-    Game::Meta::HeroUpgrades::SetText(_addedExpText, "+" + std::to_string(added));
-    Game::Meta::HeroUpgrades::SetText(_expItemsCountText, std::to_string(AvailableItems() - _usedItems));
-    Game::Meta::HeroUpgrades::SetText(_currentExpText, std::to_string(total));
+    Game::Meta::ScreenParts::SetText(_addedExpText, "+" + std::to_string(added));
+    Game::Meta::ScreenParts::SetText(_expItemsCountText, std::to_string(AvailableItems() - _usedItems));
+    Game::Meta::ScreenParts::SetText(_currentExpText, std::to_string(total));
 }
 
 void UpgradeHeroLevelView::OnLevelUpgradeClicked() {

@@ -19,6 +19,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftNotifyView.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftingSlider.h"
@@ -41,31 +42,20 @@ using Corvel::Contexts::GameContextAPI;
 using Corvel::Contexts::HeroesContextAPI;
 using Modules::BaseUI::AliveOrNull;
 
+using ScreenParts::FromGameContext;
+using ScreenParts::SetText;
+
 namespace {
 
-void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
-    if (auto alive = AliveOrNull(text)) alive->SetText(value);
-}
-
-template <class T>
-void TakeFromGameContext(bool (*tryGet)(const Corvel::Contexts::IContext&, std::shared_ptr<T>&), std::weak_ptr<T>& into) {
-    std::shared_ptr<T> value;
-    if (auto context = Core::Player::GameContext::Instance(); context && tryGet(*context, value)) into = value;
-}
-
-std::shared_ptr<Gameplay::GameConfigService> GameConfigs() {
-    std::shared_ptr<Gameplay::GameConfigService> configs;
-    if (auto context = Core::Player::GameContext::Instance()) GameContextAPI::TryGetGameConfigService(*context, configs);
-    return configs;
-}
+std::shared_ptr<Gameplay::GameConfigService> GameConfigs() { return FromGameContext(&GameContextAPI::TryGetGameConfigService); }
 
 } // namespace
 
 // ---- hero goods
 
 void HeroShopItemPresenter::OnStartGame() {
-    TakeFromGameContext(&HeroesContextAPI::TryGetHeroesController, _heroesController);
-    TakeFromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController, _heroUpgradesController);
+    _heroesController = FromGameContext(&HeroesContextAPI::TryGetHeroesController);
+    _heroUpgradesController = FromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController);
 }
 
 void HeroShopItemPresenter::ShowData(const std::string& heroId) {
@@ -229,7 +219,7 @@ std::shared_ptr<Shop::ShopItemDetailView> ShopItemDetailViewPresenter::DetailVie
 void ShopItemDetailViewPresenter::OnStartGame() {
     if (_started) return;
     _started = true;
-    TakeFromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController, _heroUpgradesController);
+    _heroUpgradesController = FromGameContext(&HeroesContextAPI::TryGetHeroUpgradesController);
     _gameConfigService = GameConfigs();
     std::shared_ptr<Shop::ShopCheckout> checkout;
     if (auto camp = CampContext::Instance()) CampContextAPI::TryGetShopCheckout(*camp, checkout);

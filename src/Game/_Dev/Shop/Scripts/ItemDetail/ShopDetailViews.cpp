@@ -2,6 +2,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/BaseShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ConfirmationPopup.h"
@@ -16,36 +17,10 @@ namespace Game::Shop {
 
 using Modules::BaseUI::AliveOrNull;
 
-namespace {
-
-void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
-    if (auto alive = AliveOrNull(text)) alive->SetText(value);
-}
-
-void SetObjectActive(const std::weak_ptr<Engine::GameObject>& part, bool active) {
-    if (auto alive = AliveOrNull(part)) alive->SetActive(active);
-}
-
-template <class C>
-void SetObjectActive(const std::weak_ptr<C>& part, bool active) {
-    if (auto alive = AliveOrNull(part))
-        if (auto object = alive->GameObject()) object->SetActive(active);
-}
-
-void Listen(const std::weak_ptr<Modules::BaseUI::BaseButton>& button, std::weak_ptr<Modules::BaseUI::BaseButton>& listened,
-            const Engine::Action<>& handler) {
-    if (auto alive = AliveOrNull(button)) {
-        alive->OnClicked.Subscribe(handler);
-        listened = alive;
-    }
-}
-
-void StopListening(std::weak_ptr<Modules::BaseUI::BaseButton>& listened, const Engine::Action<>& handler) {
-    if (auto alive = listened.lock()) alive->OnClicked.Unsubscribe(handler);
-    listened.reset();
-}
-
-} // namespace
+using Meta::ScreenParts::Listen;
+using Meta::ScreenParts::SetObjectActive;
+using Meta::ScreenParts::SetText;
+using Meta::ScreenParts::StopListening;
 
 // ---- the detail view
 
@@ -150,6 +125,10 @@ static const Engine::TypeRegistration<HeroRankUpgradeView> s_rankView{"Game::Sho
 namespace Game::Meta {
 
 using Modules::BaseUI::AliveOrNull;
+using ScreenParts::Listen;
+using ScreenParts::SetObjectActive;
+using ScreenParts::SetText;
+using ScreenParts::StopListening;
 
 // ---- the confirmation popup
 
@@ -164,18 +143,18 @@ void ConfirmationPopup::Hide() {
 }
 
 void ConfirmationPopup::OnEnable() {
-    Shop::Listen(_cancelButton, _listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
-    Shop::Listen(_confirmButton, _listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
+    Listen(_cancelButton, _listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
+    Listen(_confirmButton, _listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
 }
 
 void ConfirmationPopup::OnDisable() {
-    Shop::StopListening(_listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
-    Shop::StopListening(_listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
+    StopListening(_listenedCancel, Engine::Action<>::Bind<&ConfirmationPopup::RaiseCancel>(this));
+    StopListening(_listenedConfirm, Engine::Action<>::Bind<&ConfirmationPopup::RaiseConfirm>(this));
 }
 
-void ConfirmationPopup::SetTitleText(const std::string& text) { Shop::SetText(_titleText, text); }
-void ConfirmationPopup::SetCurrencyText(const std::string& text) { Shop::SetText(_currencyText, text); }
-void ConfirmationPopup::SetDescriptionText(const std::string& text) { Shop::SetText(_descriptionText, text); }
+void ConfirmationPopup::SetTitleText(const std::string& text) { SetText(_titleText, text); }
+void ConfirmationPopup::SetCurrencyText(const std::string& text) { SetText(_currencyText, text); }
+void ConfirmationPopup::SetDescriptionText(const std::string& text) { SetText(_descriptionText, text); }
 
 void ConfirmationPopup::Register(Engine::TypeBuilder<ConfirmationPopup> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
@@ -189,8 +168,8 @@ void ConfirmationPopup::Register(Engine::TypeBuilder<ConfirmationPopup> type) {
 
 // ---- kit cards
 
-void KitShopItemCard::SetNameText(const std::string& text) { Shop::SetText(_nameText, text); }
-void KitShopItemCard::SetAmountText(const std::string& text) { Shop::SetText(_amountText, text); }
+void KitShopItemCard::SetNameText(const std::string& text) { SetText(_nameText, text); }
+void KitShopItemCard::SetAmountText(const std::string& text) { SetText(_amountText, text); }
 
 void KitShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
     if (auto image = AliveOrNull(_rareImage)) image->SetSprite(sprite);
@@ -215,8 +194,8 @@ void KitShopItemCard::Register(Engine::TypeBuilder<KitShopItemCard> type) {
 
 // ---- content presenters' show and hide
 
-void BaseShopItemPresenter::Show() { Shop::SetObjectActive(_content, true); }
-void BaseShopItemPresenter::Hide() { Shop::SetObjectActive(_content, false); }
+void BaseShopItemPresenter::Show() { SetObjectActive(_content, true); }
+void BaseShopItemPresenter::Hide() { SetObjectActive(_content, false); }
 
 void BaseShopItemPresenter::Register(Engine::TypeBuilder<BaseShopItemPresenter> type) {
     type.Field("content", &BaseShopItemPresenter::_content);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
 #include "Game/Sdks/AnalyticsManager.h"
@@ -17,24 +18,8 @@ namespace Game::Shop {
 
 using Modules::BaseUI::AliveOrNull;
 
-namespace {
-
-void SetText(const std::weak_ptr<Engine::UI::Text>& text, const std::string& value) {
-    if (auto alive = AliveOrNull(text)) alive->SetText(value);
-}
-
-template <class T>
-void SetActive(const std::weak_ptr<T>& part, bool active) {
-    if (auto alive = AliveOrNull(part)) {
-        if constexpr (std::is_same_v<T, Engine::GameObject>)
-            alive->SetActive(active);
-        else if (auto object = alive->GameObject())
-            object->SetActive(active);
-    }
-}
-
-
-} // namespace
+using Meta::ScreenParts::SetObjectActive;
+using Meta::ScreenParts::SetText;
 
 // ---- icon and currency views
 
@@ -57,9 +42,9 @@ void ShopItemIconView::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
 void ShopItemIconView::SetIconState(ShopItemCategory category) { SetIconState(IconTypeOf(category)); }
 
 void ShopItemIconView::SetIconState(ShopIconType type) {
-    SetActive(_heroIcon, type == ShopIconType::Hero);
-    SetActive(_weaponIcon, type == ShopIconType::Weapon);
-    SetActive(_itemIcon, type == ShopIconType::Item);
+    SetObjectActive(_heroIcon, type == ShopIconType::Hero);
+    SetObjectActive(_weaponIcon, type == ShopIconType::Weapon);
+    SetObjectActive(_itemIcon, type == ShopIconType::Item);
 }
 
 void ShopItemIconView::Register(Engine::TypeBuilder<ShopItemIconView> type) {
@@ -69,7 +54,7 @@ void ShopItemIconView::Register(Engine::TypeBuilder<ShopItemIconView> type) {
         .Field("itemIcon", &ShopItemIconView::_itemIcon);
 }
 
-void ShopCurrencyView::SetCurrencyState(bool hideIcon) { SetActive(_bgIcon, !hideIcon); }
+void ShopCurrencyView::SetCurrencyState(bool hideIcon) { SetObjectActive(_bgIcon, !hideIcon); }
 void ShopCurrencyView::SetPriceText(const std::string& text) { SetText(_currentPriceText, text); }
 void ShopCurrencyView::SetOldPriceText(const std::string& text) { SetText(_oldPriceText, text); }
 
@@ -154,8 +139,8 @@ void ShopItemView::SetPrice(const std::string& current, const std::string& old) 
 
 void ShopItemView::SetName(const std::string& name) { SetText(_nameText, name); }
 void ShopItemView::SetItemCountText(const std::string& text) { SetText(_itemCountText, text); }
-void ShopItemView::SetActiveCountText(bool active) { SetActive(_itemCountText, active); }
-void ShopItemView::SetProductCategoryTextState(bool active) { SetActive(_productValueText, active); }
+void ShopItemView::SetActiveCountText(bool active) { SetObjectActive(_itemCountText, active); }
+void ShopItemView::SetProductCategoryTextState(bool active) { SetObjectActive(_productValueText, active); }
 
 void ShopItemView::SetCurrencyIconState(bool hideIcon) {
     if (auto view = AliveOrNull(_currencyView)) view->SetCurrencyState(hideIcon);
@@ -176,20 +161,20 @@ void ShopItemView::SetRareColor(Engine::Color color) {
 void ShopItemView::SetProductValueText(const std::string& text) { SetText(_productValueText, text); }
 
 void ShopItemView::SetLimitReachedState(bool active) {
-    SetActive(_limitedReachedView, active);
-    SetActive(_limitedText, active);
+    SetObjectActive(_limitedReachedView, active);
+    SetObjectActive(_limitedText, active);
 }
 
 void ShopItemView::SetDiscountState(bool active) {
-    SetActive(_discountView, active);
-    SetActive(_discountText, active);
+    SetObjectActive(_discountView, active);
+    SetObjectActive(_discountText, active);
 }
 
 void ShopItemView::SetCurrencyPackText(const std::string& text) { SetText(_currencyPackText, text); }
 
 void ShopItemView::SetActiveTimerText(bool active) {
-    SetActive(_timerText, active);
-    SetActive(_currencyPackText, !active);
+    SetObjectActive(_timerText, active);
+    SetObjectActive(_currencyPackText, !active);
 }
 
 void ShopItemView::ShowDetailIcons(const std::vector<std::shared_ptr<Engine::Sprite>>& sprites) {
