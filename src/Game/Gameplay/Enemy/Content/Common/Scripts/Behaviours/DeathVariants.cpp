@@ -20,6 +20,7 @@
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/GripDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/JumpDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/SkyJumpDeathBehaviour.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/HostRoutines.h"
 #include "Game/Gameplay/Player/Movement/JumpUseCases.h"
 #include "Game/Gameplay/Player/Movement/NavMeshUseCases.h"
 #include "Game/Utils/P.h"
@@ -75,6 +76,19 @@ Engine::Vector3 EnemyFall::Destination(const IEntity& entity) {
     }
     if (auto last = JumpAPI::GetLastJumpPosition(entity)) return last->Value();
     return position;
+}
+
+void EnemyFall::FallWithAgent(IEntity& entity, Engine::Vector3 destination) {
+    auto agent = Corvel::Objects::AIAPI::GetNavMeshAgent(entity);
+    if (!agent) return;
+    auto grounded = CoreAPI::GetIsGrounded(entity);
+    agent->SetNextPosition(agent->Transform()->Position()); // straight down from where the jump stopped
+    Engine::RoutineHandle fall;
+    HostRoutines::Start(Game::Core::NavMeshUseCases::MoveWithGravityRoutine(agent, destination, Engine::Action<>([grounded] {
+                                                                               if (grounded) grounded->SetValue(true);
+                                                                           }),
+                                                                           GRAVITY),
+                        fall);
 }
 
 // --- GripDeathBehaviour

@@ -21,6 +21,7 @@
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyFall.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/HaltAndRequest.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/HostRoutines.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/CanJumpAttack_Predicate.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/GripPoint.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/IsGrip_Condition.h"
@@ -87,13 +88,11 @@ constexpr int GRIP_SEARCH_COLLIDERS = 25;
 
 bool IsTrue(const std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>& flag) { return flag && flag->Value(); }
 
-void StartOnHost(Engine::Routine routine, Engine::RoutineHandle& handle) {
-    if (auto host = Game::Core::RoutineHost::Instance()) handle = host->StartRoutine(std::move(routine));
-}
-
-void StopOnHost(Engine::RoutineHandle& handle) {
-    if (auto host = Game::Core::RoutineHost::Instance()) host->StopRoutine(handle);
-    handle = {};
+// The jump hands the agent back on at its end, which stands the body on the mesh below; a hanging
+// Imp has its agent off and stays at the hanging point.
+void HangAt(Engine::Nav::NavMeshAgent& agent, Engine::Vector3 hanging) {
+    agent.SetEnabled(false);
+    agent.Transform()->SetPosition(hanging);
 }
 
 void SetAnimatorBool(const IEntity& entity, int hash, bool value) {
@@ -108,15 +107,7 @@ void LetGoAfterAbort(IEntity& source) {
     SetAnimatorBool(source, AnimatorHash::s_IsJumping, false);
     SetAnimatorBool(source, AnimatorHash::s_IsJumpBackward, false);
     if (IsTrue(Corvel::Objects::LifeAPI::GetIsDead(source))) return;
-    auto agent = AIAPI::GetNavMeshAgent(source);
-    if (!agent) return;
-    auto grounded = CoreAPI::GetIsGrounded(source);
-    agent->SetNextPosition(agent->Transform()->Position()); // fall straight down from where the jump stopped
-    Engine::RoutineHandle fall;
-    StartOnHost(Game::Core::NavMeshUseCases::MoveWithGravityRoutine(agent, EnemyFall::Destination(source),
-                                                                    Engine::Action<>([grounded] { SetIfAny(grounded, true); }),
-                                                                    EnemyFall::GRAVITY),
-                fall);
+    EnemyFall::FallWithAgent(source, EnemyFall::Destination(source));
 }
 
 } // namespace
@@ -186,10 +177,10 @@ State JumpToGripPointNode::OnUpdate(IEntity& source, float) {
                                                    held, grounded, jumping, isGrip] {
                          auto liveAgent = weakAgent.lock();
                          if (!liveAgent) return;
-                         StartOnHost(Game::Core::JumpUseCases::ParabolaJump(liveAgent, hanging, jumpHeight, jumpDuration,
-                                                                            Engine::Action<>([weakAgent, grounded, jumping] {
+                         HostRoutines::Start(Game::Core::JumpUseCases::ParabolaJump(liveAgent, hanging, jumpHeight, jumpDuration,
+                                                                            Engine::Action<>([weakAgent, grounded, jumping, hanging] {
                                                                                 grounded->SetValue(true);
-                                                                                if (auto a = weakAgent.lock()) a->SetEnabled(false);
+                                                                                if (auto a = weakAgent.lock()) HangAt(*a, hanging);
                                                                                 jumping->SetValue(false);
                                                                             })),
                                      _routine);
@@ -207,7 +198,7 @@ State JumpToGripPointNode::OnUpdate(IEntity& source, float) {
 void JumpToGripPointNode::OnAbort(IEntity& source) {
     P::Log("On abort");
     const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
-    StopOnHost(_routine);
+    HostRoutines::Stop(_routine);
     _tween.Kill();
     if (inAir) LetGoAfterAbort(source);
 }
@@ -235,7 +226,7 @@ State JumpFromGripNode::OnUpdate(IEntity& source, float) {
         animator->SetBool(AnimatorHash::s_IsJumpBackward, true);
         std::weak_ptr<Engine::Animation::Animator> weakAnimator = animator;
         std::weak_ptr<Engine::Nav::NavMeshAgent> weakAgent = agent;
-        StartOnHost(Game::Core::JumpUseCases::ParabolaJump(agent, ground, height->Value(), duration->Value(),
+        HostRoutines::Start(Game::Core::JumpUseCases::ParabolaJump(agent, ground, height->Value(), duration->Value(),
                                                            Engine::Action<>([weakAnimator, weakAgent, grounded, jumping] {
                                                                if (auto a = weakAnimator.lock()) {
                                                                    a->SetBool(AnimatorHash::s_IsJumpBackward, false);
@@ -252,7 +243,7 @@ State JumpFromGripNode::OnUpdate(IEntity& source, float) {
 
 void JumpFromGripNode::OnAbort(IEntity& source) {
     const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
-    StopOnHost(_routine);
+    HostRoutines::Stop(_routine);
     _isAborted = true;
     if (inAir) LetGoAfterAbort(source);
 }
@@ -299,7 +290,7 @@ State JumpAttackToPlayerNode::OnUpdate(IEntity& source, float) {
         jumping->SetValue(true);
         _isRunning = true;
         P::Log("Jump to player while he is reloading");
-        StartOnHost(Game::Core::JumpUseCases::ParabolaJump(agent, targetPosition, height->Value(), duration->Value(),
+        HostRoutines::Start(Game::Core::JumpUseCases::ParabolaJump(agent, targetPosition, height->Value(), duration->Value(),
                                                            Engine::Action<>([jumping, grounded] {
                                                                jumping->SetValue(false);
                                                                grounded->SetValue(true);
@@ -313,7 +304,7 @@ State JumpAttackToPlayerNode::OnUpdate(IEntity& source, float) {
 
 void JumpAttackToPlayerNode::OnAbort(IEntity& source) {
     const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
-    StopOnHost(_routine);
+    HostRoutines::Stop(_routine);
     _isAborted = true;
     _isRunning = false; // the next run starts a new leap instead of waiting on a stopped one
     if (inAir) LetGoAfterAbort(source);
@@ -362,7 +353,7 @@ State JumpFromPlayerAfterAttackNode::OnUpdate(IEntity& source, float) {
                      .OnComplete(Engine::Action<>([this, weakAgent, weakAnimator, landing, jumpHeight, jumpDuration, jumping, grounded] {
                          auto liveAgent = weakAgent.lock();
                          if (!liveAgent) return;
-                         StartOnHost(Game::Core::JumpUseCases::ParabolaJump(
+                         HostRoutines::Start(Game::Core::JumpUseCases::ParabolaJump(
                                          liveAgent, landing, jumpHeight, jumpDuration, Engine::Action<>([weakAnimator, jumping, grounded] {
                                              jumping->SetValue(false);
                                              grounded->SetValue(true);
@@ -383,7 +374,7 @@ void JumpFromPlayerAfterAttackNode::OnDisable(IEntity&) { _isRunning = false; }
 
 void JumpFromPlayerAfterAttackNode::OnAbort(IEntity& source) {
     const bool inAir = IsTrue(JumpAPI::GetIsJumping(source));
-    StopOnHost(_routine);
+    HostRoutines::Stop(_routine);
     _tween.Kill();
     _isAborted = true;
     if (inAir) LetGoAfterAbort(source);
