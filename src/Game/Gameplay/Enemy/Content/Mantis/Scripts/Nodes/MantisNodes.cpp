@@ -11,11 +11,14 @@
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Codegen/AIAPI.h"
+#include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/JumpAPI.h"
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyFall.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/HostRoutines.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/AgentMeleeAttackNode.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/AgentMeleeAttackNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/CanJumpAttackInAreaNode.h"
@@ -37,11 +40,17 @@
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/MoveAgentToTargetNode.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/MoveAgentToTargetNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/StopAgentNode.h"
+#include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyAttackNode.h"
+#include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyAttackNode_Asset.h"
+#include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyJumpAttackNode.h"
+#include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyJumpAttackNode_Asset.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/StopAgentNode_Asset.h"
 #include "Game/Gameplay/Player/Animation/AnimatorHash.h"
+#include "Game/Gameplay/Player/Movement/JumpUseCases.h"
 #include "Game/Gameplay/Player/Movement/MovementUseCases.h"
 #include "Game/Gameplay/Player/Movement/NavMeshUseCases.h"
 #include "Game/Utils/P.h"
+#include "Modules/Extensions/TweenUseCases.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
@@ -113,12 +122,148 @@ bool IsNearerAlongX(const IEntity& source, const IEntity& target, float distance
     return Game::Core::Player::MovementUseCases::GetDistanceX(source, target) < distance;
 }
 
+// An aborted rise or dive leaves no flag half set; a living Mantis comes down to where it rose
+// from with its agent on (a dead one is its death fall's).
+void ComeDownAfterAbort(IEntity& source) {
+    SetIfAny(JumpAPI::GetIsJumping(source), false);
+    SetIfAny(JumpAPI::GetIsFlying(source), false);
+    const auto dead = Corvel::Objects::LifeAPI::GetIsDead(source);
+    if (dead && dead->Value()) return;
+    const auto last = JumpAPI::GetLastJumpPosition(source);
+    EnemyFall::FallWithAgent(source, last ? last->Value() : EnemyFall::Destination(source));
+}
+
 void Steer(Engine::Nav::NavMeshAgent& agent, Vector3 destination) {
     agent.SetIsStopped(false);
     agent.SetDestination(destination);
 }
 
 } // namespace
+
+// --- Sky attack
+
+State SkyJumpAttackNode::OnUpdate(IEntity& source, float) {
+    const auto duration = JumpAPI::GetJumpDuration(source);
+    const auto agent = AIAPI::GetNavMeshAgent(source);
+    const auto grounded = CoreAPI::GetIsGrounded(source);
+    const auto jumping = JumpAPI::GetIsJumping(source);
+    const auto height = JumpAPI::GetJumpHeight(source);
+    const auto flying = JumpAPI::GetIsFlying(source);
+    const auto prepare = JumpAPI::GetJumpAttackPrepareTimer(source);
+    const auto last = JumpAPI::GetLastJumpPosition(source);
+    if (!duration || !agent || !grounded || !jumping || !height || !flying || !prepare || !last) {
+        P::Log("Sky jump attack node failure");
+        return State::FAILURE;
+    }
+    if (_isAborted) {
+        _isAborted = false;
+        P::Log("Return failure");
+        return State::FAILURE;
+    }
+    if (grounded->Value()) {
+        const Vector3 position = PositionOf(source);
+        if (agent->Enabled()) agent->SetDestination(position);
+        const Vector3 top = position + Vector3{0, 1, 0} * height->Value();
+        const float rise = duration->Value();
+        grounded->SetValue(false);
+        jumping->SetValue(true);
+        last->SetValue(position);
+        std::weak_ptr<Engine::Nav::NavMeshAgent> weakAgent = agent;
+        _tween = Modules::Extensions::TweenUseCases::Timer(_jumpDelay).SetLink(agent->GameObject()).OnComplete(
+            Engine::Action<>([this, weakAgent, top, rise, flying, jumping, prepare] {
+                auto liveAgent = weakAgent.lock();
+                if (!liveAgent) return;
+                HostRoutines::Start(Game::Core::JumpUseCases::LinearMove(liveAgent, top, rise, Engine::Action<>([weakAgent, top, flying, jumping, prepare] {
+                                                                             // The move hands the agent back on, which stands the
+                                                                             // body on the mesh below; in the sky it is off.
+                                                                             if (auto a = weakAgent.lock()) {
+                                                                                 a->SetEnabled(false);
+                                                                                 a->Transform()->SetPosition(top);
+                                                                             }
+                                                                             flying->SetValue(true);
+                                                                             jumping->SetValue(false);
+                                                                             prepare->ResetAndStart();
+                                                                         })),
+                                    _routine);
+            }));
+    }
+    return jumping->Value() ? State::RUNNING : State::SUCCESS;
+}
+
+void SkyJumpAttackNode::OnAbort(IEntity& source) {
+    HostRoutines::Stop(_routine);
+    _tween.Kill();
+    _isAborted = true;
+    ComeDownAfterAbort(source);
+}
+
+State SkyAttackNode::OnUpdate(IEntity& source, float) {
+    const auto duration = JumpAPI::GetJumpDuration(source);
+    const auto agent = AIAPI::GetNavMeshAgent(source);
+    const auto target = TargetOf(source);
+    const auto grounded = CoreAPI::GetIsGrounded(source);
+    const auto jumping = JumpAPI::GetIsJumping(source);
+    const auto flying = JumpAPI::GetIsFlying(source);
+    const auto prepare = JumpAPI::GetJumpAttackPrepareTimer(source);
+    const auto animator = VisualAPI::GetAnimator(source);
+    const auto delay = JumpAPI::GetJumpAttackDelay(source);
+    const auto attackTimer = JumpAPI::GetJumpAttackTimer(source);
+    if (!duration || !agent || !target || !grounded || !jumping || !flying || !prepare || !animator || !delay || !attackTimer)
+        return State::FAILURE;
+    if (prepare->IsPlaying()) return State::RUNNING;
+    if (flying->Value()) {
+        P::Log("Attack player from sky");
+        flying->SetValue(false);
+        jumping->SetValue(true);
+        const float dive = duration->Value();
+        Vector3 landing = PositionOf(*target);
+        const int openArea = Game::Core::NavMeshUseCases::GetAreaMask("OpenArea");
+        const int openAreaIndex = Engine::Nav::NavMesh::GetAreaFromName("OpenArea");
+        const int surface = Engine::LayerMask::GetMask({"Default", "MainWall"});
+        if (!Game::Core::NavMeshUseCases::IsPointInAreaMask(landing, openArea)) {
+            P::Log("Position is not in open area mask");
+            Vector3 border;
+            if (Game::Core::NavMeshUseCases::GetGroundClosetPointInDifferentBorders(agent->Transform()->Position(), landing, openAreaIndex,
+                                                                                   border, surface)) {
+                P::Log("Find closet to ground point");
+                landing = border;
+            } else {
+                P::Log("Didn't find closet to ground point");
+            }
+        }
+        P::Log("Start jump attack delay");
+        const float attackLead = _attackAnimationDuration;
+        std::weak_ptr<Engine::Nav::NavMeshAgent> weakAgent = agent;
+        std::weak_ptr<Engine::Animation::Animator> weakAnimator = animator;
+        _tween = Modules::Extensions::TweenUseCases::Timer(delay->Value()).SetLink(agent->GameObject()).OnComplete(
+            Engine::Action<>([this, weakAgent, weakAnimator, landing, dive, attackLead, grounded, jumping, attackTimer] {
+                auto liveAgent = weakAgent.lock();
+                if (!liveAgent) return;
+                P::Log("Start jump attack");
+                HostRoutines::Start(Game::Core::JumpUseCases::LinearMove(liveAgent, landing, dive, Engine::Action<>([grounded, jumping, attackTimer] {
+                                                                             grounded->SetValue(true);
+                                                                             jumping->SetValue(false);
+                                                                             attackTimer->ResetAndStart();
+                                                                         })),
+                                    _routine);
+                _tween = Modules::Extensions::TweenUseCases::Timer(dive - attackLead)
+                             .SetLink(liveAgent->GameObject())
+                             .OnComplete(Engine::Action<>([weakAnimator] {
+                                 if (auto a = weakAnimator.lock()) a->SetTrigger(Game::Core::AnimatorHash::s_JumpAttack);
+                             }));
+            }));
+    }
+    return grounded->Value() && attackTimer->IsCompleted() ? State::SUCCESS : State::RUNNING;
+}
+
+void SkyAttackNode::OnAbort(IEntity& source) {
+    HostRoutines::Stop(_routine);
+    _tween.Kill();
+    JumpAPI::GetJumpAttackTimer(source)->Stop();
+    JumpAPI::GetJumpAttackPrepareTimer(source)->Stop();
+    const auto grounded = CoreAPI::GetIsGrounded(source);
+    if (grounded && !grounded->Value()) ComeDownAfterAbort(source);
+}
 
 // --- Melee strike
 
@@ -240,6 +385,10 @@ NodePtr CanJumpAttackInAreaNode_Asset::Create(const std::string& name) const { r
 NodePtr DistanceXLessJumpAttackDistanceNode_Asset::Create(const std::string& name) const {
     return std::make_shared<DistanceXLessJumpAttackDistanceNode>(name);
 }
+NodePtr SkyJumpAttackNode_Asset::Create(const std::string& name) const { return std::make_shared<SkyJumpAttackNode>(name, _jumpDelay); }
+NodePtr SkyAttackNode_Asset::Create(const std::string& name) const {
+    return std::make_shared<SkyAttackNode>(name, _attackAnimationDuration);
+}
 NodePtr StopAgentNode_Asset::Create(const std::string& name) const { return std::make_shared<StopAgentNode>(name); }
 
 static const Engine::TypeRegistration<AgentMeleeAttackNode_Asset> s_melee{"Game::Gameplay::AgentMeleeAttackNode_Asset"};
@@ -250,6 +399,8 @@ static const Engine::TypeRegistration<MoveAgentToTargetNode_Asset> s_moveTo{"Gam
 static const Engine::TypeRegistration<MoveAgentFromTargetNode_Asset> s_moveFrom{"Game::Gameplay::MoveAgentFromTargetNode_Asset"};
 static const Engine::TypeRegistration<MoveAgentFromTargetWithTargetDistanceNode_Asset> s_retreat{
     "Game::Gameplay::MoveAgentFromTargetWithTargetDistanceNode_Asset"};
+static const Engine::TypeRegistration<SkyJumpAttackNode_Asset> s_skyJump{"Game::Gameplay::SkyJumpAttackNode_Asset"};
+static const Engine::TypeRegistration<SkyAttackNode_Asset> s_skyAttack{"Game::Gameplay::SkyAttackNode_Asset"};
 static const Engine::TypeRegistration<StopAgentNode_Asset> s_stop{"Game::Gameplay::StopAgentNode_Asset"};
 static const Engine::TypeRegistration<CanJumpAttackNode_Asset> s_canJump{"Game::Gameplay::CanJumpAttackNode_Asset"};
 static const Engine::TypeRegistration<CanJumpAttackInAreaNode_Asset> s_inArea{"Game::Gameplay::CanJumpAttackInAreaNode_Asset"};
