@@ -14,7 +14,10 @@
 class BlackWall : public Engine::Component {
 public:
     void SetCamera(const std::shared_ptr<Engine::Rendering::Camera>& camera) { _camera = camera; }
-    void SetBlackWalls(std::vector<BlackWallPosition> walls) { _blackWalls = std::move(walls); }
+    void SetBlackWalls(std::vector<BlackWallPosition> walls) {
+        _blackWalls = std::move(walls);
+        _reported.clear();
+    }
 
     static void Register(Engine::TypeBuilder<BlackWall> type);
 
@@ -25,4 +28,6 @@ private:
     std::weak_ptr<Engine::Rendering::Camera> _camera;
     Engine::Vector3 _blackWallPosition;
     std::vector<BlackWallPosition> _blackWalls;
+    // An unset entry is reported once, not every frame.
+    std::vector<bool> _reported;
 };

@@ -102,10 +102,13 @@ void BlackWall::LateUpdate()
     auto camera = _camera.lock();
     if (!camera) return;
     const float front = camera->Transform()->Position().z + camera->NearClipPlane() + 0.03f;
-    for (const BlackWallPosition& entry : _blackWalls) {
+    if (_reported.size() != _blackWalls.size()) _reported.assign(_blackWalls.size(), false);
+    for (std::size_t i = 0; i < _blackWalls.size(); ++i) {
+        const BlackWallPosition& entry = _blackWalls[i];
         auto wall = entry.blackWall.lock();
         if (!Engine::IsAlive(wall)) {
-            Engine::Log::Error("The black wall is not setted!", this);
+            if (!_reported[i]) Engine::Log::Error("The black wall is not setted!", this);
+            _reported[i] = true;
             continue;
         }
         if (entry.startPositionZ < front || front < entry.frontPositionZ) {

@@ -79,7 +79,11 @@ TEST_F(ArtToolsTest, BlackWallsStandPastTheNearPlaneWithinTheirBand)
     Step();
     EXPECT_TRUE(far->ActiveSelf());
     EXPECT_NEAR(far->Transform()->Position().z, -8.47f, 1e-5f);
-    EXPECT_EQ(log->Messages().size(), 2u); // logged again each frame
+    EXPECT_EQ(log->Messages().size(), 1u); // an unset entry is reported once
+
+    walls->SetBlackWalls({{{}, 0.0f, 0.0f}}); // a new list is checked again
+    Step();
+    EXPECT_EQ(log->Messages().size(), 2u);
 }
 
 TEST_F(ArtToolsTest, PowerlineWiresReachTheNextTowerAsFarAsItHasPositions)
