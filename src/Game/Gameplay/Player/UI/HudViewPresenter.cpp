@@ -1,6 +1,5 @@
 #include "Game/Gameplay/Player/UI/HudViewPresenter.h"
 
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -17,6 +16,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/UI/HudUseCases.h"
 #include "Game/Utils/P.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
@@ -132,8 +132,7 @@ void HudViewPresenter::OnHpChanged(float)
     if (!hpValue || !maxValue) return;
     const float hp = hpValue->Value();
     const float max = maxValue->Value();
-    const float shown = std::max(std::floor(hp), 1.0f);
-    bar->SetProgressText(fmt::format("{0}/{1}", shown, max));
+    bar->SetProgressText(fmt::format("{0}/{1}", HudUseCases::ShownHitPoints(hp), max));
     bar->SetProgress(hp / max);
     // Hidden at full health.
     if (hp / max >= 1.0f) {

@@ -22,7 +22,9 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/HudViewInstaller.h"
+#include "Game/Gameplay/Player/UI/HudSettingsViewPresenter.h"
 #include "Game/Gameplay/Player/UI/HudViewPresenter.h"
+#include "Game/Gameplay/Player/UI/PauseView.h"
 #include "Game/Gameplay/Player/UI/SwitchShootModePresenter.h"
 #include "Modules/BaseUI/ProgressBars/ImageTextProgressBar.h"
 #include "Modules/BaseUI/SimpleButton.h"
@@ -451,4 +453,34 @@ TEST_F(HudPresenterTest, MissingLookupsLogOneErrorAndKeepWhatIsShown)
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "HUD: no hero config for the player 'Felix_UpgradesList'"));
     EXPECT_EQ(abilityIcon->Sprite()->Name(), "Roman_UpgradesList ability");
     EXPECT_EQ(healthText->GetText(), "10/100");
+}
+
+TEST_F(HudTest, TheSettingsScreenOpensFromThePauseOverlayAndClosesBackToIt)
+{
+    auto pause = Add<Game::Gameplay::PauseView>("Pause");
+    Game::Gameplay::PauseView::Parts pauseParts;
+    pauseParts.pauseButton = Add<Modules::BaseUI::SimpleButton>("PauseButton");
+    pauseParts.content = Object("Content")->GetComponent<RectTransform>();
+    pause->SetParts(pauseParts);
+    pause->ShowContent();
+    auto settings = Add<Game::Settings::SettingsView>("Settings");
+    settings->Hide();
+    auto open = Add<Modules::BaseUI::SimpleButton>("Open");
+    auto close = Add<Modules::BaseUI::SimpleButton>("Close");
+    auto holder = Object("SettingsPresenter");
+    holder->SetActive(false);
+    holder->AddComponent<Game::Gameplay::HudSettingsViewPresenter>()->SetParts(open, close, pause, settings);
+    holder->SetActive(true);
+
+    open->Click();
+    EXPECT_FALSE(pauseParts.content->GameObject()->ActiveSelf());
+    EXPECT_FALSE(Shown(pauseParts.pauseButton)); // the overlay's hide shows it, the open hides it again
+    EXPECT_TRUE(Shown(settings));
+    close->Click();
+    EXPECT_TRUE(pauseParts.content->GameObject()->ActiveSelf());
+    EXPECT_FALSE(Shown(settings));
+
+    holder->SetActive(false); // disabled, it no longer follows the buttons
+    open->Click();
+    EXPECT_TRUE(pauseParts.content->GameObject()->ActiveSelf());
 }
