@@ -3,6 +3,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/GameEngine/PlayerControl.h"
 #include "Game/Meta/Notes/NoteController.h"
+#include "Game/Meta/Notes/ReadingPause.h"
 #include "Game/Meta/Notes/NotesSaveLoader.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Game/Utils/P.h"
@@ -195,6 +196,18 @@ void NoteController::ShowNote(const std::shared_ptr<NoteConfig>& config) {
         view->SetIcon(config->Icon);
         view->Show();
     }
+    ReadingPause::Begin();
+}
+
+void NoteController::HideNote() {
+    if (const auto view = AliveOrNull(_noteView)) view->Hide();
+    OnNoteReaded.Invoke(_noteId);
+    ReadingPause::End();
+}
+
+// --- the reading pause
+
+void ReadingPause::Begin() {
     const auto context = QuestSceneContext::Current();
     if (context)
         if (const auto hud = GameContextAPI::GetHudView(*context)) hud->HideAllImmediately();
@@ -204,9 +217,7 @@ void NoteController::ShowNote(const std::shared_ptr<NoteConfig>& config) {
     if (const auto bootstrapper = GameContextAPI::GetGameBootstrapper(*context)) bootstrapper->PauseGame();
 }
 
-void NoteController::HideNote() {
-    if (const auto view = AliveOrNull(_noteView)) view->Hide();
-    OnNoteReaded.Invoke(_noteId);
+void ReadingPause::End() {
     const auto context = QuestSceneContext::Current();
     if (context)
         if (const auto hud = GameContextAPI::GetHudView(*context)) hud->ShowAll();

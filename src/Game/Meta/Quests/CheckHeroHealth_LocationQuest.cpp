@@ -53,7 +53,7 @@ void CheckHeroHealth_LocationQuest::OnStart() {
     _health->Subscribe(_onHealthChanged);
     const float health = _health->Value();
     OnHealthChanged(health);
-    P::LogError(fmt::format("DEBUG: health = {} ({})", health, _config->HeroId));
+    P::Log(fmt::format("DEBUG: health = {} ({})", health, _config->HeroId));
 }
 
 void CheckHeroHealth_LocationQuest::OnComplete() {

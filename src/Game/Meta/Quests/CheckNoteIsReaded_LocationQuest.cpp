@@ -35,13 +35,17 @@ void CheckNoteIsReaded_LocationQuest::OnStart() {
     notes->OnNoteReaded.Subscribe(_onNoteRead);
 }
 
-void CheckNoteIsReaded_LocationQuest::OnComplete() { LocationQuest::OnComplete(); }
+// A quest completed another way stops listening too.
+void CheckNoteIsReaded_LocationQuest::OnComplete() {
+    LocationQuest::OnComplete();
+    if (const auto notes = _noteController.lock(); notes && _onNoteRead) notes->OnNoteReaded.Unsubscribe(_onNoteRead);
+    _noteController.reset();
+    _onNoteRead = nullptr;
+}
 
 void CheckNoteIsReaded_LocationQuest::OnNoteRead(std::string noteId) {
     if (noteId != _config->Note->Id) return;
     TryComplete();
-    if (const auto notes = _noteController.lock()) notes->OnNoteReaded.Unsubscribe(_onNoteRead);
-    _noteController.reset();
 }
 
 } // namespace Game::Meta

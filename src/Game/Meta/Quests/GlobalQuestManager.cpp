@@ -162,8 +162,9 @@ bool GlobalQuestManager::TryGetQuest(const std::string& id, std::shared_ptr<Glob
 }
 
 bool GlobalQuestManager::TryGetSubQuest(const std::string& id, std::shared_ptr<SubQuest>& quest) const {
+    // Searched silently: the global quests without the id are no failure.
     for (const auto& [globalId, global] : _allQuests)
-        if (global->TryGetSubQuest(id, quest)) return true;
+        if (global->Contains(id)) return global->TryGetSubQuest(id, quest);
     P::LogError("Can't find SubQuest with id: " + id);
     quest = nullptr;
     return false;

@@ -123,8 +123,10 @@ void GlobalQuestsSaveLoader::SetupSubQuestData(const SubQuestData& data, SubQues
     // A saved Started sub-quest stays NotStarted, so the game start starts it again.
     if (data.QuestState != QuestState::Started) quest.SetState(data.QuestState, true);
     if (!data.IsCampQuest) return;
-    quest.CompleteQuestsIndex(data.Index - 1);
-    quest.SetIndex(data.Index);
+    // A saved index outside -1..count would leave the sub-quest stuck.
+    const int index = std::clamp(data.Index, -1, static_cast<int>(quest.Quests().size()));
+    quest.CompleteQuestsIndex(index - 1);
+    quest.SetIndex(index);
     for (const LocationQuestData& locationData : data.QuestsData) {
         std::shared_ptr<LocationQuest> location;
         if (quest.TryGetLocationQuest(locationData.Id, location) && locationData.QuestState != QuestState::Started)

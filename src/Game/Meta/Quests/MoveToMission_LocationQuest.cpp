@@ -33,10 +33,17 @@ void MoveToMission_LocationQuest::OnStart() {
     if (!module || !module->LocationViewPresenter()) return;
     _onMissionMoved = WeakQuestCallback<&MoveToMission_LocationQuest::MissionMoved>(
         std::static_pointer_cast<MoveToMission_LocationQuest>(Self()));
+    _presenter = module->LocationViewPresenter();
     module->LocationViewPresenter()->OnMissionMoved.Subscribe(_onMissionMoved);
 }
 
-void MoveToMission_LocationQuest::OnComplete() { LocationQuest::OnComplete(); }
+// A completed quest no longer hears travels.
+void MoveToMission_LocationQuest::OnComplete() {
+    LocationQuest::OnComplete();
+    if (const auto presenter = _presenter.lock(); presenter && _onMissionMoved) presenter->OnMissionMoved.Unsubscribe(_onMissionMoved);
+    _presenter.reset();
+    _onMissionMoved = nullptr;
+}
 
 void MoveToMission_LocationQuest::MissionMoved(std::string pointId) {
     P::Log("MoveOnMission: " + pointId);

@@ -9,7 +9,9 @@
 
 namespace Game::Meta {
 
-// Waits, in the camp only, for travel from the world map to a map point; it never unsubscribes.
+class WorldMapLocationViewPresenter;
+
+// Waits, in the camp only, for travel from the world map to a map point.
 class MoveToMission_LocationQuest : public LocationQuest {
 public:
     explicit MoveToMission_LocationQuest(std::shared_ptr<MoveToMission_LocationQuestConfig> config);
@@ -24,6 +26,7 @@ private:
     void MissionMoved(std::string pointId);
 
     std::shared_ptr<MoveToMission_LocationQuestConfig> _moveToMission_LocationConfig;
+    std::weak_ptr<WorldMapLocationViewPresenter> _presenter;
     Engine::Action<std::string> _onMissionMoved;
 };
 

@@ -138,12 +138,18 @@ TEST_F(GlobalQuestManagerTest, UnknownIdsAreLoggedAndSkipped) {
     EXPECT_FALSE(manager.TryGetSubQuest("X", sub));
     EXPECT_FALSE(manager.TryGetLocationQuest("X", location));
     EXPECT_EQ(log->Messages(LogLevel::Error),
-              (std::vector<std::string>{"Can't find subQuest with id: X in GlobalQuest: A", "Can't find SubQuest with id: X",
-                                        "Can't find LocationQuest with id: X"}));
+              (std::vector<std::string>{"Can't find SubQuest with id: X", "Can't find LocationQuest with id: X"}));
+
+    // A hit in a later global quest logs nothing for the ones searched before it.
+    Add(Global("B", {Sub("B1", {Location("b")})}));
+    log->Clear();
+    EXPECT_TRUE(manager.TryGetSubQuest("B1", sub));
+    EXPECT_EQ(sub->Id(), "B1");
+    EXPECT_TRUE(log->Messages(LogLevel::Error).empty());
 
     // A second tree with one id is left out.
     Add(Global("A", {}));
-    EXPECT_EQ(manager.AllQuests().Count(), 1u);
+    EXPECT_EQ(manager.AllQuests().Count(), 2u);
 }
 
 TEST_F(GlobalQuestManagerTest, GoToNextQuestAndCompleteQuestMoveTheRegisteredQuest) {

@@ -195,7 +195,8 @@ TEST_F(LocationQuestKindTests, HeroHealthCompletesWithinAHundredthOfTheNeed) {
     auto lisa = AddHero("Lisa");
     lisa->CommonStats->HitPoints->SetValue(10.0f);
     StartQuestLine();
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "DEBUG: health = 10 (Lisa)"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "DEBUG: health = 10 (Lisa)"));
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "DEBUG: health = 10 (Lisa)"));
     lisa->CommonStats->HitPoints->SetValue(49.98f);
     EXPECT_EQ(State(), QuestState::Started);
     lisa->CommonStats->HitPoints->SetValue(49.99f);
@@ -212,7 +213,7 @@ TEST_F(LocationQuestKindTests, AHealedHeroCompletesAtStartAndAMissingHeroHoldsTh
     AddHero("Max")->CommonStats->HitPoints->SetValue(80.0f);
     Manager().StartFromLocationQuest("task");
     EXPECT_EQ(State(), QuestState::Completed);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "DEBUG: health = 80 (Max)"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "DEBUG: health = 80 (Max)"));
 }
 
 TEST_F(LocationQuestKindTests, HeroLevelCompletesWhenTheLevelReachesTheConfiguredOne) {

@@ -112,6 +112,27 @@ TEST_F(QuestSaveTest, LoadingRestoresACampSubQuestAtItsPositionAndLaunchesItAtGa
     EXPECT_EQ(events, (std::vector<std::string>{"L+ p2c", "S+ P2", "init"}));
 }
 
+TEST_F(QuestSaveTest, ACampSubQuestsSavedIndexIsClampedToItsSteps) {
+    Reload(QuestLine());
+    for (const char* id : {"p1a", "p1b", "p1c", "p2a"}) LocationQuestOf(id)->Complete();
+    Save();
+    const std::string saved = "\"Id\":\"P2\",\"QuestState\":1,\"Index\":1,";
+    const std::string record = Record();
+    ASSERT_NE(record.find(saved), std::string::npos);
+    const struct {
+        const char* index;
+        int taken;
+    } cases[] = {{"-5", -1}, {"99", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        std::string edited = record;
+        edited.replace(edited.find(saved), saved.size(), "\"Id\":\"P2\",\"QuestState\":1,\"Index\":" + std::string(c.index) + ",");
+        repository.records["GlobalQuestsData"] = edited;
+        Reload(QuestLine());
+        EXPECT_EQ(SubQuestOf("P2")->Index(), c.taken);
+    }
+}
+
 TEST_F(QuestSaveTest, ANonCampSubQuestStartsAgainFromItsFirstLocationQuest) {
     Reload(QuestLine());
     LocationQuestOf("p1a")->Complete();

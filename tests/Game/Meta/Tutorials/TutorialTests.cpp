@@ -7,6 +7,9 @@
 #include "Engine/Core/ConstructionScope.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Meta/Inventory/TestItems.h"
+#include "Game/Meta/Tutorials/TutorialCheckInventories.h"
+#include "Game/Meta/Tutorials/TutorialCheckInventoryItemSelected.h"
 #include "Game/Meta/Tutorials/TutorialCheckJoystickView.h"
 #include "Game/Meta/Tutorials/TutorialCheckUIButton.h"
 #include "Game/Meta/Tutorials/TutorialState.h"
@@ -238,6 +241,53 @@ TEST_F(TipsTest, CheckersIgnoreActionsBeforeTheirTipsShowAndFinishThemAfter) {
     joystickTip->ShowTip();
     joystick->OnPointerDown({});
     EXPECT_TRUE(joystickTip->IsShowed());
+}
+
+TEST_F(TipsTest, TheInventoryCheckerFinishesOnAnyCountChangeOnceATipWasShownThenStopsListening) {
+    auto tip = MakeTip("loot");
+    auto pile = Engine::GameObject::Create("Pile")->AddComponent<SceneInventory>();
+    auto bag = Engine::GameObject::Create("Bag")->AddComponent<SceneInventory>();
+    auto checker = Engine::GameObject::Create("Check")->AddComponent<TutorialCheckInventories>();
+    checker->SetTargets({tip}, {pile, bag});
+    Step();
+    const auto bandage = InventoryTesting::MakeItem("Bandage");
+
+    pile->Inventory()->AddItems(bandage, 1);  // no tip shown yet: ignored, still listening
+    EXPECT_FALSE(tip->IsShowed());
+    EXPECT_EQ(pile->Inventory()->OnCountChanged.Count(), 1u);
+    tip->ShowTip();
+    bag->Inventory()->AddItems(bandage, 1);  // the second inventory counts as well
+    EXPECT_TRUE(tip->IsShowed());
+    EXPECT_EQ(pile->Inventory()->OnCountChanged.Count(), 0u);
+    EXPECT_EQ(bag->Inventory()->OnCountChanged.Count(), 0u);
+}
+
+TEST_F(TipsTest, TheItemCheckerFinishesOnlyOnTheCardOfItsItemOnceATipWasShown) {
+    auto tip = MakeTip("select");
+    auto view = std::make_shared<InventoryView>();
+    auto checker = Engine::GameObject::Create("Check")->AddComponent<TutorialCheckInventoryItemSelected>();
+    checker->SetTargets({tip}, view, InventoryTesting::MakeConfig(InventoryTesting::MakeItem("Medkit")));
+    Step();
+    const auto cardFor = [](const std::string& id) {
+        auto object = Engine::GameObject::Create("Card." + id);
+        object->AddComponent<Engine::UI::Button>();
+        auto card = object->AddComponent<ItemCard>();
+        card->Wire({.RarityConfig = std::make_shared<ItemViewRarityConfig>()});
+        card->SetItem(InventoryTesting::MakeItem(id));  // a clone's id, not the prototype itself
+        return card;
+    };
+    const auto medkit = cardFor("Medkit");
+    const auto bandage = cardFor("Bandage");
+
+    view->OnViewClicked(medkit);  // no tip shown yet
+    EXPECT_FALSE(tip->IsShowed());
+    tip->ShowTip();
+    view->OnViewClicked(bandage);
+    view->OnViewClicked(nullptr);
+    EXPECT_FALSE(tip->IsShowed());
+    view->OnViewClicked(medkit);
+    EXPECT_TRUE(tip->IsShowed());
+    EXPECT_EQ(view->OnItemViewClicked.Count(), 0u);
 }
 
 } // namespace

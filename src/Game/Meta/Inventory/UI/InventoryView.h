@@ -1,10 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 
 namespace Game::Meta {
 
-// An inventory view.
-class InventoryView : public virtual Engine::Object {};
+class ItemCard;
+
+// An inventory view: a list of item cards whose clicks it re-raises.
+class InventoryView : public virtual Engine::Object {
+public:
+    using CardPtr = std::shared_ptr<ItemCard>;
+
+    Engine::Signal<CardPtr> OnItemViewClicked;
+
+    void OnViewClicked(CardPtr card) { OnItemViewClicked.Invoke(std::move(card)); }
+};
 
 } // namespace Game::Meta

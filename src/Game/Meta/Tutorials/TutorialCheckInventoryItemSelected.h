@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Data/TypeBuilder.h"
+#include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
+#include "Game/Meta/Camp/UI/ItemCard.h"
+#include "Game/Meta/Inventory/UI/InventoryView.h"
+#include "Game/Meta/Tutorials/StartTutorialTip.h"
+
+namespace Game::Meta {
+
+// Finishes its tips when the card of its item is clicked in its inventory view after one of the
+// tips was shown.
+class TutorialCheckInventoryItemSelected : public Engine::Component {
+public:
+    void SetTargets(std::vector<std::weak_ptr<StartTutorialTip>> tips, const std::shared_ptr<InventoryView>& view,
+                    InventoryItemConfigPtr item) {
+        _tutorialTips = std::move(tips);
+        _inventoryView = view;
+        _itemToCheck = std::move(item);
+    }
+
+    static void Register(Engine::TypeBuilder<TutorialCheckInventoryItemSelected> type);
+
+protected:
+    void Start() override;
+    void OnDestroy() override { Unsubscribe(); }
+
+private:
+    void OnItemViewClicked(std::shared_ptr<ItemCard> card);
+    void Unsubscribe();
+
+    std::vector<std::weak_ptr<StartTutorialTip>> _tutorialTips;
+    std::weak_ptr<InventoryView> _inventoryView;
+    InventoryItemConfigPtr _itemToCheck;
+    std::weak_ptr<InventoryView> _subscribed;
+};
+
+} // namespace Game::Meta
