@@ -17,7 +17,7 @@
 #include "Game/Meta/Tutorials/StartTutorialTip.h"
 #include "Modules/Gameplay/IGameStartListener.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
-#include "Plugins/Corvel/Entities/IEntity.h"
+#include "Plugins/Corvel/Entities/Entity/IEntity.h"
 
 namespace Game::Meta {
 

@@ -12,8 +12,8 @@
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Quests/CheckCampBuildingLevelService.h"
 #include "Game/Meta/Quests/CheckCampBuildingLevel_LocationQuestConfig.h"
-#include "Game/Meta/Quests/FindInfirmaryMaterialsLocationQuestConfig.h"
-#include "Game/Meta/Quests/FindItemLocationQuestConfig.h"
+#include "Game/Meta/Quests/FindInfirmaryMaterialsLocationQuest.h"
+#include "Game/Meta/Quests/FindItemLocationQuest.h"
 #include "QuestSceneFixture.h"
 
 namespace {
@@ -243,7 +243,7 @@ TEST_F(InfirmaryQuestTests, MaterialsHeldAtStartCompleteTheQuestAndLeaveThePiles
 }
 
 TEST_F(InfirmaryQuestTests, WithoutThePilesTheQuestStillRuns) {
-    Engine::GameObject::Destroy(trash->GameObject());
+    Engine::Destroy(trash->GameObject());
     Step();
     Play(WithLoot(std::make_shared<FindInfirmaryMaterialsLocationQuestConfig>(), wood, 1));
     auto inventory = AddPlayerInventory();

@@ -272,7 +272,9 @@ TEST_F(TipsTest, TheItemCheckerFinishesOnlyOnTheCardOfItsItemOnceATipWasShown) {
         auto object = Engine::GameObject::Create("Card." + id);
         object->AddComponent<Engine::UI::Button>();
         auto card = object->AddComponent<ItemCard>();
-        card->Wire({.RarityConfig = std::make_shared<ItemViewRarityConfig>()});
+        ItemCard::Parts parts;
+        parts.RarityConfig = std::make_shared<ItemViewRarityConfig>();
+        card->Wire(parts);
         card->SetItem(InventoryTesting::MakeItem(id));  // a clone's id, not the prototype itself
         return card;
     };
