@@ -15,7 +15,8 @@
 namespace Game::Meta {
 
 // The notes tab of the quest journal: a card per category with unlocked notes, in configuration
-// order, the notes' cards under it and the panel of the selected note.
+// order, the notes' cards under it and the panel of the selected note. The order is that of the
+// note list asset it shares with the note service (the service's unlocked map is ordered by id).
 class CategoryNoteViewPresenter : public virtual Engine::Object {
 public:
     // The journal's list container, which hosts the category cards too; hides the panel.
@@ -34,6 +35,7 @@ public:
         _infoView = infoView;
     }
     void SetNoteService(std::shared_ptr<Game::Meta::NoteService> service) { _noteService = std::move(service); }
+    void SetNoteConfigList(std::shared_ptr<NoteConfigList> list) { _noteConfigList = std::move(list); }
 
     static void Register(Engine::TypeBuilder<CategoryNoteViewPresenter> type);
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<Engine::ObjectTemplate> _categoryNoteCardViewTemplate;
     std::shared_ptr<Engine::ObjectTemplate> _noteCardViewTemplate;
     std::weak_ptr<NoteCardInfoView> _infoView;
+    std::shared_ptr<NoteConfigList> _noteConfigList;
     std::shared_ptr<Game::Meta::NoteService> _noteService;
     std::weak_ptr<Engine::RectTransform> _questsContainer;
     std::vector<std::shared_ptr<CategoryNoteCardView>> _categoryViews;

@@ -33,7 +33,6 @@ public:
     const std::vector<std::shared_ptr<NoteData>>& UnlockedNotes() const noexcept { return _unlockedNotes; }
 
     void SetNoteConfigList(std::shared_ptr<NoteConfigList> list) { _noteConfigList = std::move(list); }
-    const std::shared_ptr<NoteConfigList>& ConfigList() const noexcept { return _noteConfigList; }
 
     static void Register(Engine::TypeBuilder<NoteService> type);
 

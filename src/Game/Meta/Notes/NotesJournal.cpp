@@ -162,7 +162,8 @@ void CategoryNoteCardView::OnButtonClick() {
 void CategoryNoteViewPresenter::Register(Engine::TypeBuilder<CategoryNoteViewPresenter> type) {
     type.Field("categoryNoteCardViewTemplate", &CategoryNoteViewPresenter::_categoryNoteCardViewTemplate)
         .Field("noteCardViewTemplate", &CategoryNoteViewPresenter::_noteCardViewTemplate)
-        .Field("infoView", &CategoryNoteViewPresenter::_infoView);
+        .Field("infoView", &CategoryNoteViewPresenter::_infoView)
+        .Field("noteConfigList", &CategoryNoteViewPresenter::_noteConfigList);
 }
 
 void CategoryNoteViewPresenter::Construct(const std::shared_ptr<Engine::RectTransform>& questsContainer) {
@@ -182,9 +183,8 @@ void CategoryNoteViewPresenter::ShowNotes() {
     if (!_noteService) return;
     // Configuration order: the service's map is ordered by id.
     const auto unlocked = _noteService->GetUnlockedNotes();
-    const auto& list = _noteService->ConfigList();
-    if (list)
-        for (const auto& category : list->Configs) {
+    if (_noteConfigList)
+        for (const auto& category : _noteConfigList->Configs) {
             if (!category) continue;
             std::shared_ptr<CategoryNoteCardView> view;
             for (const auto& note : category->Notes) {

@@ -1,6 +1,5 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Meta/Tutorials/TutorialCheckInventories.h"
-#include "Game/Meta/Tutorials/TutorialCheckInventoryItemSelected.h"
 #include "Game/Meta/Tutorials/TutorialUseCases.h"
 #include "Modules/BaseUI/Wired.h"
 
@@ -9,8 +8,6 @@ namespace Game::Meta {
 using Modules::BaseUI::AliveOrNull;
 
 static const Engine::TypeRegistration<TutorialCheckInventories> s_checkInventories{"Game::Meta::TutorialCheckInventories"};
-static const Engine::TypeRegistration<TutorialCheckInventoryItemSelected> s_checkItemSelected{
-    "Game::Meta::TutorialCheckInventoryItemSelected"};
 
 void TutorialCheckInventories::Register(Engine::TypeBuilder<TutorialCheckInventories> type) {
     type.Field("tutorialTips", &TutorialCheckInventories::_tutorialTips).Field("sceneInventories", &TutorialCheckInventories::_sceneInventories);
@@ -34,34 +31,6 @@ void TutorialCheckInventories::Unsubscribe() {
     for (const auto& inventory : _subscribed)
         if (const auto alive = inventory.lock()) alive->OnCountChanged.Unsubscribe(onCountChanged);
     _subscribed.clear();
-}
-
-void TutorialCheckInventoryItemSelected::Register(Engine::TypeBuilder<TutorialCheckInventoryItemSelected> type) {
-    type.Field("tutorialTips", &TutorialCheckInventoryItemSelected::_tutorialTips)
-        .Field("inventoryView", &TutorialCheckInventoryItemSelected::_inventoryView)
-        .Field("itemToCheck", &TutorialCheckInventoryItemSelected::_itemToCheck);
-}
-
-void TutorialCheckInventoryItemSelected::Start() {
-    if (const auto view = _inventoryView.lock()) {
-        view->OnItemViewClicked.Subscribe(
-            Engine::Action<std::shared_ptr<ItemCard>>::Bind<&TutorialCheckInventoryItemSelected::OnItemViewClicked>(this));
-        _subscribed = view;
-    }
-}
-
-void TutorialCheckInventoryItemSelected::OnItemViewClicked(std::shared_ptr<ItemCard> card) {
-    const auto& item = card ? card->Item() : nullptr;
-    const auto& wanted = _itemToCheck ? _itemToCheck->Item() : nullptr;
-    if (!item || !wanted || item->Id() != wanted->Id()) return;
-    if (TutorialUseCases::TryCompleteTip(_tutorialTips)) Unsubscribe();
-}
-
-void TutorialCheckInventoryItemSelected::Unsubscribe() {
-    if (const auto view = _subscribed.lock())
-        view->OnItemViewClicked.Unsubscribe(
-            Engine::Action<std::shared_ptr<ItemCard>>::Bind<&TutorialCheckInventoryItemSelected::OnItemViewClicked>(this));
-    _subscribed.reset();
 }
 
 } // namespace Game::Meta

@@ -9,7 +9,6 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Tutorials/TutorialCheckInventories.h"
-#include "Game/Meta/Tutorials/TutorialCheckInventoryItemSelected.h"
 #include "Game/Meta/Tutorials/TutorialCheckJoystickView.h"
 #include "Game/Meta/Tutorials/TutorialCheckUIButton.h"
 #include "Game/Meta/Tutorials/TutorialState.h"
@@ -260,36 +259,6 @@ TEST_F(TipsTest, TheInventoryCheckerFinishesOnAnyCountChangeOnceATipWasShownThen
     EXPECT_TRUE(tip->IsShowed());
     EXPECT_EQ(pile->Inventory()->OnCountChanged.Count(), 0u);
     EXPECT_EQ(bag->Inventory()->OnCountChanged.Count(), 0u);
-}
-
-TEST_F(TipsTest, TheItemCheckerFinishesOnlyOnTheCardOfItsItemOnceATipWasShown) {
-    auto tip = MakeTip("select");
-    auto view = std::make_shared<InventoryView>();
-    auto checker = Engine::GameObject::Create("Check")->AddComponent<TutorialCheckInventoryItemSelected>();
-    checker->SetTargets({tip}, view, InventoryTesting::MakeConfig(InventoryTesting::MakeItem("Medkit")));
-    Step();
-    const auto cardFor = [](const std::string& id) {
-        auto object = Engine::GameObject::Create("Card." + id);
-        object->AddComponent<Engine::UI::Button>();
-        auto card = object->AddComponent<ItemCard>();
-        ItemCard::Parts parts;
-        parts.RarityConfig = std::make_shared<ItemViewRarityConfig>();
-        card->Wire(parts);
-        card->SetItem(InventoryTesting::MakeItem(id));  // a clone's id, not the prototype itself
-        return card;
-    };
-    const auto medkit = cardFor("Medkit");
-    const auto bandage = cardFor("Bandage");
-
-    view->OnViewClicked(medkit);  // no tip shown yet
-    EXPECT_FALSE(tip->IsShowed());
-    tip->ShowTip();
-    view->OnViewClicked(bandage);
-    view->OnViewClicked(nullptr);
-    EXPECT_FALSE(tip->IsShowed());
-    view->OnViewClicked(medkit);
-    EXPECT_TRUE(tip->IsShowed());
-    EXPECT_EQ(view->OnItemViewClicked.Count(), 0u);
 }
 
 } // namespace
