@@ -50,11 +50,12 @@ TEST_F(LeaveRatingTest, ThePromptPausesTheGameAndHidesTheHudUntilItIsHidden) {
     EXPECT_FALSE(pauseButton->IsShow());
 
     view->Hide();
-    EXPECT_FALSE(view->IsShow());
     EXPECT_TRUE(bootstrapper->GameCycle().IsPlaying());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(Engine::Time::FixedDeltaTime(), 0.02f);
     EXPECT_TRUE(pauseButton->IsShow());
+    Steps(60, 0.02f);  // the fade out
+    EXPECT_FALSE(view->IsShow());
 }
 
 } // namespace

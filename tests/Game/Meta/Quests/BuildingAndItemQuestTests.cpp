@@ -29,8 +29,9 @@ protected:
         config->TrackPointKey = "spot";
         config->OnCompleteEventsKey = "done";
         BuildScene({Global("G", {Sub("S", {config})})});
-        buildings = Engine::GameObject::Create("Buildings")->AddComponent<CheckCampBuildingLevelService>();
         StartScene();
+        buildings = Engine::GameObject::Create("Buildings")->AddComponent<CheckCampBuildingLevelService>();
+        Corvel::Contexts::QuestsContextAPI::SetCheckCampBuildingLevelService(*context, buildings);
         points->InteractiveObjects()["spot"] = Engine::GameObject::Create("Spot")->Transform();
         sceneEvents->InteractiveObjects()["done"].AddListener([this] { ++completionEvents; });
         StartGame();

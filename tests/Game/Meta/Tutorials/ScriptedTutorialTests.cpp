@@ -180,6 +180,8 @@ protected:
     void SetUp() override {
         ScriptedTutorialTest::SetUp();
         Build();
+        playerAim = Engine::GameObject::Create("PlayerAim")->Transform();
+        gunAim = Engine::GameObject::Create("TutorialAim")->Transform();
         Game::Settings::AimModeSettingsPresenter::SetAimMode(Game::Settings::AimMode::Manual);
         Corvel::Objects::CoreAPI::AddRotateDirection(*player, direction);
         Corvel::Objects::WeaponAPI::AddGunAimTransform(*player, playerAim);
@@ -209,8 +211,8 @@ protected:
 
     std::shared_ptr<Corvel::Elements::ReactiveVariable<Engine::Vector3>> direction =
         std::make_shared<Corvel::Elements::ReactiveVariable<Engine::Vector3>>(Engine::Vector3{});
-    std::shared_ptr<Engine::Transform> playerAim = Engine::GameObject::Create("PlayerAim")->Transform();
-    std::shared_ptr<Engine::Transform> gunAim = Engine::GameObject::Create("TutorialAim")->Transform();
+    std::shared_ptr<Engine::Transform> playerAim;
+    std::shared_ptr<Engine::Transform> gunAim;
     std::shared_ptr<Corvel::Elements::ReactiveBool> weaponEnabled = std::make_shared<Corvel::Elements::ReactiveBool>(true);
     std::shared_ptr<FakeInput> input;
     std::shared_ptr<StartTutorialTip> tip;
