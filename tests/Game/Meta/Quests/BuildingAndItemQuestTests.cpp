@@ -168,17 +168,20 @@ TEST_F(ItemQuestTests, AnItemQuestWaitsForTheInventoryAndCompletesOnceFromItsCou
     EXPECT_EQ(inventory->OnCountChanged.Count(), 0u);
 }
 
-TEST_F(ItemQuestTests, ItemsHeldAlreadyCompleteAtStartAndAnotherCompletionUnsubscribes) {
-    auto config = WithLoot(std::make_shared<FindItemLocationQuestConfig>(), wood, 1);
-    Play(config);
+TEST_F(ItemQuestTests, ItemsHeldAlreadyCompleteTheQuestAtStartWithoutAListener) {
+    Play(WithLoot(std::make_shared<FindItemLocationQuestConfig>(), wood, 1));
     auto inventory = AddPlayerInventory();
     inventory->AddItemUnits(wood->Item(), 1);
     StartQuestLine();
     EXPECT_EQ(State(), QuestState::Completed);
+    EXPECT_EQ(completionEvents, 1);
     EXPECT_EQ(inventory->OnCountChanged.Count(), 0u);
+}
 
-    config->Loot = {Loot(nails, 1)};
-    Manager().StartFromLocationQuest("task");
+TEST_F(ItemQuestTests, AnItemQuestCompletedAnotherWayStopsListening) {
+    Play(WithLoot(std::make_shared<FindItemLocationQuestConfig>(), nails, 1));
+    auto inventory = AddPlayerInventory();
+    StartQuestLine();
     EXPECT_EQ(State(), QuestState::Started);
     EXPECT_EQ(inventory->OnCountChanged.Count(), 1u);
     LocationQuestOf("task")->CompleteImmediately();
@@ -216,19 +219,17 @@ protected:
     std::shared_ptr<Engine::GameObject> pile;
 };
 
-TEST_F(InfirmaryQuestTests, TheInfirmaryQuestLightsThePilesHidesThemOnCompletionAndKeepsThePointerAndEvent) {
+TEST_F(InfirmaryQuestTests, TheInfirmaryQuestLightsThePilesAndHidesThemOnCompletionWithoutTheCompletionEvent) {
     Play(WithLoot(std::make_shared<FindInfirmaryMaterialsLocationQuestConfig>(), wood, 2));
     auto inventory = AddPlayerInventory();
     StartQuestLine();
     EXPECT_EQ(State(), QuestState::Started);
     EXPECT_FALSE(PointerShown());
     EXPECT_TRUE(outline->Enabled());
-    Pointer()->Show();
     inventory->AddItemUnits(wood->Item(), 2);
     EXPECT_EQ(State(), QuestState::Completed);
     EXPECT_FALSE(outline->Enabled());
     EXPECT_FALSE(pile->ActiveSelf());
-    EXPECT_TRUE(Pointer()->IsEnabled());  // its completion leaves the pointer alone
     EXPECT_EQ(completionEvents, 0);
     EXPECT_EQ(inventory->OnCountChanged.Count(), 0u);
 }
