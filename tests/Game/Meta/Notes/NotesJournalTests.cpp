@@ -121,8 +121,7 @@ TEST_F(NotesJournalTest, CardsFollowTheConfigurationOrderAndOnlyCategoriesWithUn
     for (const char* id : {"delta", "beta", "alpha", "zeta"}) service->UnlockNote(id);
     presenter->ShowNotes();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Letters: zeta beta", "Diaries: alpha delta"}));
-    EXPECT_GT(Engine::UI::LayoutRebuilder::RebuildCount(), 0);
-    EXPECT_EQ(Engine::UI::LayoutRebuilder::LastRebuilt(), container);
+    EXPECT_GT(Engine::UI::LayoutRebuilder::RebuildCount(container), 0);
     EXPECT_EQ(presenter->CategoryViews()[0]->GameObject()->Transform()->Parent(), container);
 
     // The first category opens with its first note: the note is read, the others stay new.
