@@ -3,8 +3,10 @@
 #include <string>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Localization/Localization.h"
 #include "Game/Configs/CampBuildingConfig.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/ItemConfigService.h"
+#include "Game/Meta/Camp/UI/CampEnumNames.h"
 #include "Game/Meta/Inventory/Craft/CraftingReceiptConfigsService.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/Items/KitRarityProvider.h"
@@ -27,6 +29,11 @@ const HeroUpgrades::HeroClassConfigData& HeroUpgrades::HeroClassConfig::GetData(
 void HeroUpgrades::HeroClassConfig::Register(Engine::TypeBuilder<HeroClassConfig> type)
 {
     type.Field("configsData", &HeroClassConfig::_configsData);
+}
+
+std::string ItemViewRarityConfig::GetLocalizationText(ItemRarity rarity)
+{
+    return Engine::Localization::Instance().GetText(std::string("Item.Rarity.") + Name(rarity));
 }
 
 void ItemViewRarityConfig::Register(Engine::TypeBuilder<ItemViewRarityConfig> type)

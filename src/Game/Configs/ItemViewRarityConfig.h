@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Data/TypeBuilder.h"
@@ -25,6 +26,9 @@ public:
     // the colours in use.
     Engine::Color RedNotEnoughColor{244.0f, 103.0f, 78.0f, 255.0f};
     Engine::Color GreenEnoughColor{99.0f, 195.0f, 65.0f, 255.0f};
+
+    // The localised name of a rarity ("Item.Rarity." + its name).
+    static std::string GetLocalizationText(ItemRarity rarity);
 
     static void Register(Engine::TypeBuilder<ItemViewRarityConfig> type);
 };

@@ -7,7 +7,9 @@
 #include "Game/Meta/Inventory/InventoryDebug.h"
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 #include "Game/Meta/Inventory/TestItems.h"
+#include "Game/Meta/Inventory/UI/LootInventoryViewPresenter.h"
 #include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
+#include "Game/Meta/Inventory/UI/ViewFixture.h"
 #include "Plugins/Corvel/Context/Context.h"
 #include "Support/EngineTest.h"
 
@@ -58,16 +60,22 @@ TEST_F(SceneInventoryTest, OpeningShowsTheLootAndOneCloseFollows) {
     box->OnOpenInventory().AddListener([&] { ++opened; });
     box->OnCloseInventory().AddListener([&] { ++closed; });
 
+    // The screen's views: the bag's and the loot panel's.
+    auto bagView = Instantiate(ViewJson("Bag", "", ""))->GetComponent<InventoryView>();
+    auto lootView = Instantiate(ViewJson("Loot", "", ""))->GetComponent<InventoryView>();
+    presenter->Wire({bagView, nullptr, nullptr, nullptr, nullptr, nullptr});
+    presenter->LootPanel()->Wire({lootView, nullptr, nullptr});
+
     box->OpenInventory();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(presenter->LootInventory(), box->Inventory());
-    EXPECT_EQ(presenter->LootNameLocalizationKey(), "loot_box");
+    EXPECT_EQ(presenter->LootPanel()->Inventory(), box->Inventory());
+    EXPECT_EQ(lootView->TitleText(), "loot_box");
     // Opening twice still closes once.
     box->OpenInventory();
-    presenter->CloseLootObject();
+    presenter->OnCloseButtonClicked();
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(presenter->LootInventory(), nullptr);
-    presenter->CloseLootObject();
+    EXPECT_FALSE(lootView->IsShow());
+    presenter->OnCloseButtonClicked();
     EXPECT_EQ(closed, 1);
 }
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Localization/Localization.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventoryPresenter.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Inventory/UI/InventoryItemPresenter.h"
 #include "Game/Meta/Inventory/UI/InventoryView.h"
+#include "Game/Meta/Inventory/UI/ViewFixture.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -17,38 +17,20 @@ namespace {
 using namespace InventoryTesting;
 using Engine::LogLevel;
 
-// A list view whose cards show their count in "n".
-const char* VIEW = R"({"name": "Bag", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
-    {"$type": "Game::Meta::InventoryView", "$id": "view", "canvasGroup": {"$ref": "group"}, "useScale": false, "Container": {"$ref": "cards"},
-     "TitleText": {"$ref": "title"},
-     "itemCardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Card", "components": [{"$type": "Engine::UI::Button"},
-       {"$type": "Game::Meta::ItemCard", "countText": {"$ref": "n"},
-        "rarityConfig": {"$type": "Game::Gameplay::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}],
-       "children": [{"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "n"}]}]}}},
-    {"$type": "Game::Meta::CampStorageInventoryPresenter", "$id": "follower", "inventoryView": {"$ref": "view"}}],
-  "children": [{"name": "Title", "components": [{"$type": "Engine::UI::Text", "$id": "title"}]},
-               {"name": "Cards", "transform": {"$type": "Engine::RectTransform", "$id": "cards"}}]})";
+// The storage presenter sits on the view's object.
+const std::string VIEW = ViewJson("Bag", R"(,
+    {"$type": "Game::Meta::CampStorageInventoryPresenter", "$id": "follower", "inventoryView": {"$ref": "view"}})", "");
 
 class InventoryViewTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::ObjectTemplate viewTemplate;
-        viewTemplate.SetRoot(Engine::Json::parse(VIEW));
-        root = viewTemplate.Instantiate();
+        root = Instantiate(VIEW);
         ASSERT_NE(root, nullptr) << (log->Entries().empty() ? "" : log->Entries()[0].message);
         view = root->GetComponent<Game::Meta::InventoryView>();
     }
 
-    // "a b - -": the ids of the cards in order, "-" for a free slot.
-    std::string Grid() const {
-        std::string text;
-        for (const auto& card : view->ItemCards()) {
-            if (!text.empty()) text += ' ';
-            text += card->IsFill() && card->Item() ? card->Item()->Id() : "-";
-        }
-        return text;
-    }
+    std::string Grid() const { return InventoryTesting::Grid(*view); }
 
     InventoryItemPtr Add(const std::shared_ptr<Inventory>& inventory, const std::string& id, int units = 1) {
         inventory->AddItemUnits(MakeStack(id, 10), units);

@@ -301,8 +301,8 @@ void CampStorageDetailItemView::SetItem(const InventoryItemPtr& item) {
 }
 
 void CampStorageDetailItemView::SetRarity(ItemRarity rarity) {
-    Wired(_rarityText, "rarityText")->SetText(Localize(std::string("Item.Rarity.") + Name(rarity)));
     auto config = Wired(_config, "config");
+    Wired(_rarityText, "rarityText")->SetText(config->GetLocalizationText(rarity));
     const auto colour = config->Colors.find(rarity);
     if (colour == config->Colors.end()) {
         Game::P::LogWarning(fmt::format("Don't exist color from rarity = {0}", Name(rarity)));
