@@ -111,12 +111,12 @@ void PlayerInventoryViewPresenter::OpenLootObject(InventoryPtr lootObjectInvento
 }
 
 bool PlayerInventoryViewPresenter::IsUseEmpty() const {
-    return _playerInventory && _playerInventory->MaxCountValue() != Inventory::NO_LIMIT;
+    return _playerInventory && _playerInventory->MaxCount()->Value() != Inventory::NO_LIMIT;
 }
 
 void PlayerInventoryViewPresenter::InitEmptyViews() {
     if (!IsUseEmpty()) return;
-    if (auto view = AliveOrNull(_playerInventoryView)) view->FillEmpty(_playerInventory->MaxCountValue());
+    if (auto view = AliveOrNull(_playerInventoryView)) view->FillEmpty(_playerInventory->MaxCount()->Value());
 }
 
 void PlayerInventoryViewPresenter::OnSizeChanged(int) { InitEmptyViews(); }

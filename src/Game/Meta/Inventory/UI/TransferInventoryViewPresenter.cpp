@@ -103,6 +103,10 @@ void TransferInventoryViewPresenter::OnItemCardClicked(InventoryView::CardPtr ca
     if (auto previous = _selectedItemCard.lock()) previous->Unselect();
     if (!card || !card->IsFill() || !card->Item()) {
         Game::P::LogError("You try select item card without item is empty");
+        // The former card was let go: a take must not act on it any more.
+        _selectedItemCard.reset();
+        SetButtonsShown(false);
+        OnItemMiss();
         return;
     }
     OnItemSelect(card->Item());

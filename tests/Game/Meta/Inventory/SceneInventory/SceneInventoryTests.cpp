@@ -74,6 +74,7 @@ TEST_F(SceneInventoryTest, OpeningShowsTheLootAndOneCloseFollows) {
     box->OpenInventory();
     presenter->OnCloseButtonClicked();
     EXPECT_EQ(closed, 1);
+    Steps(60); // past the fade
     EXPECT_FALSE(lootView->IsShow());
     presenter->OnCloseButtonClicked();
     EXPECT_EQ(closed, 1);

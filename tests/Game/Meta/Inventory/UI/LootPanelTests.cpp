@@ -89,8 +89,9 @@ TEST_F(LootPanelTest, OpeningSelectsTheFirstItemAndTakingMovesOneUnitThenTheRest
     panel->OnTakeAllButtonClicked();
     EXPECT_EQ(Describe(*loot), "");
     EXPECT_EQ(Describe(*bag), "scrap:3 wire:1");
-    EXPECT_EQ(removed, (std::vector<std::string>{"scrap", "wire"}));
+    EXPECT_EQ(removed, (std::vector<std::string>{"wire", "scrap"})) << "taken from the last entry back";
     EXPECT_EQ(Selected(), "");
+    Steps(60); // past the fades
     EXPECT_FALSE(Shown("Take"));
     EXPECT_FALSE(Shown("TakeAll"));
     EXPECT_FALSE(description->IsShow());

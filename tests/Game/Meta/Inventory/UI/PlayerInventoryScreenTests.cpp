@@ -12,6 +12,8 @@
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Meta/Inventory/Items/ItemKitComponent.h"
 #include "Game/Meta/Inventory/TestItems.h"
+#include "Game/Meta/Inventory/UI/InventoryItemDescriptionView.h"
+#include "Game/Meta/Inventory/UI/LootInventoryViewPresenter.h"
 #include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
 #include "Game/Meta/Inventory/UI/ViewFixture.h"
 #include "Modules/BaseUI/SimpleButton.h"
@@ -152,6 +154,7 @@ TEST_F(PlayerInventoryScreenTest, OpeningTakesTheControlsSelectsTheFirstEntryAnd
     EXPECT_EQ(Selected(), "kit") << "a free slot is not selected";
 
     Click("Close");
+    Steps(60); // past the fade
     EXPECT_FALSE(view->IsShow());
     EXPECT_TRUE(Shown("Open"));
     EXPECT_EQ(closed, 1);
@@ -230,6 +233,7 @@ TEST_F(PlayerInventoryScreenTest, ALootObjectOpensBesideTheBagAndTakingItsLastEn
     Button(lootRoot, "TakeAll")->Click();
     EXPECT_EQ(Describe(*bag), "wire:2 tape:1");
     EXPECT_EQ(closed, 1);
+    Steps(60); // past the fades
     EXPECT_FALSE(view->IsShow());
     EXPECT_FALSE(lootView->IsShow());
     EXPECT_TRUE(Shown("Open"));
