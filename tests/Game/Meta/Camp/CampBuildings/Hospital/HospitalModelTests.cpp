@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalFixture.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalSaveLoader.h"
+#include "GameSourceDir.h"
 
 namespace {
 
@@ -205,6 +208,30 @@ TEST_F(HospitalCampTest, RewardsSetTheSlotTotalAndTheRateAndDescribeThem) {
     Slots(5)->OnLevelUp(3);
     EXPECT_EQ(Model().HealingSlots().size(), 5u);
     EXPECT_EQ(Model().AvailableSlotsCount(), 1);
+}
+
+TEST_F(HospitalCampTest, TheShippedLevelsOpenOneMoreSlotAndHealFasterEachLevel) {
+    Engine::AssetDatabase assets(std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+    auto config = assets.Load<BuildingUpgradeConfig>("Configs/Camp/InfirmaryUpgradeConfig.json");
+    ASSERT_NE(config, nullptr);
+    MakeInfirmary(config->LevelConditions, 0);
+    hospital->OnStartGame();
+    ASSERT_EQ(Model().HealingSlots().size(), 3u);
+    EXPECT_EQ(Model().AvailableSlotsCount(), 0);
+    struct Expected {
+        int slots;
+        float perMinute;
+    };
+    const std::vector<Expected> expected{{1, 10.0f}, {2, 15.0f}, {3, 20.0f}};
+    for (int level = 1; level <= config->MaxLevel(); ++level) {
+        SCOPED_TRACE(level);
+        for (const auto& reward : config->LevelConditions[level - 1].UpgradeRewards) reward->OnLevelUp(level);
+        infirmary->Level()->SetValue(level);
+        EXPECT_EQ(Model().HealingSlots().size(), 3u);
+        EXPECT_EQ(Model().AvailableSlotsCount(), expected[level - 1].slots);
+        EXPECT_FLOAT_EQ(Model().HealPerMinute(), expected[level - 1].perMinute);
+    }
+    hospital->OnFinishGame();
 }
 
 TEST_F(HospitalCampTest, TheRecordKeepsOccupiedSlotsAndLoadsAgainstTheLoadedLevel) {
