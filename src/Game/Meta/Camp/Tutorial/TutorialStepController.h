@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep.h"
@@ -30,6 +31,17 @@ public:
     static void Register(Engine::TypeBuilder<TutorialStepController> type);
 
 protected:
+    // A call of this component's member M that does nothing once the component is gone, for
+    // frame, second and tween delays.
+    template <auto M>
+    Engine::Action<> Later() {
+        using Self = typename MemberOf<decltype(M)>::Type;
+        std::weak_ptr<Self> weak = std::dynamic_pointer_cast<Self>(shared_from_this());
+        return Engine::Action<>([weak] {
+            if (const auto self = weak.lock(); Engine::IsAlive(self)) (self.get()->*M)();
+        });
+    }
+
     virtual void OnStart() {}
     virtual void OnStop() {}
     virtual void OnComplete() {}
@@ -38,6 +50,13 @@ protected:
     void OnDisable() override;
 
 private:
+    template <class>
+    struct MemberOf;
+    template <class C>
+    struct MemberOf<void (C::*)()> {
+        using Type = C;
+    };
+
     void CheckForStart(int index);
     void CheckForFinish(int index);
     bool IsCurrent() const;
