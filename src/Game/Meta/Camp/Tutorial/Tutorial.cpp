@@ -32,7 +32,8 @@ void CampTutorial::Install() {
 }
 
 void CampTutorial::LaunchFirstStep() {
-    // The world-map point of the first mission is spawned by the map once it can spawn points.
+    if (auto points = _worldMapPointsManager.lock(); Engine::IsAlive(points) && _worldMapPointConfig)
+        points->SpawnWorldMapPoint(_worldMapPointConfig);
     if (auto dialogs = _dialogPointsController.lock()) dialogs->OpenBusAccidentHeroes();
     if (auto scene = Core::Player::GameContext::Instance(); scene && _locationQuestConfig) {
         std::shared_ptr<GlobalQuestController> quests;
@@ -45,7 +46,8 @@ void CampTutorial::LaunchFirstStep() {
 void CampTutorial::Register(Engine::TypeBuilder<CampTutorial> type) {
     type.Field("DialogPointsController", &CampTutorial::_dialogPointsController)
         .Field("LocationQuestConfig", &CampTutorial::_locationQuestConfig)
-        .Field("WorldMapPointsManager", &CampTutorial::_worldMapPointsManager);
+        .Field("WorldMapPointsManager", &CampTutorial::_worldMapPointsManager)
+        .Field("WorldMapPointConfig", &CampTutorial::_worldMapPointConfig);
 }
 
 // ---- step base

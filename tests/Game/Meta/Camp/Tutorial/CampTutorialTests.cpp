@@ -17,6 +17,7 @@
 #include "Game/Meta/Camp/Tutorial/FingerPressAnimator.h"
 #include "Game/Meta/Camp/Tutorial/FingerWiggleAnimator.h"
 #include "Game/Meta/Camp/Tutorial/TutorialStepController.h"
+#include "Game/Meta/Camp/Tutorial/TutorialSceneFixture.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
 #include "Support/EngineTest.h"
@@ -170,6 +171,19 @@ TEST_F(CampTutorialTest, OnlyTheCurrentStepsNotificationsCount) {
     journal.clear();
     tutorial->State()->FinishStep(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"start 2"}));
+}
+
+TEST_F(CampTutorialTest, LaunchingTheFirstStepSpawnsTheFirstMissionsPointFirst) {
+    MakeCamp(true);
+    auto points = TutorialTesting::MakeWorldMapPoints();
+    tutorial->SetWorldMapPoint(points, TutorialTesting::MapPoint("gas"));
+    std::vector<std::size_t> pointsWhenStarted;
+    tutorial->State()->OnStepStarted.Subscribe([&](int) { pointsWhenStarted.push_back(points->Points().size()); });
+    tutorial->LaunchFirstStep();
+    EXPECT_EQ(journal, (std::vector<std::string>{"start 0"}));
+    EXPECT_EQ(pointsWhenStarted, (std::vector<std::size_t>{1}));
+    ASSERT_NE(points->GetActivePoint(), nullptr);
+    EXPECT_EQ(points->GetActivePoint()->Config()->Id, "gas");
 }
 
 // ---- finger hints

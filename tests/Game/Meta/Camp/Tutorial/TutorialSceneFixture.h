@@ -23,6 +23,8 @@
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/Tutorials/StartTutorialTip.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
+#include "Game/Meta/WorldMap/WorldMapPointObject.h"
+#include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 
@@ -38,6 +40,34 @@ public:
     void Deactivate() override { active = false; }
     bool active = true;
 };
+
+inline std::shared_ptr<Engine::ObjectTemplate> Template(const char* json) {
+    auto result = std::make_shared<Engine::ObjectTemplate>();
+    result->SetRoot(Engine::Json::parse(json));
+    return result;
+}
+
+// The world map's point spawner with its point and marker templates.
+inline std::shared_ptr<Game::Meta::WorldMapPointsManager> MakeWorldMapPoints() {
+    auto points = Engine::GameObject::Create("Points")->AddComponent<Game::Meta::WorldMapPointsManager>();
+    Game::Meta::WorldMapPointsManager::Parts parts;
+    parts.ConfigService = std::make_shared<Game::Meta::WorldMapPointConfigService>();
+    parts.PointTemplate = Template(R"({"name": "Point", "components": [{"$type": "Game::Meta::WorldMapPointObject"}]})");
+    parts.MarkerTemplate = Template(R"({"name": "Marker", "components": [{"$type": "Engine::UI::Button", "$id": "b"},
+        {"$type": "Game::Meta::WorldMapPointView", "button": {"$ref": "b"}, "locationTitle": {"$ref": "t"}, "locationLevelText": {"$ref": "t"}}],
+        "children": [{"name": "T", "components": [{"$type": "Engine::UI::Text", "$id": "t"}]}]})");
+    parts.PointsContainer = Engine::GameObject::Create("Map")->Transform();
+    parts.WorldToScreenViewContainer = Engine::GameObject::Create("Markers")->Transform();
+    points->Wire(parts);
+    return points;
+}
+
+inline std::shared_ptr<Game::Meta::WorldMapPointConfig> MapPoint(const std::string& id) {
+    auto config = std::make_shared<Game::Meta::WorldMapPointConfig>();
+    config->Id = id;
+    config->LocationName = "Location." + id;
+    return config;
+}
 
 // The camp's screens the scripts touch, the tips and their window, the dialogs and the survivor's
 // button, as the scene holds them; each step test adds its step component to it.
@@ -89,9 +119,7 @@ protected:
     void MakeScene(const std::string& steps) {
         std::string json = TUTORIAL_SCENE;
         json.replace(json.find("STEPS"), 5, steps);
-        auto scene = std::make_shared<Engine::ObjectTemplate>();
-        scene->SetRoot(Engine::Json::parse(json));
-        root = scene->Instantiate();
+        root = Template(json.c_str())->Instantiate();
         if (!root) {
             for (const auto& line : log->Messages()) ADD_FAILURE() << line;
             FAIL() << "the tutorial scene does not load";
