@@ -128,7 +128,8 @@ void HospitalHeroView::SetHero(const Gameplay::HeroPrefabConfig& heroConfig, int
     SetName(Localize(heroConfig.NameLocalizeKey));
     SetIcon(heroConfig.Avatars.Squared);
     SetRarity(heroConfig.Rarity);
-    // The class icon comes with the hero screens' class table (not here yet).
+    if (const auto service = ConfigService(); service && service->HeroClassConfig)
+        SetTypeIcon(service->HeroClassConfig->GetIcon(heroConfig.Class));
     SetActive(_levelText, true);
     if (auto text = AliveOrNull(_levelText)) text->SetText(Engine::Localization::Instance().Format("UI.Stats_Lvl_Format", level));
 }

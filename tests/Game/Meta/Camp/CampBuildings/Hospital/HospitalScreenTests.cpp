@@ -17,12 +17,13 @@
 namespace {
 
 using namespace HospitalTesting;
+using Game::Meta::HeroUpgrades::HeroClass;
 using Game::Shop::ShopManager;
 
 const char* CARD = R"({"name": "Card", "components": [
     {"$type": "Game::Meta::HospitalHeroView", "name": {"$ref": "n"}, "freeSlotText": {"$ref": "f"}, "levelText": {"$ref": "l"},
      "selectButton": {"$ref": "sel"}, "speedUpButton": {"$ref": "up"}, "healthProgressBar": {"$ref": "bar"},
-     "upgradeCondition": {"$ref": "cond"}, "buildingLevelText": {"$ref": "bl"}, "rarityImage": {"$ref": "rar"},
+     "upgradeCondition": {"$ref": "cond"}, "heroTypeIcon": {"$ref": "ty"}, "buildingLevelText": {"$ref": "bl"}, "rarityImage": {"$ref": "rar"},
      "config": {"$type": "Game::Meta::ItemViewRarityConfig"}}],
   "children": [
     {"name": "N", "components": [{"$type": "Engine::UI::Text", "$id": "n"}]},
@@ -31,6 +32,7 @@ const char* CARD = R"({"name": "Card", "components": [
     {"name": "Cond", "components": [{"$type": "Engine::UI::Text", "$id": "cond"}]},
     {"name": "BL", "components": [{"$type": "Engine::UI::Text", "$id": "bl"}]},
     {"name": "Rar", "components": [{"$type": "Engine::UI::Image", "$id": "rar"}]},
+    {"name": "Type", "components": [{"$type": "Engine::UI::Image", "$id": "ty"}]},
     {"name": "Sel", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "sel"}]},
     {"name": "Up", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "up"}]},
     {"name": "Bar", "components": [{"$type": "Engine::UI::Image", "$id": "barImage"}, {"$type": "Engine::UI::Text", "$id": "barText"},
@@ -92,8 +94,12 @@ protected:
         for (const char* id : {"Lisa", "Max", "Felix"}) {
             auto config = std::make_shared<Game::Gameplay::HeroPrefabConfig>();
             config->NameLocalizeKey = std::string("Hero.") + id;
+            config->Class = std::string(id) == "Max" ? HeroClass::Tech : HeroClass::Tactic;
             configs->HeroPrefabConfigs->HeroConfigs()[id] = config;
         }
+        configs->HeroClassConfig = std::make_shared<Game::Meta::HeroUpgrades::HeroClassConfig>();
+        configs->HeroClassConfig->ConfigsData()[HeroClass::Tactic] = {"Class.Tactic", tacticIcon};
+        configs->HeroClassConfig->ConfigsData()[HeroClass::Tech] = {"Class.Tech", techIcon};
         configs->KitRarityProvider = std::make_shared<KitRarityProvider>();
         auto kit = InventoryTesting::MakeStack("kit_rare", 9, 1, InventoryItemType::Consumables, InventoryItemFlags::Consumable);
         kit->SetRarity(ItemRarity::Rare);
@@ -143,6 +149,8 @@ protected:
     }
 
     std::shared_ptr<Game::Gameplay::GameConfigService> configs;
+    std::shared_ptr<Engine::Sprite> tacticIcon = std::make_shared<Engine::Sprite>("Class.Tactic"),
+                                    techIcon = std::make_shared<Engine::Sprite>("Class.Tech");
     InventoryItemConfigPtr kitConfig;
     std::shared_ptr<Engine::GameObject> root;
     std::shared_ptr<HospitalView> view;
@@ -167,6 +175,10 @@ TEST_F(HospitalScreenTest, SlotAndQueueCardsFollowTheModel) {
     EXPECT_EQ(queue[0]->HeroId(), "Lisa");
     EXPECT_EQ(CardText(queue[0], "Bar"), "40/100");
     EXPECT_EQ(queue[1]->HeroId(), "Felix");
+    // Each card shows its hero's class icon.
+    auto typeIcon = [&](const HospitalHeroViewPtr& card) { return Find(card->GameObject(), "Type")->GetComponent<Engine::UI::Image>()->Sprite(); };
+    EXPECT_EQ(typeIcon(SlotCards()[0]), techIcon);
+    EXPECT_EQ(typeIcon(queue[0]), tacticIcon);
 
     // A queue card is not selectable; the slot card is, and its hero becomes the kit target.
     EXPECT_EQ(view->SlotsViewPresenter()->SelectedSlotView(), SlotCards()[0]);
