@@ -20,7 +20,10 @@
 #include "Game/Meta/Camp/CampNavigationView.h"
 #include "Game/Meta/Camp/CampBuildings/Common/UI/CampBuildingView.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStepUseCases.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_Build.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_GoToWorldMapMission.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryBuildFinished.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryHeal.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_StartDialog.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
@@ -319,10 +322,480 @@ void CampTutorialStep_InfirmaryBuildFinished::Register(Engine::TypeBuilder<CampT
         .Field("finishBuildTip", &CampTutorialStep_InfirmaryBuildFinished::_finishBuildTip);
 }
 
+// ---- build the infirmary
+
+void CampTutorialStep_Build::OnStart() {
+    if (const auto hud = UseCases::CampHud()) _campBuildingUpgradePresenter = hud->BuildingUpgradePresenter();
+    const auto building = Alive(_campBuilding);
+    if (building && !HoldsMaterials()) {
+        building->LockInteraction();
+        // The player may still gather the materials: the zone opens as soon as they are carried.
+        if (const auto inventory = UseCases::PlayerInventory()) {
+            const auto counted = Engine::Action<int>::Bind<&CampTutorialStep_Build::OnInventoryCountChanged>(this);
+            inventory->OnCountChanged.Unsubscribe(counted);
+            inventory->OnCountChanged.Subscribe(counted);
+            const auto changed = Engine::Action<InventoryItemPtr, int, int>::Bind<&CampTutorialStep_Build::OnInventoryItemCountChanged>(this);
+            inventory->OnItemCountChanged.Unsubscribe(changed);
+            inventory->OnItemCountChanged.Subscribe(changed);
+            _listenedInventory = inventory;
+        }
+        _lockedZone = building;
+    }
+    CheckVisit();
+}
+
+bool CampTutorialStep_Build::HoldsMaterials() const {
+    const auto inventory = UseCases::PlayerInventory();
+    if (!_necessaryMaterialConfig || !_necessaryMaterialConfig->Item()) return true;
+    return inventory && inventory->GetItemCount(_necessaryMaterialConfig->Item()) >= _count;
+}
+
+void CampTutorialStep_Build::OnInventoryCountChanged(int) {
+    if (HoldsMaterials()) UnlockZone();
+}
+
+void CampTutorialStep_Build::OnInventoryItemCountChanged(InventoryItemPtr, int, int) { OnInventoryCountChanged(0); }
+
+void CampTutorialStep_Build::UnlockZone() {
+    if (const auto inventory = _listenedInventory.lock()) {
+        inventory->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&CampTutorialStep_Build::OnInventoryCountChanged>(this));
+        inventory->OnItemCountChanged.Unsubscribe(
+            Engine::Action<InventoryItemPtr, int, int>::Bind<&CampTutorialStep_Build::OnInventoryItemCountChanged>(this));
+    }
+    _listenedInventory.reset();
+    if (const auto zone = Alive(_lockedZone)) zone->UnlockInteraction();
+    _lockedZone.reset();
+}
+
+bool CampTutorialStep_Build::IsInventoryShown() const {
+    // The inventory screen tells whether it is shown once it is a view.
+    const auto view = std::dynamic_pointer_cast<Modules::BaseUI::BaseUIView>(_inventoryView);
+    return Engine::IsAlive(view) && view->IsShow();
+}
+
+void CampTutorialStep_Build::CheckVisit() {
+    const auto building = Alive(_campBuilding);
+    if (!building) return;
+    if (building->IsVisiting()) {
+        OnBuildingEntered();
+        return;
+    }
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_Build::OnBuildingEntered>(this);
+    building->OnEntered.Unsubscribe(handler);
+    building->OnEntered.Subscribe(handler);
+    _isVisitingOnStart = true;
+}
+
+void CampTutorialStep_Build::OnBuildingEntered() {
+    const auto building = Alive(_campBuilding);
+    if (!building) return;
+    building->DeactivateUpgradeButton();
+    P::Log(this, "OnBuildingEntered");
+    if (IsInventoryShown()) {
+        P::Log(this, "OnBuildingEntered. Inventory Show");
+        if (_playerInventoryViewPresenter) _playerInventoryViewPresenter->CloseLootObject();
+        _revisitTimer.Kill();
+        _revisitTimer = Modules::Extensions::TweenUseCases::Timer(_showTutorialAfterClosingInventoryDelay)
+                            .OnComplete(Later<&CampTutorialStep_Build::CheckVisit>());
+    } else {
+        building->OnEntered.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnBuildingEntered>(this));
+        const auto moving = UseCases::PlayerMoving();
+        if (!moving || !moving->Value()) {
+            ShowBuildTip();
+        } else {
+            const auto handler = Engine::Action<bool>::Bind<&CampTutorialStep_Build::OnMovingChanged>(this);
+            moving->Unsubscribe(handler);
+            moving->Subscribe(handler);
+        }
+    }
+    PlayerControl::StopPlayerInput();
+    building->OnEnter();
+}
+
+void CampTutorialStep_Build::OnMovingChanged(bool moving) {
+    if (moving) return;
+    if (const auto value = UseCases::PlayerMoving())
+        value->Unsubscribe(Engine::Action<bool>::Bind<&CampTutorialStep_Build::OnMovingChanged>(this));
+    Routines::WaitForSecond(Later<&CampTutorialStep_Build::ShowBuildTip>(), 1.0f);
+}
+
+void CampTutorialStep_Build::ShowBuildTip() {
+    const auto building = Alive(_campBuilding);
+    if (!building) return;
+    ShowTip(_buildButtonTip);
+    building->ActivateUpgradeButton();
+    const auto view = building->View();
+    const auto button = view ? view->UpgradeButton() : nullptr;
+    if (!button) return;
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeButtonClicked>(this);
+    button->OnClicked.Unsubscribe(handler);
+    button->OnClicked.Subscribe(handler);
+    _listenedUpgradeButton = button;
+}
+
+void CampTutorialStep_Build::OnUpgradeButtonClicked() {
+    UseCases::HideCurrentTip();
+    ShowTip(_startBuildButtonTip);
+    if (const auto finger = Alive(_fingerWiggleAnimator)) finger->ShowAnimation();
+    if (const auto presenter = _campBuildingUpgradePresenter.lock()) presenter->DisableExitButton();
+    if (const auto building = Alive(_campBuilding)) {
+        const auto handler = Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeStarted>(this);
+        building->OnUpgradeStarted.Unsubscribe(handler);
+        building->OnUpgradeStarted.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_Build::OnUpgradeStarted() {
+    UseCases::HideCurrentTip();
+    if (const auto finger = Alive(_fingerWiggleAnimator)) finger->HideAnimation();
+    if (const auto presenter = _campBuildingUpgradePresenter.lock()) presenter->EnableExitButton();
+    if (const auto button = Alive(_listenedUpgradeButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeButtonClicked>(this));
+    const auto building = Alive(_campBuilding);
+    if (building) {
+        building->OnUpgradeStarted.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeStarted>(this));
+        building->StopUpgrade();
+    }
+    NotifyAboutComplete();
+    if (const auto dialogs = UseCases::Dialogs()) {
+        const auto handler = Engine::Action<std::string>::Bind<&CampTutorialStep_Build::OnDialogEnd>(this);
+        dialogs->OnDialogEnd.Unsubscribe(handler);
+        dialogs->OnDialogEnd.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_Build::OnDialogEnd(std::string dialogId) {
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_Build::OnDialogEnd>(this));
+    if (dialogId == _dialogId)
+        if (const auto building = Alive(_campBuilding)) building->PlayUpgrade();
+    PlayerControl::StopPlayerInput();
+    NotifyAboutMoveNext();
+}
+
+void CampTutorialStep_Build::OnStop() {
+    if (_isVisitingOnStart)
+        if (const auto building = Alive(_campBuilding))
+            building->OnEntered.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnBuildingEntered>(this));
+    UnlockZone();
+}
+
+void CampTutorialStep_Build::OnDestroy() {
+    OnStop();
+    _revisitTimer.Kill();
+    if (const auto moving = UseCases::PlayerMoving())
+        moving->Unsubscribe(Engine::Action<bool>::Bind<&CampTutorialStep_Build::OnMovingChanged>(this));
+    if (const auto button = Alive(_listenedUpgradeButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeButtonClicked>(this));
+    if (const auto building = Alive(_campBuilding))
+        building->OnUpgradeStarted.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_Build::OnUpgradeStarted>(this));
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_Build::OnDialogEnd>(this));
+}
+
+void CampTutorialStep_Build::Register(Engine::TypeBuilder<CampTutorialStep_Build> type) {
+    type.Base<TutorialStepController>()
+        .Field("campBuilding", &CampTutorialStep_Build::_campBuilding)
+        .Field("buildButtonTip", &CampTutorialStep_Build::_buildButtonTip)
+        .Field("startBuildButtonTip", &CampTutorialStep_Build::_startBuildButtonTip)
+        .Field("necessaryMaterialConfig", &CampTutorialStep_Build::_necessaryMaterialConfig)
+        .Field("count", &CampTutorialStep_Build::_count)
+        .Field("fingerWiggleAnimator", &CampTutorialStep_Build::_fingerWiggleAnimator)
+        .Field("showTutorialAfterClosingInventoryDelay", &CampTutorialStep_Build::_showTutorialAfterClosingInventoryDelay)
+        .Field("dialogId", &CampTutorialStep_Build::_dialogId);
+}
+
+// ---- heal a hero
+
+void CampTutorialStep_InfirmaryHeal::OnStart() {
+    const auto storage = UseCases::CampStorage();
+    if (storage && _kitItemConfig && _kitItemConfig->Item()) {
+        const auto& id = _kitItemConfig->Item()->Id();
+        const bool held = std::any_of(storage->Items().begin(), storage->Items().end(),
+                                      [&id](const InventoryItemPtr& item) { return item && item->Id() == id; });
+        if (!held) storage->AddItems(_kitItemConfig->InstantiateItem(), 1);
+    }
+    Routines::WaitForFrame(Later<&CampTutorialStep_InfirmaryHeal::DisableHealing>(), 2);
+    UseCases::SetRomanHitPoints(ROMAN_HIT_POINTS);
+    CheckVisit();
+}
+
+std::shared_ptr<CampBuilding> CampTutorialStep_InfirmaryHeal::Building() const {
+    const auto hospital = Alive(_hospitalBuilding);
+    auto building = hospital ? hospital->CampBuilding() : nullptr;
+    return Engine::IsAlive(building) ? building : nullptr;
+}
+
+void CampTutorialStep_InfirmaryHeal::DisableHealing() {
+    if (const auto hospital = Alive(_hospitalBuilding)) hospital->Model()->Disable();
+}
+
+void CampTutorialStep_InfirmaryHeal::CheckVisit() {
+    const auto building = Building();
+    if (!building) return;
+    if (building->Level()->Value() > 0 && building->IsVisiting()) {
+        OnBuildingEntered();
+        return;
+    }
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnBuildingEntered>(this);
+    building->OnEntered.Unsubscribe(handler);
+    building->OnEntered.Subscribe(handler);
+    _isVisitingOnStart = true;
+}
+
+void CampTutorialStep_InfirmaryHeal::OnBuildingEntered() {
+    const auto building = Building();
+    // Once the screen has been opened the tips run on; walking in again does not start them over.
+    if (!building || building->Level()->Value() <= 0 || _opened) return;
+    PlayerControl::StopPlayerInput();
+    building->DeactivateUpgradeButton();
+    Routines::WaitForFrame(Later<&CampTutorialStep_InfirmaryHeal::ShowOpenBuildingTip>(), 2);
+    const auto handler = Engine::Action<CampPlaceType>::Bind<&CampTutorialStep_InfirmaryHeal::OnBuildingOpened>(this);
+    building->OnOpened.Unsubscribe(handler);
+    building->OnOpened.Subscribe(handler);
+}
+
+void CampTutorialStep_InfirmaryHeal::ShowOpenBuildingTip() {
+    if (!_opened) ShowTip(_openBuildingTip);
+}
+
+void CampTutorialStep_InfirmaryHeal::OnBuildingOpened(CampPlaceType) {
+    const auto building = Building();
+    if (!building) return;
+    _opened = true;
+    building->OnOpened.Unsubscribe(Engine::Action<CampPlaceType>::Bind<&CampTutorialStep_InfirmaryHeal::OnBuildingOpened>(this));
+    building->ActivateUpgradeButton();
+    UseCases::HideCurrentTip();
+    ShowTip(_healingHeroesTip);
+    if (const auto continued = UseCases::TipContinued())
+        continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHealingHeroesTipContinued>(this));
+}
+
+void CampTutorialStep_InfirmaryHeal::OnHealingHeroesTipContinued() {
+    const auto continued = UseCases::TipContinued();
+    if (continued) continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHealingHeroesTipContinued>(this));
+    UseCases::HideCurrentTip();
+    ShowTip(_heroesQueueTip);
+    if (continued) continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHeroesQueueTipContinued>(this));
+}
+
+void CampTutorialStep_InfirmaryHeal::OnHeroesQueueTipContinued() {
+    const auto continued = UseCases::TipContinued();
+    if (continued) continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHeroesQueueTipContinued>(this));
+    UseCases::HideCurrentTip();
+    ShowTip(_kitsTip);
+    if (const auto button = Alive(_useKitButton)) button->Deactivate();
+    if (continued) continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnKitsTipContinued>(this));
+}
+
+void CampTutorialStep_InfirmaryHeal::OnKitsTipContinued() {
+    if (const auto continued = UseCases::TipContinued())
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnKitsTipContinued>(this));
+    ShowTip(_useKitsTip);
+    if (const auto finger = Alive(_fingerWiggleAnimator)) finger->ShowAnimation();
+    if (const auto button = Alive(_useKitButton)) button->Activate();
+    if (const auto storage = UseCases::CampStorage()) {
+        const auto handler = Engine::Action<InventoryItemPtr>::Bind<&CampTutorialStep_InfirmaryHeal::OnItemConsumed>(this);
+        storage->OnItemConsumed.Unsubscribe(handler);
+        storage->OnItemConsumed.Subscribe(handler);
+        _listenedStorage = storage;
+    }
+}
+
+void CampTutorialStep_InfirmaryHeal::OnItemConsumed(InventoryItemPtr item) {
+    if (!item || !_kitItemConfig || !_kitItemConfig->Item() || item->Id() != _kitItemConfig->Item()->Id()) return;
+    PlayerControl::ResumePlayerInput();
+    if (const auto hospital = Alive(_hospitalBuilding)) hospital->Model()->Enable();
+    UseCases::HideCurrentTip();
+    if (const auto finger = Alive(_fingerWiggleAnimator)) finger->HideAnimation();
+    NotifyAboutComplete();
+    if (const auto storage = _listenedStorage.lock())
+        storage->OnItemConsumed.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&CampTutorialStep_InfirmaryHeal::OnItemConsumed>(this));
+    _listenedStorage.reset();
+    if (const auto dialogs = UseCases::Dialogs()) {
+        const auto handler = Engine::Action<std::string>::Bind<&CampTutorialStep_InfirmaryHeal::OnDialogEnd>(this);
+        dialogs->OnDialogEnd.Unsubscribe(handler);
+        dialogs->OnDialogEnd.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_InfirmaryHeal::OnDialogEnd(std::string dialogId) {
+    if (dialogId != _finishDialogId) return;
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_InfirmaryHeal::OnDialogEnd>(this));
+    NotifyAboutMoveNext();
+}
+
+void CampTutorialStep_InfirmaryHeal::OnStop() {
+    if (!_isVisitingOnStart) return;
+    if (const auto building = Building())
+        building->OnEntered.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnBuildingEntered>(this));
+}
+
+void CampTutorialStep_InfirmaryHeal::OnDestroy() {
+    OnStop();
+    if (const auto building = Building())
+        building->OnOpened.Unsubscribe(Engine::Action<CampPlaceType>::Bind<&CampTutorialStep_InfirmaryHeal::OnBuildingOpened>(this));
+    if (const auto continued = UseCases::TipContinued()) {
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHealingHeroesTipContinued>(this));
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnHeroesQueueTipContinued>(this));
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_InfirmaryHeal::OnKitsTipContinued>(this));
+    }
+    if (const auto storage = _listenedStorage.lock())
+        storage->OnItemConsumed.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&CampTutorialStep_InfirmaryHeal::OnItemConsumed>(this));
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_InfirmaryHeal::OnDialogEnd>(this));
+}
+
+void CampTutorialStep_InfirmaryHeal::Register(Engine::TypeBuilder<CampTutorialStep_InfirmaryHeal> type) {
+    type.Base<TutorialStepController>()
+        .Field("hospitalBuilding", &CampTutorialStep_InfirmaryHeal::_hospitalBuilding)
+        .Field("openBuildingTip", &CampTutorialStep_InfirmaryHeal::_openBuildingTip)
+        .Field("healingHeroesTip", &CampTutorialStep_InfirmaryHeal::_healingHeroesTip)
+        .Field("heroesQueueTip", &CampTutorialStep_InfirmaryHeal::_heroesQueueTip)
+        .Field("kitsTip", &CampTutorialStep_InfirmaryHeal::_kitsTip)
+        .Field("useKitsTip", &CampTutorialStep_InfirmaryHeal::_useKitsTip)
+        .Field("useKitButton", &CampTutorialStep_InfirmaryHeal::_useKitButton)
+        .Field("fingerWiggleAnimator", &CampTutorialStep_InfirmaryHeal::_fingerWiggleAnimator)
+        .Field("kitItemConfig", &CampTutorialStep_InfirmaryHeal::_kitItemConfig)
+        .Field("finishDialogId", &CampTutorialStep_InfirmaryHeal::_finishDialogId);
+}
+
+// ---- go to the first mission
+
+void CampTutorialStep_GoToWorldMapMission::OnStart() {
+    if (const auto navigation = UseCases::CampNavigation()) navigation->HideAll();
+    if (const auto hud = UseCases::CampHud())
+        if (const auto button = hud->OpenWorldMapButton()) {
+            button->Unlock();
+            button->Show();
+        }
+    const auto dialogs = UseCases::Dialogs();
+    if (dialogs && dialogs->IsDialogShowed(_dialogId)) {
+        ShowOpenWorldMapTip();
+        return;
+    }
+    if (dialogs) {
+        const auto handler = Engine::Action<std::string>::Bind<&CampTutorialStep_GoToWorldMapMission::OnDialogEnd>(this);
+        dialogs->OnDialogEnd.Unsubscribe(handler);
+        dialogs->OnDialogEnd.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnDialogEnd(std::string dialogId) {
+    if (dialogId != _dialogId) return;
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_GoToWorldMapMission::OnDialogEnd>(this));
+    ShowOpenWorldMapTip();
+}
+
+void CampTutorialStep_GoToWorldMapMission::ShowOpenWorldMapTip() {
+    ShowTip(_openWorldMapTip);
+    if (const auto button = Alive(_worldMapButton)) {
+        const auto handler = Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapButtonClicked>(this);
+        button->OnClicked.Unsubscribe(handler);
+        button->OnClicked.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnWorldMapButtonClicked() {
+    if (const auto button = Alive(_worldMapButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapButtonClicked>(this));
+    UseCases::HideCurrentTip();
+    if (const auto module = Alive(_worldMapModule)) {
+        module->MapViewPresenter()->DeactivateCloseButton();
+        module->LockSquadView();
+    }
+    _openWorldMapTimer.Kill();
+    _openWorldMapTimer = Modules::Extensions::TweenUseCases::Timer(_openWorldMapDuration)
+                             .OnComplete(Later<&CampTutorialStep_GoToWorldMapMission::ShowWorldMapInfoTip>());
+}
+
+void CampTutorialStep_GoToWorldMapMission::ShowWorldMapInfoTip() {
+    ShowTip(_worldMapInfoTip);
+    if (const auto continued = UseCases::TipContinued())
+        continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapInfoTipContinued>(this));
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnWorldMapInfoTipContinued() {
+    if (const auto continued = UseCases::TipContinued())
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapInfoTipContinued>(this));
+    UseCases::HideCurrentTip();
+    const auto points = Alive(_worldMapPointsManager);
+    const auto point = points ? points->GetActivePoint() : nullptr;
+    if (!Engine::IsAlive(point)) return;
+    if (const auto tip = Alive(_pointOnMapTip)) {
+        tip->SetLightWorldObject(point->Transform());
+        tip->ShowTip();
+    }
+    _worldMapPointObject = point;
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnPointSelected>(this);
+    point->OnPointSelected.Unsubscribe(handler);
+    point->OnPointSelected.Subscribe(handler);
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnPointSelected() {
+    ActivateCloseButton();
+    if (const auto point = Alive(_worldMapPointObject))
+        point->OnPointSelected.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnPointSelected>(this));
+    UseCases::HideCurrentTip();
+    ShowTip(_startMissionTip);
+    if (const auto continued = UseCases::TipContinued())
+        continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnStartMissionTipContinued>(this));
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnStartMissionTipContinued() {
+    if (const auto continued = UseCases::TipContinued())
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnStartMissionTipContinued>(this));
+    UseCases::HideCurrentTip();
+    NotifyAboutCompleteAndMoveNext();
+    ActivateCloseButton();
+}
+
+void CampTutorialStep_GoToWorldMapMission::ActivateCloseButton() {
+    if (const auto module = Alive(_worldMapModule)) module->MapViewPresenter()->ActivateCloseButton();
+}
+
+void CampTutorialStep_GoToWorldMapMission::OnStop() { Disarm(); }
+
+void CampTutorialStep_GoToWorldMapMission::OnDestroy() {
+    Disarm();
+    _openWorldMapTimer.Kill();
+}
+
+void CampTutorialStep_GoToWorldMapMission::Disarm() {
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_GoToWorldMapMission::OnDialogEnd>(this));
+    if (const auto button = Alive(_worldMapButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapButtonClicked>(this));
+    if (const auto continued = UseCases::TipContinued()) {
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnWorldMapInfoTipContinued>(this));
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnStartMissionTipContinued>(this));
+    }
+    if (const auto point = Alive(_worldMapPointObject))
+        point->OnPointSelected.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_GoToWorldMapMission::OnPointSelected>(this));
+}
+
+void CampTutorialStep_GoToWorldMapMission::Register(Engine::TypeBuilder<CampTutorialStep_GoToWorldMapMission> type) {
+    type.Base<TutorialStepController>()
+        .Field("openWorldMapTip", &CampTutorialStep_GoToWorldMapMission::_openWorldMapTip)
+        .Field("worldMapButton", &CampTutorialStep_GoToWorldMapMission::_worldMapButton)
+        .Field("openWorldMapDuration", &CampTutorialStep_GoToWorldMapMission::_openWorldMapDuration)
+        .Field("worldMapInfoTip", &CampTutorialStep_GoToWorldMapMission::_worldMapInfoTip)
+        .Field("pointOnMapTip", &CampTutorialStep_GoToWorldMapMission::_pointOnMapTip)
+        .Field("startMissionTip", &CampTutorialStep_GoToWorldMapMission::_startMissionTip)
+        .Field("worldMapPointsManager", &CampTutorialStep_GoToWorldMapMission::_worldMapPointsManager)
+        .Field("worldMapModule", &CampTutorialStep_GoToWorldMapMission::_worldMapModule)
+        .Field("dialogId", &CampTutorialStep_GoToWorldMapMission::_dialogId);
+}
+
 // ---- registrations
 
 static const Engine::TypeRegistration<CampTutorialStep_StartDialog> s_startDialog{"Game::Meta::CampTutorialStep_StartDialog"};
 static const Engine::TypeRegistration<CampTutorialStep_InfirmaryBuildFinished> s_buildFinished{
     "Game::Meta::CampTutorialStep_InfirmaryBuildFinished"};
+static const Engine::TypeRegistration<CampTutorialStep_Build> s_build{"Game::Meta::CampTutorialStep_Build"};
+static const Engine::TypeRegistration<CampTutorialStep_InfirmaryHeal> s_heal{"Game::Meta::CampTutorialStep_InfirmaryHeal"};
+static const Engine::TypeRegistration<CampTutorialStep_GoToWorldMapMission> s_mission{"Game::Meta::CampTutorialStep_GoToWorldMapMission"};
 
 } // namespace Game::Meta

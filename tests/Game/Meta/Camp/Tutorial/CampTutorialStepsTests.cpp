@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_Build.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_GoToWorldMapMission.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryBuildFinished.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryHeal.h"
+#include "Game/Meta/WorldMap/WorldMapViewPresenter.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_StartDialog.h"
 #include "Game/Meta/Camp/Tutorial/TutorialSceneFixture.h"
 
@@ -160,6 +164,328 @@ TEST_F(BuildFinishedStepTest, StandingInTheZoneWithTheBuildDoneShowsTheTipAtOnce
     input->active = false;
     Steps(10);
     EXPECT_FALSE(input->active);
+}
+
+// ---- build the infirmary
+
+const char* BUILD_STEP = R"([{"name": "BuildStep", "components": [{"$type": "Game::Meta::CampTutorialStep_Build",
+    "step": 1, "buildButtonTip": {"$ref": "buildTip"}, "startBuildButtonTip": {"$ref": "startBuildTip"},
+    "fingerWiggleAnimator": {"$ref": "finger"}, "showTutorialAfterClosingInventoryDelay": 0.5, "dialogId": "Dialog.AfterBuild"}]}])";
+
+// The player inventory's screen as the scene shows it.
+class ShownInventoryView : public Game::Meta::InventoryView, public Modules::BaseUI::BaseUIView {};
+
+class BuildStepTest : public TutorialSceneFixture {
+protected:
+    void SetUp() override {
+        TutorialSceneFixture::SetUp();
+        MakeInfirmary({Level({Material(wood, 3)}, 1, 5.0f), Level({}, 1, 5.0f)}, 0);
+        GiveInfirmaryAPanel();
+        MakeScene(BUILD_STEP);
+        step = Get<Game::Meta::CampTutorialStep_Build>("BuildStep");
+        step->SetCampBuilding(infirmary);
+        step->SetNecessaryMaterial(wood, 3);
+        inventoryScreen = Engine::GameObject::Create("InventoryScreen")->AddComponent<ShownInventoryView>();
+        inventoryScreen->Hide();
+        presenter = std::make_shared<Game::Meta::PlayerInventoryViewPresenter>();
+        presenter->OnCloseInventory.Subscribe([this] { inventoryScreen->Hide(); });
+        step->SetInventory(presenter, std::static_pointer_cast<Game::Meta::InventoryView>(inventoryScreen));
+        finger = Get<Game::Meta::FingerWiggleAnimator>("Finger");
+    }
+
+    // The upgrade window's build button: the controller starts the build.
+    void StartBuild() { ASSERT_TRUE(controller->StartUpgrade(*infirmary)); }
+
+    std::shared_ptr<Game::Meta::CampTutorialStep_Build> step;
+    std::shared_ptr<ShownInventoryView> inventoryScreen;
+    std::shared_ptr<Game::Meta::PlayerInventoryViewPresenter> presenter;
+    std::shared_ptr<Game::Meta::FingerWiggleAnimator> finger;
+};
+
+TEST_F(BuildStepTest, WithoutMaterialsTheZoneOpensOnceThePlayerCarriesThem) {
+    playerInventory->AddItems(wood->InstantiateItem(), 1);
+    Load(0);
+    EXPECT_TRUE(log->Contains("Start step = InfirmaryBuild"));
+    EXPECT_TRUE(infirmary->IsLocked());
+    infirmary->OnEnter();
+    EXPECT_FALSE(infirmary->IsVisiting());
+    EXPECT_TRUE(input->active);
+
+    playerInventory->AddItems(wood->InstantiateItem(), 1);
+    EXPECT_TRUE(infirmary->IsLocked());
+    playerInventory->AddItems(wood->InstantiateItem(), 1);
+    EXPECT_FALSE(infirmary->IsLocked());
+    infirmary->OnEnter();
+    EXPECT_TRUE(log->Contains("CAMPTUTORIALSTEP_BUILD: OnBuildingEntered"));
+    EXPECT_EQ(ShownTip(), "Tip.Build");
+}
+
+TEST_F(BuildStepTest, ARunningPlayerGetsTheTipASecondAfterStoppingAndTheBuildWaitsForTheDialog) {
+    playerInventory->AddItems(wood->InstantiateItem(), 3);
+    Load(0);
+    EXPECT_FALSE(infirmary->IsLocked());
+    moving->SetValue(true);
+    infirmary->OnEnter();
+    EXPECT_FALSE(input->active);
+    EXPECT_FALSE(upgradeButton->GameObject()->ActiveSelf());
+    moving->SetValue(false);
+    Steps(45);
+    EXPECT_EQ(ShownTip(), "");
+    Steps(10);
+    EXPECT_EQ(ShownTip(), "Tip.Build");
+    EXPECT_TRUE(upgradeButton->GameObject()->ActiveSelf());
+
+    upgradeButton->Click();
+    EXPECT_EQ(ShownTip(), "Tip.StartBuild");
+    EXPECT_TRUE(finger->IsAnimating());
+    StartBuild();
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_FALSE(finger->IsAnimating());
+    EXPECT_EQ(CurrentStep(), 1); // finished, not moved on
+    const float remaining = infirmary->TimerComponent()->GetTime();
+    Steps(100);
+    EXPECT_FLOAT_EQ(infirmary->TimerComponent()->GetTime(), remaining);
+
+    PlayDialog("Dialog.AfterBuild");
+    EXPECT_EQ(CurrentStep(), 2);
+    EXPECT_FALSE(input->active);
+    Steps(50);
+    EXPECT_LT(infirmary->TimerComponent()->GetTime(), remaining);
+}
+
+TEST_F(BuildStepTest, AnotherDialogMovesOnButLeavesTheBuildStopped) {
+    playerInventory->AddItems(wood->InstantiateItem(), 3);
+    infirmary->OnEnter();
+    Load(0);
+    EXPECT_EQ(ShownTip(), "Tip.Build");
+    upgradeButton->Click();
+    StartBuild();
+    const float remaining = infirmary->TimerComponent()->GetTime();
+    PlayDialog("Dialog.Other");
+    EXPECT_EQ(CurrentStep(), 2);
+    Steps(50);
+    EXPECT_FLOAT_EQ(infirmary->TimerComponent()->GetTime(), remaining);
+}
+
+TEST_F(BuildStepTest, AnOpenInventoryClosesFirstAndTheVisitIsCheckedAgainAfterTheDelay) {
+    playerInventory->AddItems(wood->InstantiateItem(), 3);
+    inventoryScreen->Show();
+    Load(0);
+    infirmary->OnEnter();
+    EXPECT_TRUE(log->Contains("CAMPTUTORIALSTEP_BUILD: OnBuildingEntered. Inventory Show"));
+    EXPECT_FALSE(inventoryScreen->IsShow());
+    EXPECT_EQ(ShownTip(), "");
+    Steps(20);
+    EXPECT_EQ(ShownTip(), "");
+    Steps(10);
+    EXPECT_EQ(ShownTip(), "Tip.Build");
+}
+
+// ---- heal a hero
+
+const char* HEAL_STEP = R"([{"name": "HealStep", "components": [{"$type": "Game::Meta::CampTutorialStep_InfirmaryHeal",
+    "step": 3, "openBuildingTip": {"$ref": "openTip"}, "healingHeroesTip": {"$ref": "healingTip"}, "heroesQueueTip": {"$ref": "queueTip"},
+    "kitsTip": {"$ref": "kitsTip"}, "useKitsTip": {"$ref": "useKitsTip"}, "useKitButton": {"$ref": "useKit"},
+    "fingerWiggleAnimator": {"$ref": "finger"}, "finishDialogId": "Dialog.Healed"}]},
+  {"name": "Tip.Open", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "openTip", "tipName_LocalizationKey": "Tip.Open"}]},
+  {"name": "Tip.Healing", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "healingTip", "tipName_LocalizationKey": "Tip.Healing"}]},
+  {"name": "Tip.Queue", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "queueTip", "tipName_LocalizationKey": "Tip.Queue"}]},
+  {"name": "Tip.Kits", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "kitsTip", "tipName_LocalizationKey": "Tip.Kits"}]},
+  {"name": "Tip.UseKits", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "useKitsTip", "tipName_LocalizationKey": "Tip.UseKits"}]},
+  {"name": "UseKit", "components": [{"$type": "Engine::UI::Button", "$id": "useKitWidget"},
+      {"$type": "Modules::BaseUI::SimpleButton", "$id": "useKit", "button": {"$ref": "useKitWidget"}}]}])";
+
+class HealStepTest : public TutorialSceneFixture {
+protected:
+    void SetUp() override {
+        TutorialSceneFixture::SetUp();
+        MakeInfirmary({Level({}, 1, 1.0f, {Slots(1), Rate(60)})}, 1);
+        GiveInfirmaryAPanel();
+        MakeScene(HEAL_STEP);
+        kit = Consumable("kit");
+        step = Get<Game::Meta::CampTutorialStep_InfirmaryHeal>("HealStep");
+        step->SetHospitalBuilding(hospital);
+        step->SetKitItemConfig(kit);
+        useKit = Get<Modules::BaseUI::SimpleButton>("UseKit");
+        finger = Get<Game::Meta::FingerWiggleAnimator>("Finger");
+    }
+
+    static InventoryItemConfigPtr Consumable(const std::string& id) {
+        return InventoryTesting::MakeConfig(
+            InventoryTesting::MakeStack(id, 10, 1, InventoryItemType::Consumables, InventoryItemFlags::Consumable));
+    }
+
+    InventoryItemPtr Entry(const std::string& id) const {
+        for (const auto& item : storage->Items())
+            if (item->Id() == id) return item;
+        return nullptr;
+    }
+
+    InventoryItemConfigPtr kit;
+    std::shared_ptr<Game::Meta::CampTutorialStep_InfirmaryHeal> step;
+    std::shared_ptr<Modules::BaseUI::SimpleButton> useKit;
+    std::shared_ptr<Game::Meta::FingerWiggleAnimator> finger;
+};
+
+TEST_F(HealStepTest, TheTipsLeadFromTheScreenToTheKitAndHealingWaitsMeanwhile) {
+    Load(2);
+    EXPECT_TRUE(log->Contains("Start step = InfirmaryHeal"));
+    EXPECT_EQ(Held(*storage, kit), 1);
+    EXPECT_FLOAT_EQ(roman->CommonStats->HitPoints->Value(), 90.0f);
+    EXPECT_TRUE(Model().IsEnable());
+    Steps(2);
+    EXPECT_FALSE(Model().IsEnable());
+
+    infirmary->OnEnter();
+    EXPECT_FALSE(input->active);
+    EXPECT_FALSE(upgradeButton->GameObject()->ActiveSelf());
+    EXPECT_EQ(ShownTip(), "");
+    Steps(2);
+    EXPECT_EQ(ShownTip(), "Tip.Open");
+
+    infirmary->OpenBuilding();
+    EXPECT_TRUE(upgradeButton->GameObject()->ActiveSelf());
+    EXPECT_EQ(ShownTip(), "Tip.Healing");
+    // Walking out and in again does not start the tips over.
+    infirmary->OnExit();
+    infirmary->OnEnter();
+    Steps(2);
+    EXPECT_EQ(ShownTip(), "Tip.Healing");
+    for (const char* next : {"Tip.Queue", "Tip.Kits", "Tip.UseKits"}) {
+        tips->OnClickToContinueClicked();
+        EXPECT_EQ(ShownTip(), next);
+        if (std::string(next) == "Tip.Kits") {
+            EXPECT_FALSE(useKit->IsInteractable());
+        }
+    }
+    EXPECT_TRUE(useKit->IsInteractable());
+    EXPECT_TRUE(finger->IsAnimating());
+
+    // Another item used changes nothing; the kit finishes the step, and its dialog moves on.
+    storage->AddItems(Consumable("bandage")->InstantiateItem(), 1);
+    ASSERT_TRUE(storage->ConsumeItem(Entry("bandage")));
+    EXPECT_FALSE(input->active);
+    EXPECT_FALSE(Model().IsEnable());
+    ASSERT_TRUE(storage->ConsumeItem(Entry("kit")));
+    EXPECT_TRUE(input->active);
+    EXPECT_TRUE(Model().IsEnable());
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_FALSE(finger->IsAnimating());
+    EXPECT_EQ(CurrentStep(), 3);
+    PlayDialog("Dialog.Other");
+    EXPECT_EQ(CurrentStep(), 3);
+    PlayDialog("Dialog.Healed");
+    EXPECT_EQ(CurrentStep(), 4);
+}
+
+TEST_F(HealStepTest, AKitIsAddedOnlyWhenTheStorageHasNone) {
+    storage->AddItems(kit->InstantiateItem(), 2);
+    Load(2);
+    EXPECT_EQ(Held(*storage, kit), 2);
+}
+
+TEST_F(HealStepTest, AnUnbuiltInfirmaryKeepsTheStepWaitingAtItsDoor) {
+    infirmary->Level()->SetValue(0);
+    Load(2);
+    infirmary->OnEnter();
+    Steps(3);
+    EXPECT_TRUE(input->active);
+    EXPECT_EQ(ShownTip(), "");
+    infirmary->Level()->SetValue(1);
+    infirmary->OnExit();
+    infirmary->OnEnter(); // the entry listener stays until the step stops
+    Steps(2);
+    EXPECT_EQ(ShownTip(), "Tip.Open");
+}
+
+// ---- go to the first mission
+
+const char* MISSION_STEP = R"([{"name": "MissionStep", "components": [{"$type": "Game::Meta::CampTutorialStep_GoToWorldMapMission",
+    "step": 4, "openWorldMapTip": {"$ref": "mapTip"}, "worldMapButton": {"$ref": "map"}, "openWorldMapDuration": 2,
+    "worldMapInfoTip": {"$ref": "infoTip"}, "pointOnMapTip": {"$ref": "pointTip"}, "startMissionTip": {"$ref": "missionTip"},
+    "dialogId": "Dialog.Mission"}]},
+  {"name": "Tip.Map", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "mapTip", "tipName_LocalizationKey": "Tip.Map"}]},
+  {"name": "Tip.Info", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "infoTip", "tipName_LocalizationKey": "Tip.Info"}]},
+  {"name": "Tip.Point", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "pointTip", "tipName_LocalizationKey": "Tip.Point"}]},
+  {"name": "Tip.Mission", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "missionTip", "tipName_LocalizationKey": "Tip.Mission"}]},
+  {"name": "MapClose", "components": [{"$type": "Engine::UI::Button", "$id": "closeWidget"},
+      {"$type": "Modules::BaseUI::SimpleButton", "$id": "close", "button": {"$ref": "closeWidget"}}]}])";
+
+class MissionStepTest : public TutorialSceneFixture {
+protected:
+    void SetUp() override {
+        TutorialSceneFixture::SetUp();
+        MakeScene(MISSION_STEP);
+        points = MakeWorldMapPoints();
+        module = Engine::GameObject::Create("WorldMap")->AddComponent<WorldMapModule>();
+        close = Get<Modules::BaseUI::SimpleButton>("MapClose");
+        WorldMapViewPresenter::Parts map;
+        map.CloseButton = close;
+        module->MapViewPresenter()->Wire(map);
+        Get<Game::Meta::CampTutorialStep_GoToWorldMapMission>("MissionStep")->SetWorldMap(points, module);
+        mapButton = campHud->OpenWorldMapButton();
+    }
+
+    std::shared_ptr<WorldMapPointObject> SpawnPoint() { return points->SpawnWorldMapPoint(MapPoint("gas")); }
+
+    std::shared_ptr<WorldMapPointsManager> points;
+    std::shared_ptr<WorldMapModule> module;
+    std::shared_ptr<Modules::BaseUI::SimpleButton> close, mapButton;
+};
+
+TEST_F(MissionStepTest, TheMapOpensOnItsButtonAndThePointsTipLeadsToTheMission) {
+    auto point = SpawnPoint();
+    mapButton->Lock();
+    Load(3);
+    EXPECT_FALSE(mapButton->IsLocked());
+    EXPECT_TRUE(mapButton->IsShow());
+    EXPECT_EQ(ShownTip(), "");
+    PlayDialog("Dialog.Other");
+    EXPECT_EQ(ShownTip(), "");
+    PlayDialog("Dialog.Mission");
+    EXPECT_EQ(ShownTip(), "Tip.Map");
+
+    mapButton->Click();
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_FALSE(close->IsInteractable());
+    Steps(95); // 1.9 s
+    EXPECT_EQ(ShownTip(), "");
+    Steps(10);
+    EXPECT_EQ(ShownTip(), "Tip.Info");
+    tips->OnClickToContinueClicked();
+    EXPECT_EQ(ShownTip(), "Tip.Point");
+    EXPECT_FALSE(close->IsInteractable());
+
+    point->SelectPoint();
+    EXPECT_TRUE(close->IsInteractable());
+    EXPECT_EQ(ShownTip(), "Tip.Mission");
+    tips->OnClickToContinueClicked();
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_TRUE(tutorial->State()->IsCompleted());
+    // The point's tip is not shown again, and the map button stays open.
+    point->SelectPoint();
+    mapButton->Click();
+    Steps(150);
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_FALSE(mapButton->IsLocked());
+}
+
+TEST_F(MissionStepTest, ADialogAlreadyShownInThisCampShowsTheFirstTipAtOnce) {
+    PlayDialog("Dialog.Mission");
+    Load(3);
+    EXPECT_EQ(ShownTip(), "Tip.Map");
+}
+
+TEST_F(MissionStepTest, WithoutAPointOnTheMapTheStepStaysOpenWithTheCloseButtonOff) {
+    PlayDialog("Dialog.Mission");
+    Load(3);
+    mapButton->Click();
+    Steps(110);
+    tips->OnClickToContinueClicked();
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_FALSE(close->IsInteractable());
+    EXPECT_EQ(CurrentStep(), 4);
+    EXPECT_FALSE(tutorial->State()->IsCompleted());
 }
 
 } // namespace
