@@ -393,7 +393,7 @@ void CampTutorialStep_Build::OnBuildingEntered() {
     P::Log(this, "OnBuildingEntered");
     if (IsInventoryShown()) {
         P::Log(this, "OnBuildingEntered. Inventory Show");
-        if (_playerInventoryViewPresenter) _playerInventoryViewPresenter->CloseLootObject();
+        if (_playerInventoryViewPresenter) _playerInventoryViewPresenter->OnCloseButtonClicked();
         _revisitTimer.Kill();
         _revisitTimer = Modules::Extensions::TweenUseCases::Timer(_showTutorialAfterClosingInventoryDelay)
                             .OnComplete(Later<&CampTutorialStep_Build::CheckVisit>());
