@@ -173,7 +173,7 @@ const char* BUILD_STEP = R"([{"name": "BuildStep", "components": [{"$type": "Gam
     "fingerWiggleAnimator": {"$ref": "finger"}, "showTutorialAfterClosingInventoryDelay": 0.5, "dialogId": "Dialog.AfterBuild"}]}])";
 
 // The player inventory's screen as the scene shows it.
-class ShownInventoryView : public Game::Meta::InventoryView, public Modules::BaseUI::BaseUIView {};
+using ShownInventoryView = Game::Meta::InventoryView;
 
 class BuildStepTest : public TutorialSceneFixture {
 protected:
