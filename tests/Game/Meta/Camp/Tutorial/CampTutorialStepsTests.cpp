@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_Build.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_GoToWorldMapMission.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryBuildFinished.h"
@@ -185,10 +187,15 @@ protected:
         step = Get<Game::Meta::CampTutorialStep_Build>("BuildStep");
         step->SetCampBuilding(infirmary);
         step->SetNecessaryMaterial(wood, 3);
-        inventoryScreen = Engine::GameObject::Create("InventoryScreen")->AddComponent<ShownInventoryView>();
-        inventoryScreen->Hide();
+        const auto screenObject = Engine::GameObject::Create("InventoryScreen");
+        const auto rect = screenObject->AddComponent<Engine::RectTransform>();
+        const auto group = screenObject->AddComponent<Engine::UI::CanvasGroup>();
+        inventoryScreen = screenObject->AddComponent<ShownInventoryView>();
+        inventoryScreen->SetCanvasGroup(group);
+        inventoryScreen->SetScaleObject(rect);
+        inventoryScreen->HideImmediately();
         presenter = std::make_shared<Game::Meta::PlayerInventoryViewPresenter>();
-        presenter->OnCloseInventory.Subscribe([this] { inventoryScreen->Hide(); });
+        presenter->OnCloseInventory.Subscribe([this] { inventoryScreen->HideImmediately(); });
         step->SetInventory(presenter, std::static_pointer_cast<Game::Meta::InventoryView>(inventoryScreen));
         finger = Get<Game::Meta::FingerWiggleAnimator>("Finger");
     }
