@@ -32,7 +32,21 @@ std::string SaveManager::SavesDataPath() { return Engine::FileSystem::Persistent
 
 void SaveManager::InitializeSaves() { Engine::FileSystem::CreateFolder(SavesDataPath()); }
 
-bool SaveManager::HaveKey(std::string_view key) { return Engine::FileSystem::Exists(KeyPath(key)); }
+bool SaveManager::IsValidKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (const char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return false;
+    return true;
+}
+
+bool SaveManager::CheckKey(std::string_view key) {
+    if (IsValidKey(key)) return true;
+    Game::P::LogError("SaveManager: the key \"" + std::string(key) +
+                      "\" is refused: a key holds only letters, digits, \"_\" and \"-\"");
+    return false;
+}
+
+bool SaveManager::HaveKey(std::string_view key) { return CheckKey(key) && Engine::FileSystem::Exists(KeyPath(key)); }
 
 void SaveManager::ClearSaveData() { Engine::FileSystem::DeleteFolder(SavesDataPath()); }
 

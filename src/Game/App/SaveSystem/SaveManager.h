@@ -20,16 +20,19 @@ concept StoredValue = std::same_as<T, bool> || std::same_as<T, int> || std::same
 // A small store of one value per key, each in its own file
 // "<persistent data>/SavesData/StandartSave/<key>.save", apart from the encrypted save files. A
 // file holds a one-byte kind and the value (little-endian numbers, raw text). Reads are
-// synchronous; a write is queued and seen by every later read of the key.
+// synchronous; a write is queued and seen by every later read of the key. A key names its file,
+// so only keys of letters, digits, "_" and "-" are taken; any other is refused with an error.
 class SaveManager {
 public:
     static std::string SavesDataPath();
+    static bool IsValidKey(std::string_view key);
 
     static void InitializeSaves();
     static bool HaveKey(std::string_view key);
 
     template <StoredValue T>
     static void Save(std::string_view key, const T& value) {
+        if (!CheckKey(key)) return;
         InitializeSaves();
         Write(key, Encode(value));
     }
@@ -38,6 +41,7 @@ public:
     // of T (another kind, or damaged) gives the default with a warning and is left as it is.
     template <StoredValue T>
     static T Load(std::string_view key, const T& defaultValue) {
+        if (!CheckKey(key)) return defaultValue;
         InitializeSaves();
         std::optional<Engine::Bytes> bytes = Read(key);
         if (!bytes) {
@@ -61,6 +65,8 @@ public:
 private:
     enum class Kind : std::uint8_t { Bool = 1, Int = 2, Float = 3, String = 4 };
 
+    // Logs the refusal of a key that is not valid.
+    static bool CheckKey(std::string_view key);
     static std::string KeyPath(std::string_view key);
     static void Write(std::string_view key, Engine::Bytes bytes);
     static std::optional<Engine::Bytes> Read(std::string_view key);

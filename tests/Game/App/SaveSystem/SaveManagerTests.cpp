@@ -88,3 +88,19 @@ TEST_F(SaveManagerTest, SaveAllAsksEachObjectInOrderAndDropsTheOnesThatAreGone) 
     SaveManager::SaveAll();
     EXPECT_EQ(saved, (std::vector<std::string>{"first", "last", "last"}));
 }
+
+TEST_F(SaveManagerTest, AKeyThatIsNotAPlainNameIsRefusedAndReadsItsDefault) {
+    for (const char* key : {"../outside", "a/b", "", "..", "name.save", "sp ace", "C:\\x"}) {
+        log->Clear();
+        SaveManager::Save(key, 5);
+        EXPECT_EQ(SaveManager::Load(key, 9), 9) << key;
+        EXPECT_FALSE(SaveManager::HaveKey(key)) << key;
+        EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, std::string("SaveManager: the key \"") + key +
+                                                               "\" is refused: a key holds only letters, digits, \"_\" and \"-\""))
+            << key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "outside.save"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SavesData" / "StandartSave" / "a"));
+    SaveManager::Save("FPS_Profiler_IsActive-2", true);
+    EXPECT_TRUE(SaveManager::Load("FPS_Profiler_IsActive-2", false));
+}
