@@ -25,8 +25,10 @@ public:
     };
 
     static void RegisterAll();
-    // Runs the command of the word (looked up lower-cased); an unknown word is reported on the console.
-    static void Execute(std::string_view command, const CommandArgs& args);
+    // Runs the command of the word (looked up lower-cased); an unknown word is reported on the
+    // console. A command that throws is stopped there: "[word] " + what it threw goes on the
+    // console and the call gives false (what the command changed before stays changed).
+    static bool Execute(std::string_view command, const CommandArgs& args);
     static const std::vector<std::pair<std::string, Entry>>& Commands();
 
     // A declaration: the function, or none when its parameters are not one list of texts.

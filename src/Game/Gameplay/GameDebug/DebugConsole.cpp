@@ -1,16 +1,29 @@
 #include "Game/Gameplay/GameDebug/DebugConsole.h"
 
+#include <exception>
 #include <filesystem>
 
 #include <fmt/format.h>
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Pool/Pool.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/UICalls.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/GameDebug/CommandArguments.h"
 #include "Game/Gameplay/GameDebug/CommandRegistry.h"
+#include "Game/Gameplay/GameDebug/DebugConsoleBuild.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/Weapon/HeroStatConfig.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/ItemConfigService.h"
+#include "Game/Meta/Inventory/Items/InventoryItem.h"
+#include "Game/Meta/Quests/GlobalQuestConfig.h"
+#include "Game/Meta/Quests/GlobalQuestConfigService.h"
+#include "Game/Meta/Quests/LocationQuestConfig.h"
+#include "Game/Meta/Quests/SubQuestConfig.h"
 #include "Game/Utils/P.h"
 #include "Modules/BaseUI/Wired.h"
 
@@ -51,6 +64,18 @@ constexpr Preset CAMP_COMMANDS[] = {
     {"[Мир] Открыть точку: Observatory Inside", "unlock_world_map_point Observatory_Inside_MapPointConfig"},
     {"[Мир] Открыть точку: Hospital", "unlock_world_map_point Hospital_MapPointConfig"},
 };
+
+// The item configurations of the current gameplay scene, or null.
+std::shared_ptr<Game::Gameplay::GameConfigService> SceneConfigs() {
+    auto context = Game::Core::Player::GameContext::Instance();
+    std::shared_ptr<Game::Gameplay::GameConfigService> configs;
+    if (context) Corvel::Contexts::GameContextAPI::TryGetGameConfigService(*context, configs);
+    return configs;
+}
+
+std::string ItemName(const Game::Meta::InventoryItem& item) {
+    return Engine::Localization::Instance().GetText(item.MetaData().Name_LocalizationKey);
+}
 
 } // namespace
 
@@ -93,14 +118,24 @@ void CommandRegistry::RegisterAll() {
     P::Log(fmt::format("[DebugConsole] Регистрация завершена. Всего команд: {0}", registered));
 }
 
-void CommandRegistry::Execute(std::string_view command, const CommandArgs& args) {
+bool CommandRegistry::Execute(std::string_view command, const CommandArgs& args) {
     const std::string word = ConsoleCommandAttribute::Lower(std::string(command));
     for (const auto& [name, entry] : MutableCommands())
         if (name == word) {
-            entry.Function(args);
-            return;
+            // A copy: a command may register words while it runs.
+            const CommandFunction function = entry.Function;
+            try {
+                function(args);
+                return true;
+            } catch (const std::exception& error) {
+                if (auto console = DebugConsole::Instance()) console->Log("[" + word + "] " + error.what());
+            } catch (...) {
+                if (auto console = DebugConsole::Instance()) console->Log("[" + word + "] unknown error");
+            }
+            return false;
         }
     if (auto console = DebugConsole::Instance()) console->Log("Неизвестная команда: " + word);
+    return true;
 }
 
 // ---------------------------------------------------------------- entries
@@ -135,6 +170,12 @@ void DebugItemEntryView::Register(Engine::TypeBuilder<DebugItemEntryView> type) 
 std::shared_ptr<DebugConsole> DebugConsole::Instance() { return Modules::BaseUI::AliveOrNull(s_instance); }
 
 void DebugConsole::Awake() {
+#if !GAME_DEBUG_CONSOLE
+    // A player build has no console: scenes that hold one still load, without it.
+    P::Log("[DebugConsole] This build has no console; " + GameObject()->Name() + " is removed");
+    Engine::Destroy(GameObject());
+    return;
+#endif
     P::Log("[DebugConsole] Created on " + GameObject()->Name());
     if (Instance()) {
         Engine::Destroy(GameObject());
@@ -165,7 +206,18 @@ bool DebugConsole::IsShown() const {
 }
 
 void DebugConsole::Log(const std::string& message) {
-    if (auto output = Modules::BaseUI::AliveOrNull(_outputText)) output->SetText(message + "\n" + output->GetText());
+    auto output = Modules::BaseUI::AliveOrNull(_outputText);
+    if (!output) return;
+    std::string text = message + "\n" + output->GetText();
+    // Newest first: what follows the last kept line's end is the oldest.
+    std::size_t end = 0;
+    for (int line = 0; line < MAX_OUTPUT_LINES; ++line) {
+        end = text.find('\n', end);
+        if (end == std::string::npos) break;
+        ++end;
+    }
+    if (end != std::string::npos && end < text.size()) text.resize(end);
+    output->SetText(std::move(text));
 }
 
 const std::string& DebugConsole::OutputText() const {
@@ -201,16 +253,15 @@ void DebugConsole::ToggleConsole() {
 
 void DebugConsole::ExecuteEnteredCommand() {
     auto field = Modules::BaseUI::AliveOrNull(_inputField);
-    ExecuteCommand(field ? field->GetText() : std::string());
-    SetInputFieldText(std::string());
+    if (ExecuteCommand(field ? field->GetText() : std::string())) SetInputFieldText(std::string());
 }
 
-void DebugConsole::ExecuteCommand(std::string_view input) {
+bool DebugConsole::ExecuteCommand(std::string_view input) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
     std::size_t first = 0, last = input.size();
     while (first < last && isSpace(input[first])) ++first;
     while (last > first && isSpace(input[last - 1])) --last;
-    if (first == last) return;
+    if (first == last) return true;
     const std::string_view line = input.substr(first, last - first);
     std::vector<std::string> pieces;
     std::size_t from = 0;
@@ -221,7 +272,7 @@ void DebugConsole::ExecuteCommand(std::string_view input) {
         from = space + 1;
     }
     const std::string word = ConsoleCommandAttribute::Lower(pieces.front());
-    CommandRegistry::Execute(word, CommandArgs(pieces.begin() + 1, pieces.end()));
+    return CommandRegistry::Execute(word, CommandArgs(pieces.begin() + 1, pieces.end()));
 }
 
 void DebugConsole::ClearTab() {
@@ -265,15 +316,49 @@ void DebugConsole::ShowOtherCommandsTab() {
 }
 void DebugConsole::ShowAppCommandsTab() {
     ClearTab();
-    RefreshLoadSceneCommands();
+    ShowAppCommandsList();
 }
 
 void DebugConsole::ShowQuestCommandsList() {
     CreateDebugItemEntryView("complete_mission", "Завершить текущую миссию", "complete_mission");
+    auto configs = SceneConfigs();
+    if (!configs || !configs->GlobalQuestConfigService) return;
+    for (const auto& quest : configs->GlobalQuestConfigService->Configs) {
+        if (!quest) continue;
+        for (const auto& subQuest : quest->QuestConfigs) {
+            if (!subQuest) continue;
+            const std::string subLine = "start_from_sub_quest " + subQuest->Id;
+            CreateDebugItemEntryView(subLine, "[SubQuest] " + subQuest->Name_LocalizationKey, subLine);
+            for (const auto& locationQuest : subQuest->LocationQuestConfigs) {
+                if (!locationQuest) continue;
+                const std::string line = "start_from_location_quest " + locationQuest->Id;
+                CreateDebugItemEntryView(line, "    [LocationQuest] " + locationQuest->Name_LocalizationKey, line);
+            }
+        }
+    }
 }
 
 void DebugConsole::ShowItemList() {
     CreateDebugItemEntryView("set_inventory_size 50", "[Команда] Установить размер инвентаря", "set_inventory_size 50");
+    ShowPlayerItemList();
+    auto configs = SceneConfigs();
+    if (!configs || !configs->ItemConfigService) return;
+    for (const auto& config : configs->ItemConfigService->ItemConfigs) {
+        if (!config || !config->Item()) continue;
+        const std::string line = "camp_give_item " + config->Item()->Id() + " 1";
+        CreateDebugItemEntryView(line, "[Item_Camp] " + ItemName(*config->Item()), line);
+    }
+}
+
+// The items the player can carry and use: those with the Consumable flag.
+void DebugConsole::ShowPlayerItemList() {
+    auto configs = SceneConfigs();
+    if (!configs || !configs->ItemConfigService) return;
+    for (const auto& config : configs->ItemConfigService->ItemConfigs) {
+        if (!config || !config->Item() || !config->Item()->HasFlags(Game::Meta::InventoryItemFlags::Consumable)) continue;
+        const std::string line = "player_give_item " + config->Item()->Id() + " 1";
+        CreateDebugItemEntryView(line, "[Item_Player] " + ItemName(*config->Item()), line);
+    }
 }
 
 void DebugConsole::RefreshCommandList() {
@@ -296,6 +381,11 @@ void DebugConsole::ShowOtherCommandsList() {
         {"[Команда] Установить скорость бега игрока", "set_player_run_speed 10"},
     };
     for (const Preset& preset : presets) CreateDebugItemEntryView(preset.line, preset.label, preset.line);
+    // The hero's configured run speed; without the config there is no line to offer.
+    if (_heroStatConfig) {
+        const std::string line = fmt::format("{0} {1}", "set_player_run_speed", CommandArguments::FormatFloat(_heroStatConfig->RunSpeed));
+        CreateDebugItemEntryView(line, "[Команда] Установить норм скорость бега игрока", line);
+    }
     const std::vector<Preset> rest = {
         {"[Команда] Бесконечные патроны включить", "infinite_ammo"},
         {"[Команда] Бесконечные патроны отключить", "no_infinite_ammo"},
@@ -306,6 +396,8 @@ void DebugConsole::ShowOtherCommandsList() {
     };
     for (const Preset& preset : rest) CreateDebugItemEntryView(preset.line, preset.label, preset.line);
 }
+
+void DebugConsole::ShowAppCommandsList() { RefreshLoadSceneCommands(); }
 
 void DebugConsole::RefreshLoadSceneCommands() {
     const auto& scenes = Engine::SceneManager::BuildList();

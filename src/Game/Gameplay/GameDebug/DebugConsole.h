@@ -42,11 +42,16 @@ public:
     void ShowOtherCommandsTab();
     void ShowAppCommandsTab();
 
+    // The output keeps this many of the newest lines.
+    static constexpr int MAX_OUTPUT_LINES = 200;
+
     void ToggleConsole();
     // The console's panel is open.
     bool IsShown() const;
+    // Runs the input field's line and empties the field, unless the command failed.
     void ExecuteEnteredCommand();
-    void ExecuteCommand(std::string_view input);
+    // False only when the command threw.
+    bool ExecuteCommand(std::string_view input);
 
     const std::string& OutputText() const;
     const std::vector<std::shared_ptr<DebugItemEntryView>>& ActiveEntries() const noexcept { return _activeEntries; }
@@ -63,9 +68,11 @@ private:
     void CreateDebugItemEntryView(const std::string& id, const std::string& label, const std::string& command);
     void ShowQuestCommandsList();
     void ShowItemList();
+    void ShowPlayerItemList();
     void RefreshCommandList();
     void ShowCampCommandsList();
     void ShowOtherCommandsList();
+    void ShowAppCommandsList();
     void RefreshLoadSceneCommands();
 
     std::weak_ptr<Engine::GameObject> _panel;

@@ -1,56 +1,54 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Game/Gameplay/GameDebug/ConsoleRig.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Transform.h"
-#include "Engine/Data/AssetDatabase.h"
-#include "Engine/Data/MemoryAssetSource.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Pool/Pool.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "Game/Gameplay/GameDebug/CommandRegistry.h"
 #include "Game/Gameplay/GameDebug/DebugConsole.h"
+#include "Game/Gameplay/GameDebug/DebugConsoleBuild.h"
 #include "Support/EngineTest.h"
 
 using namespace Game::Gameplay::GameDebug;
+
+#if GAME_DEBUG_CONSOLE
 
 namespace {
 
 std::vector<CommandArgs> g_echoes;
 std::vector<std::string> g_dups;
+int g_changes = 0;
 
 struct TestCommands {
     static void Echo(const CommandArgs& args) { g_echoes.push_back(args); }
     static void FirstDup(const CommandArgs&) { g_dups.push_back("first"); }
     static void SecondDup(const CommandArgs&) { g_dups.push_back("second"); }
     static void Bad() {}
+    static void Throw(const CommandArgs&) {
+        ++g_changes;
+        throw std::runtime_error("broken on purpose");
+    }
 };
 
 const ConsoleCommand s_echo{{"Test_Echo", "Echoes its arguments"}, "TestCommands", "Echo", &TestCommands::Echo};
 const ConsoleCommand s_firstDup{{"dup", "first"}, "TestCommands", "FirstDup", &TestCommands::FirstDup};
 const ConsoleCommand s_bad{{"bad", ""}, "TestCommands", "Bad", &TestCommands::Bad};
 const ConsoleCommand s_secondDup{{"dup", ""}, "TestCommands", "SecondDup", &TestCommands::SecondDup};
+const ConsoleCommand s_throw{{"test_throw", "Throws"}, "TestCommands", "Throw", &TestCommands::Throw};
 
-constexpr const char* CONSOLE = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "DebugConsoleCanvas",
-  "components": [{"$type": "Game::Gameplay::GameDebug::DebugConsole", "panel": {"$ref": "panel"}, "inputField": {"$ref": "input"},
-    "outputText": {"$ref": "output"}, "openButton": {"$ref": "open"}, "closeButton": {"$ref": "close"},
-    "enterButton": {"$ref": "enter"}, "tabQuests": {"$ref": "list"}, "contentPanel": {"$ref": "content"},
-    "itemEntryTemplate": {"$asset": "Templates/Entry.json"}}],
-  "children": [
-    {"name": "Open", "components": [{"$type": "Engine::UI::Button", "$id": "openUi"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "open", "button": {"$ref": "openUi"}}]},
-    {"name": "Panel", "$id": "panel", "children": [
-      {"name": "Close", "components": [{"$type": "Engine::UI::Button", "$id": "closeUi"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "close", "button": {"$ref": "closeUi"}}]},
-      {"name": "Enter", "components": [{"$type": "Engine::UI::Button", "$id": "enterUi"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "enter", "button": {"$ref": "enterUi"}}]},
-      {"name": "CommandInput", "components": [{"$type": "Engine::UI::InputField", "$id": "input"}]},
-      {"name": "Text", "components": [{"$type": "Engine::UI::Text", "$id": "output"}]},
-      {"name": "QuestList", "$id": "list", "children": [{"name": "Content", "transform": {"$id": "content"}}]}]}]}})";
+// The game's own commands come first: their library's declarations run before this program's.
+constexpr std::size_t GAME_COMMANDS = 30;
 
 class DebugConsoleTest : public EngineTesting::EngineTest {
 protected:
@@ -58,32 +56,18 @@ protected:
         EngineTest::SetUp();
         g_echoes.clear();
         g_dups.clear();
+        g_changes = 0;
         CommandRegistry::Reset();
-        files->Set("Templates/Entry.json", R"({"$type": "Engine::ObjectTemplate", "root": {"name": "ItemEntryUI",
-            "components": [{"$type": "Engine::UI::Button", "$id": "button"},
-                           {"$type": "Game::Gameplay::GameDebug::DebugItemEntryView", "button": {"$ref": "button"}, "label": {"$ref": "label"}}],
-            "children": [{"name": "Text", "components": [{"$type": "Engine::UI::Text", "$id": "label"}]}]}})");
-        files->Set("Templates/Console.json", CONSOLE);
-        console = MakeConsole();
+        console = rig.MakeConsole();
     }
 
-    std::shared_ptr<DebugConsole> MakeConsole() {
-        auto object = assets.Load<Engine::ObjectTemplate>("Templates/Console.json")->Instantiate();
-        return object ? object->GetComponent<DebugConsole>() : nullptr;
-    }
-    Engine::GameObject& Panel() { return *console->Transform()->GetChild(1)->GameObject(); }
-    Modules::BaseUI::BaseButton& Open() { return *console->Transform()->GetChild(0)->GameObject()->GetComponent<Modules::BaseUI::BaseButton>(); }
-    Engine::UI::InputField& Input() {
-        return *console->Transform()->GetChild(1)->GetChild(2)->GameObject()->GetComponent<Engine::UI::InputField>();
-    }
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        for (const auto& entry : console->ActiveEntries()) lines.push_back(entry->Command());
-        return lines;
-    }
+    Engine::GameObject& Panel() { return ConsoleTesting::ConsoleRig::Panel(*console); }
+    Modules::BaseUI::BaseButton& Open() { return ConsoleTesting::ConsoleRig::Open(*console); }
+    Engine::UI::InputField& Input() { return ConsoleTesting::ConsoleRig::Input(*console); }
+    std::vector<std::string> Lines() { return ConsoleTesting::ConsoleRig::Lines(*console); }
 
-    std::shared_ptr<Engine::MemoryAssetSource> files = std::make_shared<Engine::MemoryAssetSource>();
-    Engine::AssetDatabase assets{files};
+    ConsoleTesting::ConsoleRig rig;
+    Engine::AssetDatabase& assets = rig.assets;
     std::shared_ptr<DebugConsole> console;
 };
 
@@ -92,7 +76,7 @@ protected:
 TEST_F(DebugConsoleTest, AFreshConsoleRegistersItsCommandsAndStartsHiddenWithTheOtherCommandsListed) {
     ASSERT_TRUE(console);
     EXPECT_EQ(DebugConsole::Instance(), console);
-    EXPECT_TRUE(log->Contains("[DebugConsole] Регистрация завершена. Всего команд: 3"));
+    EXPECT_TRUE(log->Contains("[DebugConsole] Регистрация завершена. Всего команд: " + std::to_string(GAME_COMMANDS + 4)));
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Warning,
                               "[DebugConsole] Метод TestCommands.Bad не зарегистрирован: неверная сигнатура (ожидается string[] аргумент)"));
     EXPECT_FALSE(Panel().ActiveSelf());
@@ -102,9 +86,14 @@ TEST_F(DebugConsoleTest, AFreshConsoleRegistersItsCommandsAndStartsHiddenWithThe
     EXPECT_EQ(Lines().back(), "add_hero_to_squad Lisa_UpgradesList");
 
     console->ShowCommandsTab();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"test_echo", "dup"})) << "the later dup keeps the first one's place";
-    EXPECT_EQ(console->ActiveEntries()[0]->Label(), "[Command] test_echo — Echoes its arguments");
-    EXPECT_EQ(console->ActiveEntries()[1]->Label(), "[Command] dup — ");
+    const std::vector<std::string> words = Lines();
+    ASSERT_EQ(words.size(), GAME_COMMANDS + 3);
+    EXPECT_EQ(words.front(), "start_from_sub_quest");
+    EXPECT_EQ(words[GAME_COMMANDS - 1], "complete_mission");
+    EXPECT_EQ(std::vector<std::string>(words.begin() + GAME_COMMANDS, words.end()), (std::vector<std::string>{"test_echo", "dup", "test_throw"}))
+        << "the later dup keeps the first one's place";
+    EXPECT_EQ(console->ActiveEntries()[GAME_COMMANDS]->Label(), "[Command] test_echo — Echoes its arguments");
+    EXPECT_EQ(console->ActiveEntries()[GAME_COMMANDS + 1]->Label(), "[Command] dup — ");
 }
 
 TEST_F(DebugConsoleTest, ALineIsAWordInAnyCaseAndItsArgumentsSplitOnSingleSpaces) {
@@ -199,8 +188,63 @@ TEST_F(DebugConsoleTest, TheScenesListNamesTheBuildsScenesAndASecondConsoleRemov
     EXPECT_EQ(Lines(), (std::vector<std::string>{"load_scene Bootstrap", "load_scene Camp Hub"}));
     EXPECT_EQ(console->ActiveEntries()[1]->Label(), "[Сцена] Загрузить Camp Hub");
 
-    auto second = MakeConsole();
+    auto second = rig.MakeConsole();
     Step();
     EXPECT_EQ(DebugConsole::Instance(), console);
     EXPECT_FALSE(Engine::IsAlive(second));
 }
+
+TEST_F(DebugConsoleTest, ACommandThatThrowsIsReportedAndLeavesTheLineInTheInput) {
+    console->Show();
+    Input().SetText("Test_Throw now");
+    console->ExecuteEnteredCommand();
+    EXPECT_EQ(g_changes, 1);
+    EXPECT_EQ(ConsoleTesting::ConsoleRig::Output(*console).front(), "[test_throw] broken on purpose");
+    EXPECT_EQ(Input().GetText(), "Test_Throw now") << "kept for another try";
+
+    Input().SetText("test_echo after");
+    console->ExecuteEnteredCommand();
+    EXPECT_EQ(g_echoes, (std::vector<CommandArgs>{{"after"}})) << "the console stays usable";
+    EXPECT_EQ(Input().GetText(), "");
+}
+
+TEST_F(DebugConsoleTest, TheOutputKeepsTheNewestTwoHundredLines) {
+    for (int i = 1; i <= 250; ++i) console->Log("line " + std::to_string(i));
+    auto lines = ConsoleTesting::ConsoleRig::Output(*console);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(DebugConsole::MAX_OUTPUT_LINES));
+    EXPECT_EQ(lines.front(), "line 250");
+    EXPECT_EQ(lines.back(), "line 51");
+
+    console->Log("two\nlines"); // a message of two lines counts as two
+    lines = ConsoleTesting::ConsoleRig::Output(*console);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines[0], "two");
+    EXPECT_EQ(lines[1], "lines");
+    EXPECT_EQ(lines.back(), "line 53");
+}
+
+#else
+
+// A player build: no command exists and a console removes itself at once.
+class DebugConsoleTest : public EngineTesting::EngineTest {};
+
+TEST_F(DebugConsoleTest, APlayerBuildRegistersNoCommandAndTheConsoleRemovesItself) {
+    CommandRegistry::Reset();
+    CommandRegistry::RegisterAll();
+    EXPECT_TRUE(CommandRegistry::Commands().empty());
+    EXPECT_TRUE(log->Contains("[DebugConsole] Регистрация завершена. Всего команд: 0"));
+    log->Clear();
+
+    ConsoleTesting::ConsoleRig rig;
+    auto console = rig.MakeConsole();
+    ASSERT_TRUE(console) << "the console is still a known type, so scenes holding one load";
+    auto object = console->GameObject();
+    Step();
+    EXPECT_FALSE(Engine::IsAlive(object));
+    EXPECT_EQ(DebugConsole::Instance(), nullptr);
+    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"[DebugConsole] This build has no console; DebugConsoleCanvas is removed"}));
+    CommandRegistry::Execute("set_fps", {"30"});
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), -1);
+}
+
+#endif
