@@ -1,5 +1,7 @@
 #include "Game/Meta/DialogSystem/CampDialogPlace.h"
 
+#include <algorithm>
+
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/UI/UICalls.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
@@ -58,9 +60,14 @@ void CampDialogPlace::Deactivate() {
     const auto config = std::move(_dialogConfig);
     _dialogConfig = nullptr;
     if (!config) return;
-    if (const auto context = QuestSceneContext::Current())
-        if (const auto controller = Corvel::Contexts::GameContextAPI::GetCampDialogsController(*context))
-            controller->DeactivateCampDialog(config->Id);
+    const auto context = QuestSceneContext::Current();
+    const auto controller = context ? Corvel::Contexts::GameContextAPI::GetCampDialogsController(*context) : nullptr;
+    if (!controller) return;
+    // A held dialog placed again keeps its state: only a waiting one turns held.
+    const auto& active = controller->SaveData->ActiveDialogs;
+    const auto entry = std::find_if(active.begin(), active.end(), [&](const CampDialogSaveData& d) { return d.Id == config->Id; });
+    if (entry != active.end() && !entry->IsActive) return;
+    controller->DeactivateCampDialog(config->Id);
 }
 
 void CampDialogPlace::StartDialog_Button() {

@@ -40,6 +40,11 @@ void CampDialogsController::AddCampDialog(const std::string& dialogId) {
         P::LogError("Dialog '" + dialogId + "' is not defined in config");
         return;
     }
+    // A retired dialog stays retired, or a loop of follow-ups would bring it back for ever.
+    if (Contains(SaveData->RemovedDialogs, dialogId)) {
+        P::LogWarning("Dialog '" + dialogId + "' is retired and is not added again");
+        return;
+    }
     auto& active = SaveData->ActiveDialogs;
     if (std::any_of(active.begin(), active.end(), [&](const CampDialogSaveData& d) { return d.Id == dialogId; })) {
         P::LogWarning("Already have dialog '" + dialogId + "'");

@@ -67,7 +67,11 @@ std::shared_ptr<DialogManager> DialogManager::Instance() {
 }
 
 void DialogManager::Awake() {
-    s_instance = std::static_pointer_cast<DialogManager>(shared_from_this());
+    // A second manager in the scene would take over the dialogs of the first.
+    if (const auto first = Instance(); first && first.get() != this)
+        P::LogWarning("A second DialogManager was created; the first one stays the instance", this);
+    else
+        s_instance = std::static_pointer_cast<DialogManager>(shared_from_this());
     if (const auto view = Modules::BaseUI::AliveOrNull(_dialogView)) view->Init();
     if (const auto view = Modules::BaseUI::AliveOrNull(_autoDialogView)) view->Init();
 }

@@ -154,9 +154,10 @@ TEST_F(CampDialogsTest, RetiringHeldDialogsMakesTheirFollowUpsWaitAndSaves) {
     EXPECT_TRUE(log->Contains(LogLevel::Info, "Remove camp dialog: a"));
     EXPECT_TRUE(log->Contains(LogLevel::Info, "Add removed camp dialog: a"));
     EXPECT_EQ(Saves(), 2);
-    // A retired dialog may be offered again.
+    // A retired dialog stays retired, so follow-ups that name each other cannot loop.
     dialogs->AddCampDialog("a");
-    EXPECT_EQ(ActiveIds().back(), "a");
+    EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Dialog 'a' is retired and is not added again"));
 }
 
 TEST_F(CampDialogsTest, PlacementFollowsTheListOrderPlacesAndOpenCharacters) {
@@ -226,11 +227,13 @@ TEST_F(CampDialogsTest, TalkingStartsTheDialogAndHoldsItWhileItsFiguresStay) {
     EXPECT_EQ(deactivated, 1);
     EXPECT_EQ(place->Models().size(), 1u);
 
-    // A later run puts the held dialog's figures up again without its button.
+    // A later run puts the held dialog's figures up again without its button, and leaves it held.
     points->ShowDialogs();
     EXPECT_EQ(place->Models().size(), 1u);
     EXPECT_FALSE(buttons["Armory"]->ActiveSelf());
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Camp dialog is already deactivated: talk"));
+    EXPECT_FALSE(log->Contains(LogLevel::Warning, "Camp dialog is already deactivated: talk"));
+    EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"talk(held)"}));
+    EXPECT_EQ(deactivated, 1);
 
     // A filler is no entry of the list.
     auto filler = std::make_shared<CampDialogDataConfig>();

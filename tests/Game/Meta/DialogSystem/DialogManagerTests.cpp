@@ -196,6 +196,20 @@ TEST_F(DialogManagerTest, PhrasesAdvanceOneByOneAndTheLastAdvanceClosesTheDialog
     EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(DialogManagerTest, ASecondManagerIsRefusedAsTheInstanceWhileTheFirstLives) {
+    std::shared_ptr<DialogManager> second;
+    {
+        Engine::ConstructionScope scope;
+        second = Engine::GameObject::Create("MoreDialogs")->AddComponent<DialogManager>();
+    }
+    EXPECT_EQ(DialogManager::Instance(), manager);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "A second DialogManager was created; the first one stays the instance"));
+    Engine::DestroyImmediate(second->GameObject());
+    EXPECT_EQ(DialogManager::Instance(), manager);
+    Engine::DestroyImmediate(manager->GameObject());
+    EXPECT_EQ(DialogManager::Instance(), nullptr);
+}
+
 TEST_F(DialogManagerTest, StartingADialogEndsTheOpenOneFirst) {
     SetTexts({{"Dialog.A", "Dialog<Roman@>One"}, {"Dialog.B", "AutoDialog<Lisa@>Two"}});
     manager->StartDialog("Dialog.A");

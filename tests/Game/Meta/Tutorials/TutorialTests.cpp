@@ -8,7 +8,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Meta/Inventory/TestItems.h"
+#include "Game/Meta/Inventory/UI/ViewFixture.h"
 #include "Game/Meta/Tutorials/TutorialCheckInventories.h"
+#include "Game/Meta/Tutorials/TutorialCheckInventoryItemSelected.h"
 #include "Game/Meta/Tutorials/TutorialCheckJoystickView.h"
 #include "Game/Meta/Tutorials/TutorialCheckUIButton.h"
 #include "Game/Meta/Tutorials/TutorialState.h"
@@ -259,6 +261,29 @@ TEST_F(TipsTest, TheInventoryCheckerFinishesOnAnyCountChangeOnceATipWasShownThen
     EXPECT_TRUE(tip->IsShowed());
     EXPECT_EQ(pile->Inventory()->OnCountChanged.Count(), 0u);
     EXPECT_EQ(bag->Inventory()->OnCountChanged.Count(), 0u);
+}
+
+TEST_F(TipsTest, TheItemSelectionCheckerFinishesOnlyOnACardOfItsItemOnceATipWasShown) {
+    auto tip = MakeTip("pick");
+    auto view = InventoryTesting::Instantiate(InventoryTesting::ViewJson("Bag", "", ""))->GetComponent<InventoryView>();
+    const auto bandage = view->AddView(InventoryTesting::MakeItem("Bandage"));
+    const auto scrap = view->AddView(InventoryTesting::MakeItem("Scrap"));
+    view->FillEmpty(3);
+    const auto freeSlot = view->ItemCards().back();
+    auto checker = Engine::GameObject::Create("Check")->AddComponent<TutorialCheckInventoryItemSelected>();
+    checker->SetTargets({tip}, view, InventoryTesting::MakeConfig(InventoryTesting::MakeItem("Bandage")));
+    Step();
+
+    bandage->OnClick();  // no tip shown yet: ignored, still listening
+    EXPECT_FALSE(tip->IsShowed());
+    tip->ShowTip();
+    scrap->OnClick();
+    freeSlot->OnClick();
+    EXPECT_FALSE(tip->IsShowed());
+    EXPECT_EQ(view->OnItemViewClicked.Count(), 1u);
+    bandage->OnClick();
+    EXPECT_TRUE(tip->IsShowed());
+    EXPECT_EQ(view->OnItemViewClicked.Count(), 0u);
 }
 
 } // namespace
