@@ -48,11 +48,7 @@ void SetLabel(const std::weak_ptr<Engine::UI::Text>& field, const std::string& t
 }
 
 void SetShown(const std::shared_ptr<Modules::BaseUI::BaseUIView>& view, bool shown) {
-    if (!view) return;
-    if (shown)
-        view->Show();
-    else
-        view->Hide();
+    if (view) view->SetShowState(shown);
 }
 
 void SetObjectShown(const std::shared_ptr<Engine::Component>& component, bool shown) {
