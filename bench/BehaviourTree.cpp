@@ -14,7 +14,7 @@
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Support/AllocationCounter.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 using namespace Corvel::AI;
 using Corvel::Entities::Entity;

@@ -44,7 +44,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using namespace Game::Meta;
 using Corvel::Contexts::AppContextAPI;
 using Corvel::Contexts::CampContextAPI;

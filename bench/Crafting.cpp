@@ -20,7 +20,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using namespace Game::Meta;
 
 namespace {

@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/ReactiveStats/ReactiveFloatStat.h"
 #include "Plugins/Corvel/Elements/Utils/Extensions.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Corvel::Elements;
 
@@ -22,6 +24,41 @@ void EventRaiseFourCallbacks(benchmark::State& state) {
     benchmark::DoNotOptimize(result);
 }
 BENCHMARK(EventRaiseFourCallbacks);
+
+// A raise to 1, 4 and 16 member delegates, against a walk of a vector of the same delegates; both
+// report their allocations per raise (none expected).
+struct Listener {
+    float sum = 0.0f;
+    void OnValue(float v) { sum += v; }
+};
+
+void EventRaiseMembers(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    auto event = std::make_shared<Event<float>>();
+    for (Listener& l : listeners) event->Subscribe(Engine::Action<float>::Bind<&Listener::OnValue>(&l));
+    std::shared_ptr<IAction<float>> action = event;
+    const long before = TestSupport::AllocationCounter::Total();
+    for (auto _ : state) action->Invoke(1.0f);
+    state.counters["allocations_per_raise"] =
+        static_cast<double>(TestSupport::AllocationCounter::Total() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(listeners.data());
+}
+BENCHMARK(EventRaiseMembers)->Arg(1)->Arg(4)->Arg(16);
+
+void RawDelegateWalk(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    std::vector<Engine::Action<float>> delegates;
+    for (Listener& l : listeners) delegates.push_back(Engine::Action<float>::Bind<&Listener::OnValue>(&l));
+    const long before = TestSupport::AllocationCounter::Total();
+    for (auto _ : state)
+        for (const auto& d : delegates) d(1.0f);
+    state.counters["allocations_per_raise"] =
+        static_cast<double>(TestSupport::AllocationCounter::Total() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(listeners.data());
+}
+BENCHMARK(RawDelegateWalk)->Arg(1)->Arg(4)->Arg(16);
 
 // A write that changes the value and notifies one subscriber.
 void ReactiveFloatWrite(benchmark::State& state) {

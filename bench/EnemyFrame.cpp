@@ -40,7 +40,7 @@
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/AllocationCounter.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Support/AllocationCounter.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using Corvel::Contexts::GameContextAPI;
 
 namespace {

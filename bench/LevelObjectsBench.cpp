@@ -32,7 +32,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using namespace Corvel::Objects;
 using DamagePtr = std::shared_ptr<Game::Gameplay::DamageData>;
 

@@ -25,7 +25,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Support/AllocationCounter.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/BulletAllocationCounting.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 namespace {
 

@@ -29,7 +29,7 @@
 
 using namespace Engine;
 using namespace Engine::Rendering;
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 namespace {
 

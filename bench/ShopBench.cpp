@@ -23,7 +23,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using namespace Game::Shop;
 using Game::Meta::ShopCategory;
 

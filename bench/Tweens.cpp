@@ -17,7 +17,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 
 namespace {
 

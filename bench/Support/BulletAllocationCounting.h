@@ -14,13 +14,13 @@ inline void CountBulletAllocations()
 {
     btAlignedAllocSetCustom(
         [](std::size_t size) {
-            AllocationCounter::Count();
+            TestSupport::AllocationCounter::Count();
             return std::malloc(size);
         },
         [](void* p) { std::free(p); });
     btAlignedAllocSetCustomAligned(
         [](std::size_t size, int alignment) {
-            AllocationCounter::Count();
+            TestSupport::AllocationCounter::Count();
             return std::aligned_alloc(static_cast<std::size_t>(alignment), (size + alignment - 1) / alignment * alignment);
         },
         [](void* p) { std::free(p); });

@@ -10,6 +10,8 @@ std::atomic<long> s_allocations{0};
 
 long TestSupport::AllocationCounter::Total() { return s_allocations.load(); }
 
+void TestSupport::AllocationCounter::Count() { ++s_allocations; }
+
 // Every unaligned form is replaced, not only the plain one: a sanitizer build intercepts the array
 // and nothrow forms itself, and its allocation would then meet our free.
 namespace {

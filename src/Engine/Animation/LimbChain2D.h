@@ -19,8 +19,7 @@ struct LimbChain2D {
     void SetTarget(const std::shared_ptr<Engine::Transform>& transform) { target = transform; }
 
     static std::shared_ptr<Engine::Transform> Alive(const std::weak_ptr<Engine::Transform>& t) {
-        auto p = t.lock();
-        return Engine::IsAlive(p) ? p : nullptr;
+        return Engine::AliveOrNull(t);
     }
 
     static void Register(Engine::TypeBuilder<LimbChain2D> type) {

@@ -14,8 +14,7 @@ namespace Engine::Animation {
 class SpriteSkin : public Engine::Component {
 public:
     std::shared_ptr<Engine::Transform> RootBone() const {
-        auto bone = _rootBone.lock();
-        return Engine::IsAlive(bone) ? bone : nullptr;
+        return Engine::AliveOrNull(_rootBone);
     }
     void SetRootBone(const std::shared_ptr<Engine::Transform>& bone) { _rootBone = bone; }
 

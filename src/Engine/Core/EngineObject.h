@@ -79,6 +79,14 @@ bool IsAlive(const std::shared_ptr<T>& object) noexcept {
     return engineObject == nullptr || !engineObject->IsDestroyed();
 }
 
+// The object behind a weak link while it is alive, else null: a destroyed engine object reads as
+// none even while something still holds it.
+template <class T>
+std::shared_ptr<T> AliveOrNull(const std::weak_ptr<T>& reference) {
+    std::shared_ptr<T> object = reference.lock();
+    return IsAlive(object) ? object : nullptr;
+}
+
 // Destroys at the end of the current frame (after late updates); the object lives until then.
 // Null, a destroyed object, a second request and objects that are not engine objects are ignored.
 template <class T>

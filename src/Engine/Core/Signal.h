@@ -12,10 +12,33 @@ namespace Engine {
 // ignored), unsubscribing removes the most recent matching entry, and a raise walks the
 // list it read at its start: changes made by callbacks take effect from the next raise.
 // An exception from a callback stops the raise and reaches the raiser.
+// A raise takes no reference on the list: a list replaced during a raise (or left by a signal
+// destroyed by its own callback) is kept by the outermost raise until it ends.
 template <class... Args>
 class Signal {
 public:
     using Callback = Delegate<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal& other) : _list(other._list) {}
+    Signal(Signal&& other) noexcept : _list(std::move(other._list)) {}
+    Signal& operator=(const Signal& other) {
+        if (this != &other) Replace(other._list);
+        return *this;
+    }
+    Signal& operator=(Signal&& other) {
+        if (this != &other) Replace(std::move(other._list));
+        return *this;
+    }
+    ~Signal() {
+        if (_top == nullptr) return;
+        Raise* outermost = _top;
+        for (Raise* r = _top; r != nullptr; r = r->outer) {
+            r->signalGone = true;
+            outermost = r;
+        }
+        if (_list) outermost->retired.push_back(std::move(_list));
+    }
 
     void Subscribe(const Callback& callback) {
         if (!callback) return;
@@ -25,7 +48,7 @@ public:
             *next = *_list;
         }
         next->push_back(callback);
-        _list = std::move(next);
+        Replace(std::move(next));
     }
 
     void Unsubscribe(const Callback& callback) {
@@ -33,14 +56,14 @@ public:
         for (std::size_t i = _list->size(); i-- > 0;) {
             if ((*_list)[i] == callback) {
                 if (_list->size() == 1) {
-                    _list.reset();
+                    Replace(nullptr);
                     return;
                 }
                 auto next = std::make_shared<List>();
                 next->reserve(_list->size() - 1);
                 next->insert(next->end(), _list->begin(), _list->begin() + static_cast<std::ptrdiff_t>(i));
                 next->insert(next->end(), _list->begin() + static_cast<std::ptrdiff_t>(i) + 1, _list->end());
-                _list = std::move(next);
+                Replace(std::move(next));
                 return;
             }
         }
@@ -48,9 +71,10 @@ public:
 
     template <class... CallArgs>
     void Invoke(CallArgs&&... args) const {
-        if (!_list) return;
-        const std::shared_ptr<const List> snapshot = _list;
-        for (const Callback& callback : *snapshot) callback(args...);
+        const List* list = _list.get();
+        if (list == nullptr) return;
+        Raise raise(*this);
+        for (const Callback& callback : *list) callback(args...);
     }
 
     template <class... CallArgs>
@@ -58,7 +82,7 @@ public:
         Invoke(std::forward<CallArgs>(args)...);
     }
 
-    void Clear() noexcept { _list.reset(); }
+    void Clear() { Replace(nullptr); }
     std::size_t Count() const noexcept { return _list ? _list->size() : 0; }
     bool Empty() const noexcept { return Count() == 0; }
 
@@ -74,7 +98,34 @@ public:
 
 private:
     using List = std::vector<Callback>;
+
+    // One raise in progress, linked innermost first; the outermost keeps the lists retired
+    // while raises walk them.
+    struct Raise {
+        explicit Raise(const Signal& signal) : signal(signal), outer(signal._top) { signal._top = this; }
+        ~Raise() {
+            if (!signalGone) signal._top = outer;
+        }
+        Raise(const Raise&) = delete;
+        Raise& operator=(const Raise&) = delete;
+
+        const Signal& signal;
+        Raise* outer;
+        bool signalGone = false;
+        std::vector<std::shared_ptr<const List>> retired;
+    };
+
+    void Replace(std::shared_ptr<const List> next) {
+        if (_top != nullptr && _list) {
+            Raise* outermost = _top;
+            while (outermost->outer != nullptr) outermost = outermost->outer;
+            outermost->retired.push_back(std::move(_list));
+        }
+        _list = std::move(next);
+    }
+
     std::shared_ptr<const List> _list;
+    mutable Raise* _top = nullptr;
 };
 
 } // namespace Engine

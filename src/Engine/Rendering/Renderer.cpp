@@ -28,8 +28,7 @@ void Renderer::SetMaterial(std::shared_ptr<Engine::Rendering::Material> material
 
 std::shared_ptr<Engine::Transform> Renderer::ProbeAnchor() const
 {
-    auto anchor = _probeAnchor.lock();
-    return Engine::IsAlive(anchor) ? anchor : nullptr;
+    return Engine::AliveOrNull(_probeAnchor);
 }
 
 void Renderer::Register(Engine::TypeBuilder<Renderer> type)

@@ -2,19 +2,13 @@
 
 #include "Engine/Core/EngineObject.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Tasks/Awaitables.h"
 
 namespace Game::Ads {
-namespace {
-
-std::weak_ptr<AdsManager> m_instance;
-
-} // namespace
-
 std::shared_ptr<AdsManager> AdsManager::Registered() {
-    auto instance = m_instance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<AdsManager>::Get();
 }
 
 bool AdsManager::Exist() { return Registered() != nullptr; }
@@ -32,7 +26,7 @@ void AdsManager::Destroy(bool immediate) {
         else
             Engine::Destroy(instance->GameObject());
     }
-    m_instance.reset();
+    Engine::SceneSingleton<AdsManager>::Reset();
 }
 
 void AdsManager::Awake() {
@@ -40,7 +34,7 @@ void AdsManager::Awake() {
         Engine::Destroy(GameObject());
         return;
     }
-    m_instance = std::dynamic_pointer_cast<AdsManager>(shared_from_this());
+    Engine::SceneSingleton<AdsManager>::Register(std::dynamic_pointer_cast<AdsManager>(shared_from_this()));
     Engine::DontDestroyOnLoad(GameObject());
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/EngineObject.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Preferences/Preferences.h"
@@ -15,8 +16,6 @@
 
 namespace Game::Core {
 namespace {
-
-std::weak_ptr<AudioManager> s_instance;
 
 // Where positioned sounds are heard from: the main camera, or the listener when there is none.
 Engine::Vector3 HearingPosition() {
@@ -43,8 +42,7 @@ AudioManager::~AudioManager() {
 }
 
 std::shared_ptr<AudioManager> AudioManager::Instance() {
-    auto instance = s_instance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<AudioManager>::Get();
 }
 
 void AudioManager::Awake() {
@@ -53,7 +51,7 @@ void AudioManager::Awake() {
         Engine::Destroy(GameObject());
         return;
     }
-    s_instance = std::dynamic_pointer_cast<AudioManager>(shared_from_this());
+    Engine::SceneSingleton<AudioManager>::Register(std::dynamic_pointer_cast<AudioManager>(shared_from_this()));
     Engine::DontDestroyOnLoad(GameObject());
 }
 

@@ -1,17 +1,16 @@
 #include "Game/Core/RoutineHost.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 
 namespace Game::Core {
 
 namespace {
-std::weak_ptr<RoutineHost> s_instance;
 }
 
 std::shared_ptr<RoutineHost> RoutineHost::Instance() {
-    auto instance = s_instance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<RoutineHost>::Get();
 }
 
 void RoutineHost::Awake() {
@@ -19,7 +18,7 @@ void RoutineHost::Awake() {
         Engine::Destroy(GameObject());
         return;
     }
-    s_instance = std::dynamic_pointer_cast<RoutineHost>(shared_from_this());
+    Engine::SceneSingleton<RoutineHost>::Register(std::dynamic_pointer_cast<RoutineHost>(shared_from_this()));
 }
 
 static const Engine::TypeRegistration<RoutineHost> s_type{"Game::Core::RoutineHost"};

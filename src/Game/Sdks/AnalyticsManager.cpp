@@ -6,19 +6,13 @@
 #include "Engine/Core/EngineObject.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Preferences/Preferences.h"
 
 namespace Game::Sdks {
-namespace {
-
-std::weak_ptr<AnalyticsManager> instance;
-
-} // namespace
-
 std::shared_ptr<AnalyticsManager> AnalyticsManager::Instance() {
-    auto registered = instance.lock();
-    return Engine::IsAlive(registered) ? registered : nullptr;
+    return Engine::SceneSingleton<AnalyticsManager>::Get();
 }
 
 void AnalyticsManager::Start() {
@@ -27,7 +21,7 @@ void AnalyticsManager::Start() {
         Engine::Destroy(GameObject());
         return;
     }
-    instance = std::dynamic_pointer_cast<AnalyticsManager>(shared_from_this());
+    Engine::SceneSingleton<AnalyticsManager>::Register(std::dynamic_pointer_cast<AnalyticsManager>(shared_from_this()));
     Engine::AnalyticsService::Activate(ApiKey(), IsFirstLaunch());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Rendering/Sprite.h"
@@ -17,7 +18,7 @@ class BlurForImageUIView;
 class BlurManager : public Engine::Component {
 public:
     // The last created manager.
-    static std::shared_ptr<BlurManager> Instance() { return s_instance.lock(); }
+    static std::shared_ptr<BlurManager> Instance() { return Engine::SceneSingleton<BlurManager>::Get(); }
 
     int DOWNSCALE_FACTOR = 10;
     int BLUR_RADIUS = 2;
@@ -38,13 +39,12 @@ public:
     static void Register(Engine::TypeBuilder<BlurManager> type);
 
 protected:
-    void Awake() override { s_instance = std::static_pointer_cast<BlurManager>(shared_from_this()); }
+    void Awake() override { Engine::SceneSingleton<BlurManager>::Register(std::static_pointer_cast<BlurManager>(shared_from_this())); }
     void LateUpdate() override { SetupBlur(); }
 
 private:
     std::shared_ptr<Engine::Sprite> GetBlurSpriteForImage(const BlurForImageUIView& view,
                                                           const std::shared_ptr<Engine::Rendering::Texture2D>& texture) const;
 
-    static inline std::weak_ptr<BlurManager> s_instance;
     std::vector<std::weak_ptr<BlurForImageUIView>> _blurImages;
 };

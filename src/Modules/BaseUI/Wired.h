@@ -11,11 +11,7 @@ namespace Modules::BaseUI {
 
 // Editor-wired references of views are held weakly (the scene owns its objects). A destroyed
 // object reads as none.
-template <class T>
-std::shared_ptr<T> AliveOrNull(const std::weak_ptr<T>& reference) {
-    std::shared_ptr<T> object = reference.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
-}
+using Engine::AliveOrNull;
 
 // A reference the view cannot work without: a missing one is a configuration error, reported as
 // a null reference naming the field rather than undefined behaviour.

@@ -132,3 +132,35 @@ TEST(Signal, NestedRaiseRunsToTheEndWithTheCurrentList) {
     s.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "second"}));
 }
+
+// Under the sanitizers these show that a raise never walks a freed list.
+TEST(Signal, ARaiseOutlivesItsListAndItsSignal) {
+    std::vector<std::string> calls;
+    {
+        // Every callback changes the list; a nested raise changes it again.
+        Signal<> s;
+        int depth = 0;
+        for (int i = 0; i < 3; ++i) {
+            s.Subscribe([&, i] {
+                calls.push_back("c" + std::to_string(i));
+                s.Subscribe([] {});
+                if (depth++ == 0) s.Invoke();
+            });
+        }
+        s.Invoke();
+        EXPECT_EQ(calls.size(), 6u); // c0, the nested c0 c1 c2, then c1 c2
+    }
+    calls.clear();
+    {
+        // The first callback destroys the signal; the rest of the raise still runs.
+        auto s = std::make_unique<Signal<>>();
+        s->Subscribe([&] {
+            calls.push_back("destroy");
+            s.reset();
+        });
+        s->Subscribe([&] { calls.push_back("after"); });
+        s->Invoke();
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(calls, (std::vector<std::string>{"destroy", "after"}));
+    }
+}

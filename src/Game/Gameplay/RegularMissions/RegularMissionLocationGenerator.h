@@ -33,8 +33,7 @@ public:
 
     // None once the generator is destroyed.
     static std::shared_ptr<RegularMissionLocationGenerator> Instance() {
-        auto instance = s_instance.lock();
-        return Engine::IsAlive(instance) ? instance : nullptr;
+        return Engine::AliveOrNull(s_instance);
     }
 
     // Raised whenever loading stops (a waiting module or the end of the chain).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
@@ -40,8 +41,6 @@ void CharacterDialogDataConfig::Register(Engine::TypeBuilder<CharacterDialogData
 
 namespace {
 
-std::weak_ptr<DialogManager> s_instance;
-
 // The camp's views are shown and hidden as views when they are ones, else by their object.
 void SetShown(const std::shared_ptr<Engine::Object>& view, bool shown) {
     if (const auto ui = std::dynamic_pointer_cast<Modules::BaseUI::BaseUIView>(view)) {
@@ -62,22 +61,19 @@ void SetCampHudShown(bool shown) {
 } // namespace
 
 std::shared_ptr<DialogManager> DialogManager::Instance() {
-    auto instance = s_instance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<DialogManager>::Get();
 }
 
 void DialogManager::Awake() {
     // A second manager in the scene would take over the dialogs of the first.
-    if (const auto first = Instance(); first && first.get() != this)
+    if (!Engine::SceneSingleton<DialogManager>::Claim(std::static_pointer_cast<DialogManager>(shared_from_this())))
         P::LogWarning("A second DialogManager was created; the first one stays the instance", this);
-    else
-        s_instance = std::static_pointer_cast<DialogManager>(shared_from_this());
     if (const auto view = Modules::BaseUI::AliveOrNull(_dialogView)) view->Init();
     if (const auto view = Modules::BaseUI::AliveOrNull(_autoDialogView)) view->Init();
 }
 
 void DialogManager::OnDestroy() {
-    if (s_instance.lock().get() == this) s_instance.reset();
+    Engine::SceneSingleton<DialogManager>::Unregister(this);
 }
 
 void DialogManager::StartDialog(const std::string& localizationKey) {

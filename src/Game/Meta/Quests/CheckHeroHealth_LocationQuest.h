@@ -1,30 +1,24 @@
 #pragma once
 
-#include <memory>
-
-#include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
-#include "Game/Meta/Quests/LocationQuest.h"
 #include "Game/Meta/Quests/CheckHeroHealth_LocationQuestConfig.h"
+#include "Game/Meta/Quests/HeroStatLocationQuest.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 
 namespace Game::Meta {
 
+struct HeroHealthStat {
+    using Config = CheckHeroHealth_LocationQuestConfig;
+    using Reactive = Corvel::Elements::ReactiveFloat;
+    static std::shared_ptr<Reactive> Of(const Game::Gameplay::HeroCommonStats& stats) { return stats.HitPoints; }
+    // Healing may stop a hair short of the need.
+    static bool Reached(const Config& config, float health) { return health >= config.NeedHealthPoints - 0.01f; }
+    static void Started(const Config& config, float health);
+};
+
 // Watches a hero's hit points in the roster.
-class CheckHeroHealth_LocationQuest : public LocationQuest {
+class CheckHeroHealth_LocationQuest : public HeroStatLocationQuest<HeroHealthStat> {
 public:
-    explicit CheckHeroHealth_LocationQuest(std::shared_ptr<CheckHeroHealth_LocationQuestConfig> config);
-
-    bool CanCompleteQuest() override;
-
-protected:
-    void OnStart() override;
-    void OnComplete() override;
-
-private:
-    void OnHealthChanged(float health);
-
-    std::shared_ptr<CheckHeroHealth_LocationQuestConfig> _config;
-    std::shared_ptr<Corvel::Elements::ReactiveFloat> _health;
-    Engine::Action<float> _onHealthChanged;
+    using HeroStatLocationQuest::HeroStatLocationQuest;
 };
 
 } // namespace Game::Meta

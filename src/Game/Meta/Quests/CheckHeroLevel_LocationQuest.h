@@ -1,30 +1,23 @@
 #pragma once
 
-#include <memory>
-
-#include "Plugins/Corvel/Elements/Variables/ReactiveInt.h"
-#include "Game/Meta/Quests/LocationQuest.h"
 #include "Game/Meta/Quests/CheckHeroLevel_LocationQuestConfig.h"
+#include "Game/Meta/Quests/HeroStatLocationQuest.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveInt.h"
 
 namespace Game::Meta {
 
+struct HeroLevelStat {
+    using Config = CheckHeroLevel_LocationQuestConfig;
+    using Reactive = Corvel::Elements::ReactiveInt;
+    static std::shared_ptr<Reactive> Of(const Game::Gameplay::HeroCommonStats& stats) { return stats.Level; }
+    static bool Reached(const Config& config, int level) { return config.Level <= static_cast<float>(level); }
+    static void Started(const Config&, int) {}
+};
+
 // Watches a hero's level in the roster.
-class CheckHeroLevel_LocationQuest : public LocationQuest {
+class CheckHeroLevel_LocationQuest : public HeroStatLocationQuest<HeroLevelStat> {
 public:
-    explicit CheckHeroLevel_LocationQuest(std::shared_ptr<CheckHeroLevel_LocationQuestConfig> config);
-
-    bool CanCompleteQuest() override;
-
-protected:
-    void OnStart() override;
-    void OnComplete() override;
-
-private:
-    void OnLevelChanged(int level);
-
-    std::shared_ptr<CheckHeroLevel_LocationQuestConfig> _config;
-    std::shared_ptr<Corvel::Elements::ReactiveInt> _level;
-    Engine::Action<int> _onLevelChanged;
+    using HeroStatLocationQuest::HeroStatLocationQuest;
 };
 
 } // namespace Game::Meta

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/Camera.h"
@@ -140,7 +141,6 @@ bool TutorialUseCases::TryCompleteTip(const std::vector<std::weak_ptr<StartTutor
 // --- the presenter
 
 namespace {
-std::weak_ptr<TutorialTipsController> s_tipsInstance;
 } // namespace
 
 void TutorialTipsController::Register(Engine::TypeBuilder<TutorialTipsController> type) {
@@ -150,12 +150,11 @@ void TutorialTipsController::Register(Engine::TypeBuilder<TutorialTipsController
 }
 
 std::shared_ptr<TutorialTipsController> TutorialTipsController::Instance() {
-    auto instance = s_tipsInstance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<TutorialTipsController>::Get();
 }
 
 void TutorialTipsController::Awake() {
-    s_tipsInstance = std::static_pointer_cast<TutorialTipsController>(shared_from_this());
+    Engine::SceneSingleton<TutorialTipsController>::Register(std::static_pointer_cast<TutorialTipsController>(shared_from_this()));
     const auto onContinue = Engine::Action<>::Bind<&TutorialTipsController::OnClickToContinueClicked>(this);
     for (const auto& view : _tipViews)
         if (const auto alive = AliveOrNull(view)) {
@@ -171,7 +170,7 @@ void TutorialTipsController::OnDestroy() {
     const auto onContinue = Engine::Action<>::Bind<&TutorialTipsController::OnClickToContinueClicked>(this);
     for (const auto& view : _tipViews)
         if (const auto alive = AliveOrNull(view)) alive->UnsubscribeOnContinueClicked(onContinue);
-    if (s_tipsInstance.lock().get() == this) s_tipsInstance.reset();
+    Engine::SceneSingleton<TutorialTipsController>::Unregister(this);
 }
 
 void TutorialTipsController::ShowTip(const std::shared_ptr<Engine::Sprite>& icon, const std::string& nameKey,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/SceneSingleton.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Pool/Pool.h"
 #include "Engine/Rendering/Camera.h"
@@ -23,7 +24,6 @@ using Modules::BaseUI::Wired;
 static const Engine::TypeRegistration<WorldMapPointsManager> s_type{"Game::Meta::WorldMapPointsManager"};
 
 namespace {
-std::weak_ptr<WorldMapPointsManager> s_instance;
 
 std::shared_ptr<GlobalQuestManager> QuestManager() {
     auto context = Core::Player::GameContext::Instance();
@@ -32,16 +32,15 @@ std::shared_ptr<GlobalQuestManager> QuestManager() {
 } // namespace
 
 std::shared_ptr<WorldMapPointsManager> WorldMapPointsManager::Instance() {
-    auto instance = s_instance.lock();
-    return Engine::IsAlive(instance) ? instance : nullptr;
+    return Engine::SceneSingleton<WorldMapPointsManager>::Get();
 }
 
 void WorldMapPointsManager::Awake() {
-    if (!Instance()) s_instance = std::static_pointer_cast<WorldMapPointsManager>(shared_from_this());
+    Engine::SceneSingleton<WorldMapPointsManager>::Claim(std::static_pointer_cast<WorldMapPointsManager>(shared_from_this()));
 }
 
 void WorldMapPointsManager::OnDestroy() {
-    if (s_instance.lock().get() == this) s_instance.reset();
+    Engine::SceneSingleton<WorldMapPointsManager>::Unregister(this);
 }
 
 void WorldMapPointsManager::SetPoints() {

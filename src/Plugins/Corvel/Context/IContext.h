@@ -6,7 +6,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
 #include "Plugins/Corvel/Context/Systems/ISystem.h"
-#include "Plugins/Corvel/Entities/Internal/IndexedMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueReads.h"
 #include "Plugins/Corvel/Entities/Internal/IndexedSet.h"
 
 namespace Corvel::Contexts {
@@ -19,9 +20,9 @@ using SystemPtr = std::shared_ptr<ISystem>;
 // from its own values; ResolveCases searches the parents. Events are reached through accessors
 // (`context.OnValueAdded().Subscribe(...)`) so forwarding implementations hand out the owned
 // context's events. Lifecycle misuse is logged and refused.
-class IContext : public virtual Engine::Object {
+class IContext : public virtual Engine::Object, public Entities::TypedValueReads<IContext> {
 public:
-    using ValueMap = Entities::IndexedMap<int, Engine::ObjectPtr>;
+    using ValueMap = Entities::TypedValueMap;
     using SystemSet = Entities::IndexedSet<SystemPtr>;
 
     using LifecycleEvent = Engine::Signal<>;
@@ -69,21 +70,10 @@ public:
     virtual bool DelValue(int key, Engine::ObjectPtr& removed) = 0;
     virtual bool HasValue(int key) const = 0;
 
-    // The value when present and a T, else null.
-    template <class T>
-    std::shared_ptr<T> GetValue(int key) const {
-        const Engine::ObjectPtr* value = Values().Find(key);
-        return value ? std::dynamic_pointer_cast<T>(*value) : nullptr;
-    }
+    using Entities::TypedValueReads<IContext>::GetValue;
+    using Entities::TypedValueReads<IContext>::TryGetValue;
     // The value, or null for a missing key.
     virtual Engine::ObjectPtr GetValue(int key) const = 0;
-    // True with the stored value when the key holds a T; false with null when the key is absent
-    // or holds null or a value of another type.
-    template <class T>
-    bool TryGetValue(int id, std::shared_ptr<T>& value) const {
-        value = GetValue<T>(id);
-        return value != nullptr;
-    }
     virtual bool TryGetValue(int id, Engine::ObjectPtr& value) const = 0;
 
     // Systems.

@@ -5,7 +5,8 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
-#include "Plugins/Corvel/Entities/Internal/IndexedMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueReads.h"
 #include "Plugins/Corvel/Entities/Internal/IndexedSet.h"
 #include "Plugins/Corvel/UI/IViewBehaviour.h"
 
@@ -14,9 +15,9 @@ namespace Corvel::UI {
 // A UI view: values under integer view keys and a set of view behaviours that it drives with its
 // own lifecycle (init, show, hide, dispose). Values follow the context's rules: AddValue never
 // replaces, SetValue always raises OnValueChanged (never OnValueAdded).
-class IView : public virtual Engine::Object {
+class IView : public virtual Engine::Object, public Entities::TypedValueReads<IView> {
 public:
-    using ValueMap = Entities::IndexedMap<int, Engine::ObjectPtr>;
+    using ValueMap = Entities::TypedValueMap;
     using BehaviourSet = Entities::IndexedSet<ViewBehaviourPtr>;
     using ViewEvent = Engine::Signal<IView&>;
     using ValueEvent = Engine::Signal<int, const Engine::ObjectPtr&>;
@@ -52,13 +53,8 @@ public:
     virtual Engine::ObjectPtr GetValue(int key) const = 0;
     virtual bool TryGetValue(int key, Engine::ObjectPtr& value) const = 0;
 
-    // The value when present and a T, else null.
-    template <class T>
-    std::shared_ptr<T> GetValue(int key) const {
-        const Engine::ObjectPtr* value = Values().Find(key);
-        return value ? std::dynamic_pointer_cast<T>(*value) : nullptr;
-    }
-    // True when the key is present; `value` is the stored value when it is a T, else null.
+    using Entities::TypedValueReads<IView>::GetValue;
+    // Unlike an entity's: true when the key is present; `value` is the stored value when it is a T, else null.
     template <class T>
     bool TryGetValue(int key, std::shared_ptr<T>& value) const {
         const Engine::ObjectPtr* stored = Values().Find(key);

@@ -18,19 +18,36 @@
 #include "Engine/Preferences/Preferences.h"
 #include "Game/Audio/AudioListConfig.h"
 #include "Game/Audio/AudioManager.h"
+#include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Support/NavLevel.h"
+#include "Support/ReactiveVar.h"
 #include "Support/TempFolder.h"
 
 namespace EnemyTesting {
 
-template <class T>
-std::shared_ptr<Corvel::Elements::ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<Corvel::Elements::ReactiveVariable<T>>(value);
+using EngineTesting::Var;
+
+// An enemy on the test navigation level (no wall, surface built): a scene entity on its agent's
+// object, with its transform and agent as values.
+struct NavEnemy {
+    std::shared_ptr<Engine::Nav::NavMeshAgent> agent;
+    std::shared_ptr<Corvel::Entities::SceneEntity> entity;
+};
+
+inline NavEnemy EnemyOnNavLevel(Engine::Vector3 position) {
+    EngineTesting::NavLevel(false);
+    EngineTesting::NavSurface();
+    auto agent = EngineTesting::NavAgent(position);
+    auto entity = agent->GameObject()->AddComponent<Corvel::Entities::SceneEntity>();
+    Corvel::Objects::CoreAPI::AddTransform(*entity, agent->GameObject()->Transform());
+    Corvel::Objects::AIAPI::AddNavMeshAgent(*entity, agent);
+    return {agent, entity};
 }
 
 using Param = std::pair<std::string, Engine::Animation::AnimatorControllerParameterType>;

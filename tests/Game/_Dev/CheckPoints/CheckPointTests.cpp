@@ -14,26 +14,16 @@
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Support/EngineTest.h"
+#include "Support/MemoryRepository.h"
 
 using namespace Game::Gameplay::CheckPoints;
 using Engine::LogLevel;
 
 namespace {
 
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    bool HasSave() override { return !records.empty(); }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        auto it = records.find(std::string(name));
-        if (it == records.end()) return false;
-        json = it->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
-
-    std::map<std::string, std::string> records;
+// Has a save only once a record is written.
+struct MemoryRepository : TestSupport::MemoryRepository {
+    MemoryRepository() : TestSupport::MemoryRepository(false) {}
 };
 
 class CheckPointTest : public EngineTesting::EngineTest {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 
@@ -17,6 +18,7 @@ private:
 
     std::shared_ptr<Corvel::Elements::IEvent<>> _destroyAction;
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onDestroy;
 };
 
 } // namespace Game::Gameplay

@@ -20,14 +20,15 @@ void ReturnToPool(const Corvel::Entities::IEntity& entity) {
 void PoolDestroyActionBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
     _destroyAction = RequiredValue<Corvel::Elements::IEvent<>>(entity, LifeAPI::DeathAction);
-    _destroyAction->Subscribe(Engine::Action<>::Bind<&PoolDestroyActionBehaviour::OnDestroy>(this));
+    _onDestroy = Engine::Subscription::To(_destroyAction, Engine::Action<>::Bind<&PoolDestroyActionBehaviour::OnDestroy>(this));
 }
 
 void PoolDestroyActionBehaviour::OnDestroy() { ReturnToPool(*_entity); }
 
 void ReturnPoolDeathBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
-    RequiredValue<Corvel::Elements::IEvent<>>(entity, LifeAPI::DeathEvent)->Subscribe(Engine::Action<>::Bind<&ReturnPoolDeathBehaviour::OnDeath>(this));
+    _onDeath = Engine::Subscription::To(RequiredValue<Corvel::Elements::IEvent<>>(entity, LifeAPI::DeathEvent),
+                                        Engine::Action<>::Bind<&ReturnPoolDeathBehaviour::OnDeath>(this));
 }
 
 void ReturnPoolDeathBehaviour::OnDeath() { ReturnToPool(*_entity); }
@@ -45,7 +46,7 @@ namespace Game::Gameplay {
 void PoolVfxDestroyBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
     if (!_particleComponent) throw Engine::NullReferenceException("PoolVfxDestroyBehaviour of '" + entity.Name() + "' has no particle component");
-    _particleComponent->OnStopped.Subscribe(Engine::Action<>::Bind<&PoolVfxDestroyBehaviour::OnStopped>(this));
+    _onStopped = Engine::Subscription::To(_particleComponent->OnStopped, Engine::Action<>::Bind<&PoolVfxDestroyBehaviour::OnStopped>(this), _particleComponent);
 }
 
 void PoolVfxDestroyBehaviour::OnStopped() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Gameplay/Player/Weapon/Projectile/ParticleComponents.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
@@ -25,6 +26,7 @@ private:
 
     std::shared_ptr<ParticleComponent> _particleComponent;
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onStopped;
 };
 
 } // namespace Game::Gameplay

@@ -17,7 +17,7 @@ void ResistTakeDamageBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _resistProvider = RequiredValue<IResistProvider>(entity, LifeAPI::ResistProvider);
     _isInverulable = RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(entity, LifeAPI::IsInverulable);
     LifeAPI::TryGetMaxHitPoints(entity, _maxHitPoints);
-    _takeDamageAction->Subscribe(DamageEvent::Callback::Bind<&ResistTakeDamageBehaviour::OnTakeDamage>(this));
+    _onTakeDamage = Engine::Subscription::To(_takeDamageAction, DamageEvent::Callback::Bind<&ResistTakeDamageBehaviour::OnTakeDamage>(this));
 }
 
 void ResistTakeDamageBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageData) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Resists/IResistProvider.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
@@ -29,6 +30,7 @@ private:
     Corvel::Entities::IEntity* _entity = nullptr;
     std::shared_ptr<IResistProvider> _resistProvider;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isInverulable;
+    Engine::Subscription _onTakeDamage;
 };
 
 } // namespace Game::Gameplay

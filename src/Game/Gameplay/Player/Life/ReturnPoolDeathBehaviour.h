@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Subscription.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 
 namespace Game::Gameplay {
@@ -13,6 +14,7 @@ private:
     void OnDeath();
 
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onDeath;
 };
 
 } // namespace Game::Gameplay

@@ -11,8 +11,8 @@ using Corvel::Objects::LifeAPI;
 void SetMaxHitPointBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints);
     _maxHitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::MaxHitPoints);
-    RequiredValue<Corvel::Elements::IEvent<float>>(entity, LifeAPI::SetMaxHitPointAction)
-        ->Subscribe(Engine::Action<float>::Bind<&SetMaxHitPointBehaviour::OnSetMaxHitPoint>(this));
+    _onSetMaxHitPoint = Engine::Subscription::To(RequiredValue<Corvel::Elements::IEvent<float>>(entity, LifeAPI::SetMaxHitPointAction),
+                                                 Engine::Action<float>::Bind<&SetMaxHitPointBehaviour::OnSetMaxHitPoint>(this));
 }
 
 void SetMaxHitPointBehaviour::OnSetMaxHitPoint(float maxHitPoints) {

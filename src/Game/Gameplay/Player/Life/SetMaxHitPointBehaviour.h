@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 
@@ -18,6 +19,7 @@ private:
 
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _hitPoints;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _maxHitPoints;
+    Engine::Subscription _onSetMaxHitPoint;
 };
 
 } // namespace Game::Gameplay

@@ -15,7 +15,7 @@ void TakeDamageActionBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _takeDamageAction = RequiredValue<DamageEvent>(entity, LifeAPI::TakeDamageAction);
     _hitPoints = RequiredValue<Corvel::Elements::IReactiveVariable<float>>(entity, LifeAPI::HitPoints);
     LifeAPI::TryGetMaxHitPoints(entity, _maxHitPoints);
-    _takeDamageAction->Subscribe(DamageEvent::Callback::Bind<&TakeDamageActionBehaviour::OnTakeDamage>(this));
+    _onTakeDamage = Engine::Subscription::To(_takeDamageAction, DamageEvent::Callback::Bind<&TakeDamageActionBehaviour::OnTakeDamage>(this));
 }
 
 void TakeDamageActionBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageData) {

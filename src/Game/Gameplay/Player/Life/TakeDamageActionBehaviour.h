@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
@@ -24,6 +25,7 @@ private:
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _hitPoints;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _maxHitPoints;
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onTakeDamage;
 };
 
 } // namespace Game::Gameplay

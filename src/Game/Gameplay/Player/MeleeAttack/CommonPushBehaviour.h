@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/Collider.h"
@@ -23,6 +24,7 @@ private:
     std::shared_ptr<Engine::Physics::Collider> _collider;
     std::shared_ptr<Engine::Physics::Collider> _entityCollider;
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onPush;
 };
 
 } // namespace Game::Gameplay

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Subscription.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Game/Gameplay/Player/MeleeAttack/DamagePushInfo.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
@@ -31,6 +32,7 @@ private:
     float _force = 2.0f;
     std::vector<DamagePushInfo> _list;
     Corvel::Entities::IEntity* _entity = nullptr;
+    Engine::Subscription _onShot;
 };
 
 } // namespace Game::Gameplay

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<Engine::Physics::Collider> _collider;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isPushing;
     std::shared_ptr<Corvel::Elements::AndExpression<>> _canPush;
+    Engine::Subscription _onPush;
 };
 
 } // namespace Game::Gameplay

@@ -20,7 +20,8 @@ using VectorCallback = Engine::Action<Engine::Vector3>;
 
 void CommonPushBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
-    RequiredValue<Corvel::Elements::IEvent<Engine::Vector3>>(entity, MeleeAPI::PushAction)->Subscribe(VectorCallback::Bind<&CommonPushBehaviour::OnPush>(this));
+    _onPush = Engine::Subscription::To(RequiredValue<Corvel::Elements::IEvent<Engine::Vector3>>(entity, MeleeAPI::PushAction),
+                                      VectorCallback::Bind<&CommonPushBehaviour::OnPush>(this));
 }
 
 void CommonPushBehaviour::OnPush(Engine::Vector3 direction) { PushUseCases::PushAction(*_entity, direction); }
@@ -38,7 +39,7 @@ void PushAgentBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _collider = RequiredValue<Engine::Physics::Collider>(entity, Corvel::Objects::PhysicsAPI::Collider);
     _isPushing = RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(entity, MeleeAPI::IsPushing);
     _canPush = RequiredValue<Corvel::Elements::AndExpression<>>(entity, MeleeAPI::CanPush);
-    _pushAction->Subscribe(VectorCallback::Bind<&PushAgentBehaviour::OnPush>(this));
+    _onPush = Engine::Subscription::To(_pushAction, VectorCallback::Bind<&PushAgentBehaviour::OnPush>(this));
     _collider->SetEnabled(false);
 }
 
@@ -66,8 +67,8 @@ void PushAgentBehaviour::OnFixedUpdate(Corvel::Entities::IEntity& entity, float)
 
 void DamagePushBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
-    RequiredValue<Corvel::Elements::IEvent<std::shared_ptr<ShootInfo>>>(entity, MeleeAPI::PushDamageAction)
-        ->Subscribe(Engine::Action<std::shared_ptr<ShootInfo>>::Bind<&DamagePushBehaviour::OnShot>(this));
+    _onShot = Engine::Subscription::To(RequiredValue<Corvel::Elements::IEvent<std::shared_ptr<ShootInfo>>>(entity, MeleeAPI::PushDamageAction),
+                                       Engine::Action<std::shared_ptr<ShootInfo>>::Bind<&DamagePushBehaviour::OnShot>(this));
 }
 
 void DamagePushBehaviour::OnShot(std::shared_ptr<ShootInfo> shootInfo) {

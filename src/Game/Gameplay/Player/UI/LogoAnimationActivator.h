@@ -14,8 +14,7 @@ class LogoAnimationActivator : public Engine::Component {
 public:
     // None once the activator is destroyed.
     static std::shared_ptr<LogoAnimationActivator> Instance() {
-        auto instance = s_instance.lock();
-        return Engine::IsAlive(instance) ? instance : nullptr;
+        return Engine::AliveOrNull(s_instance);
     }
     static void SetInstance(const std::shared_ptr<LogoAnimationActivator>& instance) { s_instance = instance; }
 

@@ -33,8 +33,7 @@ std::shared_ptr<ScreenView> UIService::GetScreen(ScreenType screenType) const
 {
     auto found = _screenViews.find(screenType);
     if (found == _screenViews.end()) return nullptr;
-    auto view = found->second.lock();
-    return Engine::IsAlive(view) ? view : nullptr;
+    return Engine::AliveOrNull(found->second);
 }
 
 static const Engine::TypeRegistration<ScreenView> s_screenView{"Game::Gameplay::ScreenView"};

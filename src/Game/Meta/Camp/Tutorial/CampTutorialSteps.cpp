@@ -47,8 +47,7 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> Alive(const std::weak_ptr<T>& weak) {
-    auto object = weak.lock();
-    return Engine::IsAlive(object) ? object : nullptr;
+    return Engine::AliveOrNull(weak);
 }
 
 void ShowTip(const std::weak_ptr<StartTutorialTip>& tip) {

@@ -6,7 +6,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityBehaviour.h"
-#include "Plugins/Corvel/Entities/Internal/IndexedMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueMap.h"
+#include "Plugins/Corvel/Entities/Internal/TypedValueReads.h"
 #include "Plugins/Corvel/Entities/Internal/IndexedSet.h"
 
 namespace Corvel::Entities {
@@ -17,10 +18,10 @@ using BehaviourPtr = std::shared_ptr<IEntityBehaviour>;
 // reached through accessors (`entity.OnValueAdded().Subscribe(...)`) so that forwarding
 // implementations hand out the owned entity's events. The entity argument of every event is the
 // plain Entity that raised it.
-class IEntity : public virtual Engine::Object {
+class IEntity : public virtual Engine::Object, public TypedValueReads<IEntity> {
 public:
     using TagSet = IndexedSet<int>;
-    using ValueMap = IndexedMap<int, Engine::ObjectPtr>;
+    using ValueMap = TypedValueMap;
     using BehaviourSet = IndexedSet<BehaviourPtr>;
 
     using LifecycleEvent = Engine::Signal<>;
@@ -62,22 +63,10 @@ public:
     virtual ClearedEvent& OnValuesCleared() = 0;
     virtual const ValueMap& Values() const = 0;
 
-    // The value when present and a T (derived types and implemented interfaces count), else null.
-    template <class T>
-    std::shared_ptr<T> GetValue(int id) const {
-        const Engine::ObjectPtr* value = Values().Find(id);
-        return value ? std::dynamic_pointer_cast<T>(*value) : nullptr;
-    }
+    using TypedValueReads<IEntity>::GetValue;
+    using TypedValueReads<IEntity>::TryGetValue;
     // The value; a missing key throws Engine::KeyNotFoundException.
     virtual Engine::ObjectPtr GetValue(int id) const = 0;
-
-    // True with the stored value when the key holds a T; false with null when the key is absent
-    // or holds null or a value of another type.
-    template <class T>
-    bool TryGetValue(int id, std::shared_ptr<T>& value) const {
-        value = GetValue<T>(id);
-        return value != nullptr;
-    }
     virtual bool TryGetValue(int id, Engine::ObjectPtr& value) const = 0;
 
     // Adds only when the key is absent; never overwrites.

@@ -13,6 +13,8 @@ template <class Key, class Value>
 class IndexedMap : public SlotStore<std::pair<Key, Value>> {
 public:
     bool Contains(const Key& key) const { return _index.Find(key) >= 0; }
+    // The key's slot (see SlotAt), or -1 when the key is absent.
+    int SlotOf(const Key& key) const { return _index.Find(key); }
 
     // The stored value, or nullptr when the key is absent (a present key may hold a null value).
     const Value* Find(const Key& key) const {

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Corvel::Entities {
 
-// A tick list walked over a snapshot: Run takes the count n, copies the list into a reused
-// buffer and calls the first n copies, so members added during a tick are first called on the
-// next one and members removed during a tick are still called in this one. The snapshot holds
-// shared references (a removed member stays alive until its call) and is emptied after the walk,
-// keeping its capacity. A tick started from inside a tick walks a buffer of its own.
+// A tick list walked over a snapshot: Run takes the count n, copies the members' plain pointers
+// into a reused buffer and calls the first n, so members added during a tick are first called on
+// the next one and members removed during a tick are still called in this one. A member removed
+// during a walk is kept alive until the outermost walk ends, so the snapshot needs no reference
+// counting. A tick started from inside a tick walks a buffer of its own.
 template <class T>
 class TickList {
 public:
@@ -22,6 +24,7 @@ public:
     bool Remove(const T* member) {
         auto it = std::find_if(_members.begin(), _members.end(), [&](const Ptr& p) { return p.get() == member; });
         if (it == _members.end()) return false;
+        if (_depth > 0) _removed.push_back(std::move(*it));
         _members.erase(it);
         return true;
     }
@@ -30,7 +33,10 @@ public:
         return std::any_of(_members.begin(), _members.end(), [&](const Ptr& p) { return p.get() == member; });
     }
 
-    void Clear() { _members.clear(); }
+    void Clear() {
+        if (_depth > 0) std::move(_members.begin(), _members.end(), std::back_inserter(_removed));
+        _members.clear();
+    }
     std::size_t Count() const noexcept { return _members.size(); }
     const std::vector<Ptr>& Members() const noexcept { return _members; }
 
@@ -38,23 +44,30 @@ public:
     void Run(Call&& call) {
         const std::size_t n = _members.size();
         if (n == 0) return;
-        std::vector<Ptr> nested;
-        std::vector<Ptr>& snapshot = _depth == 0 ? _snapshot : nested;
-        snapshot.assign(_members.begin(), _members.end());
+        std::vector<T*> nested;
+        std::vector<T*>& snapshot = _depth == 0 ? _snapshot : nested;
+        snapshot.resize(n);
+        for (std::size_t i = 0; i < n; ++i) snapshot[i] = _members[i].get();
         struct Guard {
-            std::vector<Ptr>& snapshot;
-            int& depth;
+            TickList& list;
+            std::vector<T*>& snapshot;
             ~Guard() {
-                --depth;
                 snapshot.clear();
+                if (--list._depth == 0 && !list._removed.empty()) {
+                    // Their destructors may touch this list: released from a local.
+                    const std::vector<Ptr> released = std::move(list._removed);
+                    list._removed.clear();
+                }
             }
-        } guard{snapshot, ++_depth};
+        } guard{*this, snapshot};
+        ++_depth;
         for (std::size_t i = 0; i < n; ++i) call(*snapshot[i]);
     }
 
 private:
     std::vector<Ptr> _members;
-    std::vector<Ptr> _snapshot;
+    std::vector<T*> _snapshot;
+    std::vector<Ptr> _removed;
     int _depth = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Modules/SaveSystem/Time/TimeService.h"
 #include "Support/EngineTest.h"
+#include "Support/MemoryRepository.h"
 
 using namespace Game::Meta::HeroUpgrades;
 using Corvel::Contexts::HeroesContextAPI;
@@ -33,20 +34,9 @@ const std::string MAX = "Max_UpgradesList";
 const std::string FELIX = "Felix_UpgradesList";
 const std::string LISA = "Lisa_UpgradesList";
 
-class MemoryRepository : public Modules::SaveSystem::IGameRepository {
-public:
-    std::map<std::string, std::string, std::less<>> records;
-
-    bool HasSave() override { return !records.empty(); }
-    void ClearSave() override { records.clear(); }
-    bool TryGetRecord(std::string_view name, std::string& json) override { return FindRecord(name, json); }
-    bool FindRecord(std::string_view name, std::string& json) const override {
-        auto it = records.find(name);
-        if (it == records.end()) return false;
-        json = it->second;
-        return true;
-    }
-    void SetRecord(std::string_view name, std::string json) override { records[std::string(name)] = std::move(json); }
+// Has a save only once a record is written.
+struct MemoryRepository : TestSupport::MemoryRepository {
+    MemoryRepository() : TestSupport::MemoryRepository(false) {}
 };
 
 std::shared_ptr<HeroUpgradeConfig> StatConfig(HeroUpgradeId id, ReactiveStatActionType type, std::vector<float> levels) {

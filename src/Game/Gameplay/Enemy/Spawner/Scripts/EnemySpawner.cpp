@@ -1,5 +1,7 @@
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawner.h"
 
+#include <algorithm>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -44,7 +46,7 @@ void EnemySpawner::ResetAndActivate() {
 void EnemySpawner::OnStartGame() {
     if (_init) return;
     _camera = Engine::Rendering::Camera::Main();
-    _timer->OnCompleted.Subscribe(Engine::Action<>::Bind<&EnemySpawner::OnCompletedTimer>(this));
+    _onTimerCompleted = Engine::Subscription::To(_timer->OnCompleted, Engine::Action<>::Bind<&EnemySpawner::OnCompletedTimer>(this));
     _init = true;
     if (auto context = Game::Core::Player::GameContext::Instance()) {
         _enemyService = GameContextAPI::GetEnemyService(*context);
@@ -162,9 +164,10 @@ void EnemySpawner::SpawnEnemy(const Engine::ObjectTemplate& enemyTemplate) {
     if (auto death = Corvel::Objects::LifeAPI::GetDeathEvent(*enemy)) {
         // The enemy may outlive the spawner: held weakly.
         std::weak_ptr<EnemySpawner> self = std::dynamic_pointer_cast<EnemySpawner>(shared_from_this());
-        death->Subscribe(Engine::Action<>([self] {
-            if (auto spawner = self.lock(); Engine::IsAlive(spawner.get())) spawner->OnEnemyDeath();
-        }));
+        const std::uint64_t life = _nextLife++;
+        _enemyLives.push_back({life, Engine::Subscription::To(death, Engine::Action<>([self, life] {
+                                   if (auto spawner = Engine::AliveOrNull(self)) spawner->OnSpawnedEnemyDeath(life);
+                               }))});
     }
     if (auto context = Game::Core::Player::GameContext::Instance()) {
         auto player = GameContextAPI::GetPlayer(*context);
@@ -172,6 +175,13 @@ void EnemySpawner::SpawnEnemy(const Engine::ObjectTemplate& enemyTemplate) {
         if (player && player->Value() && target) target->SetValue(player->Value());
     }
     ++_enemiesCount;
+}
+
+void EnemySpawner::OnSpawnedEnemyDeath(std::uint64_t life) {
+    const auto found = std::find_if(_enemyLives.begin(), _enemyLives.end(), [life](const EnemyLife& entry) { return entry.id == life; });
+    if (found == _enemyLives.end()) return;
+    _enemyLives.erase(found);
+    OnEnemyDeath();
 }
 
 void EnemySpawner::OnEnemyDeath() {

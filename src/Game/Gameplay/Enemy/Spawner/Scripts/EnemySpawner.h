@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/Subscription.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Tweens/Tween.h"
 #include "Engine/UI/UIEvent.h"
@@ -72,6 +74,7 @@ private:
     void OnCompletedTimer();
     void SpawnEnemy(const Engine::ObjectTemplate& enemyTemplate);
     void OnEnemyDeath();
+    void OnSpawnedEnemyDeath(std::uint64_t life);
     int WavesCount() const;
 
     int _enemiesCount = 0;
@@ -92,6 +95,14 @@ private:
     bool _isEnable = true;
     Engine::Action<> _onCompleteTask;
     Engine::Tween _timerTween;
+    // Ended on the enemy's first death: a pooled enemy lives again for whichever spawner takes it.
+    struct EnemyLife {
+        std::uint64_t id;
+        Engine::Subscription onDeath;
+    };
+    std::vector<EnemyLife> _enemyLives;
+    std::uint64_t _nextLife = 0;
+    Engine::Subscription _onTimerCompleted;
 };
 
 } // namespace Game::Gameplay

@@ -20,6 +20,7 @@
 #include "Game/Gameplay/Enemy/AI/Node/PatrolNode.h"
 #include "Game/Gameplay/Enemy/AI/Node/PrepareAttackNode.h"
 #include "Game/Gameplay/Enemy/AI/Node/WaypointData.h"
+#include "Game/Gameplay/Enemy/EnemyTestSupport.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
@@ -29,6 +30,7 @@
 #include "Plugins/Corvel/Extensions/Entity/Extensions.h"
 #include "Support/EngineTest.h"
 #include "Support/NavLevel.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using namespace Game::Gameplay;
@@ -39,22 +41,15 @@ using State = Corvel::Extensions::EntityBehaviourNode::State;
 
 namespace {
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class CommonNodesTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        EngineTesting::NavLevel(false);
-        EngineTesting::NavSurface();
-        agent = EngineTesting::NavAgent({-5, 0, -5});
-        auto object = agent->GameObject();
-        enemy = object->AddComponent<Corvel::Entities::SceneEntity>();
-        CoreAPI::AddTransform(*enemy, object->Transform());
-        AIAPI::AddNavMeshAgent(*enemy, agent);
+        auto navEnemy = EnemyTesting::EnemyOnNavLevel({-5, 0, -5});
+        agent = navEnemy.agent;
+        enemy = navEnemy.entity;
         AIAPI::AddTargetEntity(*enemy, target);
         AIAPI::AddIsPatrolling(*enemy, patrolling);
         Step();

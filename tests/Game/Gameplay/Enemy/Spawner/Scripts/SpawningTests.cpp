@@ -144,6 +144,8 @@ TEST_F(SpawningTest, WavesFollowTheirThresholdsAndTheSpawnerIsClearedOnce)
     }
 
     Kill(first[0]);
+    Kill(first[0]); // a pooled body dies again in its next life: counted once, by its own spawner
+    EXPECT_EQ(spawner->EnemiesCount(), 2);
     EXPECT_EQ(service->ActiveEnemies().size(), 3u);
     Kill(first[1]); // the count falls to the threshold: the second wave at once
     EXPECT_EQ(service->ActiveEnemies().size(), 5u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Subscription.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 
@@ -22,6 +23,7 @@ private:
     void OnDeadChanged(bool isDead);
 
     std::weak_ptr<Engine::Nav::NavMeshAgent> _agent;
+    Engine::Subscription _onDeadChanged;
 };
 
 } // namespace Game::Gameplay

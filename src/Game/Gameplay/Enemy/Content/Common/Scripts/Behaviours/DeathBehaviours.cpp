@@ -9,9 +9,7 @@ namespace Game::Gameplay {
 
 void DeadAgentBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _agent = Corvel::Objects::AIAPI::GetNavMeshAgent(entity);
-    // Subscribed for the entity's life: the flag lives on the same entity.
-    if (auto isDead = Corvel::Objects::LifeAPI::GetIsDead(entity))
-        isDead->Subscribe(Engine::Action<bool>::Bind<&DeadAgentBehaviour::OnDeadChanged>(this));
+    _onDeadChanged = Engine::Subscription::To(Corvel::Objects::LifeAPI::GetIsDead(entity), Engine::Action<bool>::Bind<&DeadAgentBehaviour::OnDeadChanged>(this));
 }
 
 void DeadAgentBehaviour::OnDeadChanged(bool isDead) {

@@ -16,6 +16,7 @@
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/ChangeTargetBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyPatrolBehaviour.h"
+#include "Game/Gameplay/Enemy/EnemyTestSupport.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
@@ -23,6 +24,7 @@
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
 #include "Support/NavLevel.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using namespace Game::Gameplay;
@@ -32,22 +34,15 @@ using Corvel::Entities::IEntity;
 
 namespace {
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class CommonBehavioursTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        EngineTesting::NavLevel(false);
-        EngineTesting::NavSurface();
-        agent = EngineTesting::NavAgent({-5, 0, -5});
-        auto object = agent->GameObject();
-        enemy = object->AddComponent<Corvel::Entities::SceneEntity>();
-        CoreAPI::AddTransform(*enemy, object->Transform());
-        AIAPI::AddNavMeshAgent(*enemy, agent);
+        auto navEnemy = EnemyTesting::EnemyOnNavLevel({-5, 0, -5});
+        agent = navEnemy.agent;
+        enemy = navEnemy.entity;
         AIAPI::AddTargetEntity(*enemy, target);
         LifeAPI::AddIsDead(*enemy, dead);
         AIAPI::AddIsFirstFindTarget(*enemy, firstFind);

@@ -31,6 +31,7 @@
 #include "Plugins/Corvel/Entities/Entity/EntityExtensions.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using namespace Game::Gameplay;
@@ -40,10 +41,7 @@ using Corvel::Entities::IEntity;
 
 namespace {
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class EnemyEntityTest : public EngineTesting::EngineTest {
 protected:

@@ -21,6 +21,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using Corvel::Elements::ReactiveVariable;
@@ -34,10 +35,7 @@ namespace {
 
 constexpr int PLAYER = 8, ENEMY = 9, ENEMY_BODY = 10, MAIN_WALL = 11;
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class EnemyUseCasesTest : public EngineTesting::EngineTest {
 protected:

@@ -36,6 +36,7 @@
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
 #include "Support/NavLevel.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using namespace Game::Gameplay;
@@ -46,10 +47,7 @@ using Animation::AnimatorControllerParameterType;
 
 namespace {
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class VisualBehavioursTest : public EngineTesting::EngineTest {
 protected:

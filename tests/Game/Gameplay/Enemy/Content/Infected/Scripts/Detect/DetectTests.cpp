@@ -23,6 +23,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using Corvel::Elements::ReactiveVariable;
@@ -42,10 +43,7 @@ namespace {
 constexpr int PLAYER = 8, ENEMY = 9;
 constexpr float DT = 0.1f;
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class DetectTest : public EngineTesting::EngineTest {
 protected:

@@ -20,6 +20,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveVar.h"
 
 using namespace Engine;
 using Corvel::Elements::ReactiveVariable;
@@ -37,10 +38,7 @@ namespace {
 
 constexpr int ENEMY = 9, ENEMY_BODY = 10;
 
-template <class T>
-std::shared_ptr<ReactiveVariable<T>> Var(T value) {
-    return std::make_shared<ReactiveVariable<T>>(value);
-}
+using EngineTesting::Var;
 
 class NotifyTest : public EngineTesting::EngineTest {
 protected:
