@@ -39,8 +39,10 @@ protected:
         _stat = Stat::Of(*hero->CommonStats);
         _onChanged = Engine::Subscription::To(
             _stat, WeakQuestCallback<&HeroStatLocationQuest::OnChanged>(std::static_pointer_cast<HeroStatLocationQuest>(Self())));
-        OnChanged(_stat->Value());
-        Stat::Started(*_config, _stat->Value());
+        // Reaching the need at once completes the quest, which lets go of the stat.
+        const Value value = _stat->Value();
+        OnChanged(value);
+        Stat::Started(*_config, value);
     }
 
     void OnComplete() override {

@@ -43,6 +43,9 @@ TEST(EntityAllocations, TicksAndReadsAllocateNothing) {
     entity.FixedUpdate(0.02f);
     entity.LateUpdate(0.016f);
     scene->OnUpdate(0.016f);
+    // The first typed reads size the maps' remembered casts.
+    sink += entity.GetValue<Service>(30) != nullptr;
+    sink += ResolveCases::ResolveValue<Service>(*scene, 7) != nullptr;
 
     const long before = TestSupport::AllocationCounter::Total();
     for (int frame = 0; frame < 100; ++frame) {
