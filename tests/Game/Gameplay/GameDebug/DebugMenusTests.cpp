@@ -14,6 +14,7 @@
 #include "Engine/UI/DebugGuiRecorder.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Game/Configs/GunDetailsConfigService.h"
 #include "Game/Gameplay/GameDebug/CampDebugMenu.h"
 #include "Game/Gameplay/GameDebug/DebugTool.h"
@@ -28,6 +29,8 @@
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/Debug/HeroDebugMenu.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
+#include "Plugins/Corvel/Elements/Events/Event.h"
+#include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
 
 using namespace Game::Meta::HeroUpgrades;
@@ -216,6 +219,21 @@ TEST_F(DebugToolTest, TheCampCheatsReachTheStorageAndTheBuildings) {
     EXPECT_EQ(controller->GetUpgrade(*workshop)->Level(), 2) << "clamped to the top";
     tool->ResetAllBuildings();
     EXPECT_EQ(controller->GetUpgrade(*workshop)->Level(), 0);
+
+    // A detail: a copy of the template goes to the gun's install request.
+    auto gun = Engine::GameObject::Create("Gun")->AddComponent<Corvel::Entities::SceneEntity>();
+    auto setup = std::make_shared<Corvel::Elements::Event<std::shared_ptr<Corvel::Entities::IEntity>>>();
+    std::vector<std::shared_ptr<Corvel::Entities::IEntity>> installed;
+    setup->Subscribe(Engine::Action<std::shared_ptr<Corvel::Entities::IEntity>>(
+        [&installed](std::shared_ptr<Corvel::Entities::IEntity> detail) { installed.push_back(std::move(detail)); }));
+    Corvel::Objects::WeaponAPI::AddSetupGunDetailAction(*gun, setup);
+    auto scope = Engine::GameObject::Create("Scope")->AddComponent<Corvel::Entities::SceneEntity>();
+    tool->SetupDetail(*gun, *scope);
+    ASSERT_EQ(installed.size(), 1u);
+    auto copy = std::dynamic_pointer_cast<Corvel::Entities::SceneEntity>(installed[0]);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, scope);
+    EXPECT_EQ(copy->GameObject()->Name(), "Scope");
 
     tool->ShowWorldMapPoint(nullptr);
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "DebugTool: no WorldMapPointsManager in the scene"));

@@ -11,11 +11,16 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/JsonSerializer.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/App/AppContext.h"
+#include "Game/App/AppLoader.h"
 #include "Game/App/LoadSceneService.h"
+#include "Game/App/LoadingPipeline.h"
+#include "Game/App/Tasks/LoadSceneIndexTask.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
@@ -91,6 +96,11 @@ std::shared_ptr<Game::Gameplay::HeroData> Record(const std::string& id, int rank
     HeroesSaveLoader::InitHeroStats(*hero);
     return hero;
 }
+
+class EmptyScenes : public Engine::ISceneSource {
+public:
+    bool Populate(Engine::Scene&) override { return true; }
+};
 
 // A camp with a player hero, its weapon, the player inventory, items, materials, a quest line,
 // two heroes and their upgrades, a squad without a spawner and the mission; the console on top.
@@ -405,6 +415,7 @@ TEST_F(GameCommandsTest, HardCurrencyTakesAnySignAndRefusesASumThatDoesNotFit) {
 
 TEST_F(GameCommandsTest, ScenesLoadOnlyByTheirExactFileNameAndAFailingLoaderIsReported) {
     Engine::SceneManager::SetBuildList({{"Bootstrap", "Scenes/Bootstrap.json"}, {"GasStation", "Scenes/GasStation.json"}});
+    Engine::SceneManager::SetSceneSource(std::make_shared<EmptyScenes>());
     EXPECT_EQ(Run("load_scene gasstation"), "Сцена 'gasstation' не найдена в Build Settings");
     EXPECT_EQ(Run("load_scene GasStation"), "[load_scene] Не найдено: контекст приложения");
     auto app = Engine::GameObject::Create("App")->AddComponent<App::AppContext>();
@@ -413,6 +424,23 @@ TEST_F(GameCommandsTest, ScenesLoadOnlyByTheirExactFileNameAndAFailingLoaderIsRe
     Corvel::Contexts::AppContextAPI::AddLoadSceneService(*app, std::make_shared<App::LoadSceneService>());
     EXPECT_EQ(Run("load_scene GasStation"), "[load_scene] LoadSceneService has no _loadLevelPipeline.");
     EXPECT_EQ(Run("set_fps 20"), "[set_fps] Установлен целевой FPS: 20");
+
+    // A configured service: the name goes into the level pipeline's scene task, which the loader runs.
+    rig.files->Set("LevelScene.json", R"({"$type": "App::LoadSceneIndexTask"})");
+    rig.files->Set("Level.json", R"({"$type": "App::LoadingPipeline", "LoadingTasks": [{"$asset": "LevelScene.json"}]})");
+    auto loader = app->GameObject()->AddComponent<App::AppLoader>();
+    loader->SetAutoRun(false);
+    Corvel::Contexts::AppContextAPI::AddAppLoader(*app, loader);
+    auto service = Engine::JsonSerializer::Read<App::LoadSceneService>(
+        Engine::Json::parse(R"({"$type": "App::LoadSceneService", "loadLevelPipeline": {"$asset": "Level.json"}})"), "service", &rig.assets);
+    ASSERT_TRUE(service);
+    service->Init(*app);
+    Corvel::Contexts::AppContextAPI::SetLoadSceneService(*app, service);
+    EXPECT_EQ(Run("load_scene GasStation"), "[load_scene] Загружается сцена: GasStation");
+    EXPECT_EQ(rig.assets.Load<App::LoadSceneIndexTask>("LevelScene.json")->SceneName, "GasStation");
+    EXPECT_EQ(loader->Tasks(), rig.assets.Load<App::LoadingPipeline>("Level.json")->LoadingTasks());
+    Steps(4);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "GasStation");
 }
 
 TEST_F(GameCommandsTest, CompletingTheMissionAndUnlockingMapPoints) {
