@@ -408,7 +408,9 @@ void GlobalQuestViewPresenter::Start() {
 }
 
 std::shared_ptr<GlobalQuestManager> GlobalQuestViewPresenter::Manager() const {
-    const auto controller = AliveOrNull(_questController);
+    // A journal authored apart from the scene (the battle HUD's) takes the scene's controller (key 33).
+    auto controller = AliveOrNull(_questController);
+    if (!controller) controller = FromScene<GlobalQuestController>(&Corvel::Contexts::QuestsContextAPI::TryGetGlobalQuestController);
     return controller ? controller->GlobalQuestManager() : nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/ConstructionScope.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/Image.h"
@@ -20,6 +22,7 @@
 #include "Game/Meta/Quests/GlobalQuestViewPresenter.h"
 #include "Game/UI/BlurForImageUIView.h"
 #include "Modules/BaseUI/SimpleButton.h"
+#include "GameSourceDir.h"
 #include "QuestSceneFixture.h"
 
 namespace {
@@ -60,6 +63,18 @@ std::shared_ptr<Engine::GameObject> Child(const std::shared_ptr<Engine::GameObje
     for (const auto& object : root->ChildObjects())
         if (object->Name() == name) return object;
     throw std::runtime_error("no child " + name);
+}
+
+std::shared_ptr<Engine::GameObject> Find(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (const auto& child : root->ChildObjects())
+        if (auto found = Find(child, name)) return found;
+    return nullptr;
+}
+
+std::shared_ptr<Modules::BaseUI::SimpleButton> FindButton(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
+    const auto object = Find(root, name);
+    return object ? object->GetComponent<Modules::BaseUI::SimpleButton>() : nullptr;
 }
 
 std::shared_ptr<Engine::UI::Text> Label(const std::string& name, const std::shared_ptr<Engine::GameObject>& parent) {
@@ -403,6 +418,43 @@ TEST_F(QuestJournalTest, ACompletedQuestsEntryLeavesTheListOnceSoItsPooledObject
 
     toggles[1]->SetIsOn(true);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"G2"}));
+}
+
+// The journal as the battle HUD carries it: the HUD's quest button opens it on the scene's quests.
+class AuthoredJournalTest : public QuestSceneTest {};
+
+TEST_F(AuthoredJournalTest, TheBattleHudsQuestButtonOpensTheJournalOnTheScenesQuests) {
+    auto config = Global("G1", {Sub("S1", {Location("a1"), Location("a2")})});
+    config->Name_LocalizationKey = "Quest.G1";
+    config->QuestConfigs[0]->Name_LocalizationKey = "Quest.S1";
+    BuildScene({config});
+    Engine::AssetDatabase assets{std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets")};
+    const auto authored = assets.Load<Engine::ObjectTemplate>("Templates/UI/BattleHud.json");
+    ASSERT_NE(authored, nullptr) << testing::PrintToString(log->Messages());
+    const auto hud = authored->Instantiate();
+    StartScene();
+    StartGame();
+    Manager().StartGlobalQuest("G1");
+    LocationQuestOf("a1")->Complete();
+
+    const auto presenter = hud->GetComponentInChildren<GlobalQuestViewPresenter>(true);
+    ASSERT_NE(presenter, nullptr);
+    const auto window = presenter->GameObject()->ChildObjects().front();
+    EXPECT_FALSE(window->ActiveSelf());
+    FindButton(hud, "QuestButton")->Click();
+    Step();
+    EXPECT_TRUE(window->ActiveSelf());
+    ASSERT_EQ(presenter->QuestViews().size(), 1u);
+    const auto& entry = presenter->QuestViews()[0].second;
+    EXPECT_EQ(Child(entry->GameObject(), "Title")->GetComponent<Engine::UI::Text>()->GetText(), "Quest.G1");
+    ASSERT_EQ(entry->SubQuestViews().size(), 1u);
+    EXPECT_TRUE(entry->SubQuestViews()[0].second->GameObject()->ActiveSelf());
+    int shownSteps = 0;
+    for (const auto& step : Find(hud, "Steps")->ChildObjects()) shownSteps += step->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shownSteps, 2);
+
+    FindButton(hud, "CloseButton")->Click();
+    EXPECT_FALSE(window->ActiveSelf());
 }
 
 } // namespace
