@@ -432,6 +432,9 @@ TEST_F(AuthoredJournalTest, TheBattleHudsQuestButtonOpensTheJournalOnTheScenesQu
     const auto authored = assets.Load<Engine::ObjectTemplate>("Templates/UI/BattleHud.json");
     ASSERT_NE(authored, nullptr) << testing::PrintToString(log->Messages());
     const auto hud = authored->Instantiate();
+    auto screens = std::make_shared<Game::Gameplay::UIService>();
+    screens->FindScreens();
+    GameContextAPI::AddUIService(*context, screens);
     StartScene();
     StartGame();
     Manager().StartGlobalQuest("G1");
@@ -443,7 +446,9 @@ TEST_F(AuthoredJournalTest, TheBattleHudsQuestButtonOpensTheJournalOnTheScenesQu
     EXPECT_FALSE(window->ActiveSelf());
     FindButton(hud, "QuestButton")->Click();
     Step();
-    EXPECT_TRUE(window->ActiveSelf());
+    // The HUD hides its canvases, not itself, so the journal under it stays on show.
+    EXPECT_TRUE(window->ActiveInHierarchy());
+    EXPECT_FALSE(Find(hud, "QuestButton")->ActiveInHierarchy());
     ASSERT_EQ(presenter->QuestViews().size(), 1u);
     const auto& entry = presenter->QuestViews()[0].second;
     EXPECT_EQ(Child(entry->GameObject(), "Title")->GetComponent<Engine::UI::Text>()->GetText(), "Quest.G1");
@@ -455,6 +460,8 @@ TEST_F(AuthoredJournalTest, TheBattleHudsQuestButtonOpensTheJournalOnTheScenesQu
 
     FindButton(hud, "CloseButton")->Click();
     EXPECT_FALSE(window->ActiveSelf());
+    Steps(60, 0.02f);  // the HUD's canvases fade back in
+    EXPECT_TRUE(Find(hud, "QuestButton")->ActiveInHierarchy());
 }
 
 } // namespace
