@@ -107,8 +107,11 @@ bool NavMeshUseCases::IsPointInArea(Vector3 position, int areaIndex) {
 }
 
 bool NavMeshUseCases::IsPointInAreaMask(Vector3 position, int areaMask) {
+    // The mesh lies up to a voxel above the walkable tops: sampled from half the reach above the
+    // point, a body standing on the floor finds the mesh over it, one clearly above the mesh does not.
     Engine::Nav::NavMeshHit hit;
-    return Engine::Nav::NavMesh::SamplePosition(position, hit, AREA_SAMPLE_DISTANCE, areaMask);
+    return Engine::Nav::NavMesh::SamplePosition(position + Vector3::Up() * (AREA_SAMPLE_DISTANCE / 2.0f), hit, AREA_SAMPLE_DISTANCE,
+                                                areaMask);
 }
 
 Engine::Routine NavMeshUseCases::MoveWithGravityRoutine(std::shared_ptr<Engine::Nav::NavMeshAgent> agent,

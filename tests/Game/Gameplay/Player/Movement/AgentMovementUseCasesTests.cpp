@@ -165,6 +165,20 @@ TEST_F(AgentMovementTest, JumpPositionsAndReachability)
     EXPECT_FALSE(NavMeshUseCases::IsPointInAreaMask({11.5f, 0, 0}, -1));
 }
 
+// The mesh is built up to a voxel (0.1) above the walkable tops: a body standing on the floor is
+// in the area below it, one standing clearly above the mesh is not.
+TEST_F(AgentMovementTest, ABodyStandingOnTheFloorIsInTheAreaOfTheMeshAboveIt)
+{
+    Step();
+    Nav::NavMeshHit hit;
+    ASSERT_TRUE(Nav::NavMesh::SamplePosition({-5, 0, -8}, hit, 1.0f, -1));
+    const float mesh = hit.position.y;
+    for (const float floor : {0.0f, mesh - 0.1f, mesh})
+        EXPECT_TRUE(NavMeshUseCases::IsPointInAreaMask({-5, floor, -8}, -1)) << floor << " under a mesh at " << mesh;
+    EXPECT_FALSE(NavMeshUseCases::IsPointInAreaMask({-5, mesh + 0.2f, -8}, -1));
+    EXPECT_FALSE(NavMeshUseCases::IsPointInAreaMask({-5, -0.3f, -8}, -1));
+}
+
 TEST_F(AgentMovementTest, ParabolaClearance)
 {
     // The wall stands across x = 0 up to y = 2.
