@@ -173,3 +173,23 @@ void MeleeUseCases::KickAttack(Engine::Vector3 origin, float radius, int layerMa
 }
 
 } // namespace Game::Gameplay
+
+namespace Game::Gameplay {
+
+namespace {
+
+PhysicsUseCases::OverlapBoxDrawer& DebugDrawer() {
+    static PhysicsUseCases::OverlapBoxDrawer s_drawer;
+    return s_drawer;
+}
+
+} // namespace
+
+void PhysicsUseCases::SetDebugDrawer(OverlapBoxDrawer drawer) { DebugDrawer() = std::move(drawer); }
+
+void PhysicsUseCases::DebugDrawOverlapBox(Engine::Vector3 center, Engine::Vector3 halfExtents, Engine::Quaternion orientation,
+                                          Engine::Color color) {
+    if (const auto& drawer = DebugDrawer()) drawer(center, halfExtents, orientation, color);
+}
+
+} // namespace Game::Gameplay

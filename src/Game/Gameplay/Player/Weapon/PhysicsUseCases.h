@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Delegate.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/QueryTriggerInteraction.h"
 #include "Engine/Physics/RaycastHit.h"
@@ -52,6 +55,12 @@ public:
 
     // Straight down without a length limit, from position + (0.2, 0.2, 0.2).
     static bool RayCastDown(Engine::Vector3 position, int layerMask, Engine::Physics::RaycastHit& hit);
+
+    // Debug drawing of an overlap box (centre, half extents, orientation, colour) goes to the drawer
+    // a drawing tool installs; without one (headless) nothing is drawn.
+    using OverlapBoxDrawer = Engine::Action<Engine::Vector3, Engine::Vector3, Engine::Quaternion, Engine::Color>;
+    static void SetDebugDrawer(OverlapBoxDrawer drawer);
+    static void DebugDrawOverlapBox(Engine::Vector3 center, Engine::Vector3 halfExtents, Engine::Quaternion orientation, Engine::Color color);
 };
 
 } // namespace Game::Gameplay

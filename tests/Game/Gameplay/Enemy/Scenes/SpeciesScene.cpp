@@ -4,6 +4,8 @@
 #include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Math/Layers.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Nav/NavMesh.h"
+#include "Engine/Nav/NavMeshModifier.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -36,10 +38,11 @@ void TriggerStates::LateUpdate() {
 
 namespace {
 
-void Box(Vector3 center, Vector3 size) {
+std::shared_ptr<GameObject> Box(Vector3 center, Vector3 size) {
     auto object = GameObject::Create("Box");
     object->Transform()->SetPosition(center);
     object->AddComponent<Physics::BoxCollider>()->SetSize(size);
+    return object;
 }
 
 } // namespace
@@ -50,9 +53,11 @@ void SpeciesScene::SetUp() {
     assets = std::make_shared<AssetDatabase>(std::make_shared<FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
     AssetDatabase::SetMain(assets);
     Physics::LayerSettings::Load(*assets);
+    Nav::NavMesh::LoadAreaSettings(*assets);
 
-    // A floor 60 m long and 8 m deep with a step up at the right end.
-    Box({0, -0.5f, 0}, {60, 1, 8});
+    // A floor 60 m long and 8 m deep.
+    auto floor = Box({0, -0.5f, 0}, {60, 1, 8});
+    if (openFloor) floor->AddComponent<Nav::NavMeshModifier>()->SetArea("OpenArea");
     auto surface = GameObject::Create("Navigation")->AddComponent<Nav::NavMeshSurface>();
     surface->SetLayerMask(LayerMask::GetMask({"Default"}));
     surface->BuildNavMesh();
@@ -88,6 +93,7 @@ void SpeciesScene::SetUp() {
 }
 
 void SpeciesScene::TearDown() {
+    if (const int open = Nav::NavMesh::GetAreaFromName("OpenArea"); open >= 0) Nav::NavMesh::SetAreaName(open, "");
     EngineTest::TearDown();
     AssetDatabase::SetMain(nullptr);
     Layers::Reset();

@@ -34,7 +34,7 @@ private:
     std::vector<std::pair<int, std::string>> _pairs;
 };
 
-// A level of boxes with its navigation surface, a camera, the gameplay context with the enemy
+// A level of boxes with its navigation surface (the game's layers and navigation areas), a camera, the gameplay context with the enemy
 // service, and a player-tagged hero with life values at the origin. Templates and configurations
 // are the shipped assets.
 class SpeciesScene : public EngineTesting::EngineTest {
@@ -58,6 +58,8 @@ protected:
     std::shared_ptr<AutoAimObjectsManager> autoAim = std::make_shared<AutoAimObjectsManager>();
     std::shared_ptr<Corvel::Entities::SceneEntity> hero;
     std::vector<std::pair<std::string, std::string>> triggerStates;
+    // Set before SetUp: the whole floor is the "OpenArea" navigation area.
+    bool openFloor = false;
 };
 
 } // namespace SpeciesTesting

@@ -10,6 +10,7 @@
 #include "Engine/Scene/FindObjects.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UICalls.h"
 #include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/LifeAPI.h"
@@ -215,6 +216,9 @@ void CheckDamageBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damage) {
 }
 
 static const Engine::TypeRegistration<BossFight> s_bossFight{"Game::Gameplay::BossFight"};
+// A scene event opens the fight (a trigger's "onEnter" calls "StartFight").
+static const bool s_fightCalls =
+    (Engine::UI::UICalls::Add<&BossFight::StartFight>("StartFight"), Engine::UI::UICalls::Add<&BossFight::FinishFight>("FinishFight"), true);
 static const Engine::TypeRegistration<PlayerTriggerSensor> s_playerSensor{"Game::Gameplay::PlayerTriggerSensor"};
 static const Engine::TypeRegistration<PlayerTriggerPoint> s_triggerPoint{"Game::Gameplay::PlayerTriggerPoint"};
 static const Engine::TypeRegistration<BossPointsService> s_points{"Game::Gameplay::BossPointsService"};
