@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Math/Mathf.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
@@ -25,7 +26,9 @@
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryBuildFinished.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryHeal.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_StartDialog.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_UpgradeHero.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/DetailHeroInfoView.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
 #include "Game/Meta/WorldMap/WorldMapViewPresenter.h"
 #include "Game/Utils/P.h"
@@ -788,6 +791,182 @@ void CampTutorialStep_GoToWorldMapMission::Register(Engine::TypeBuilder<CampTuto
         .Field("dialogId", &CampTutorialStep_GoToWorldMapMission::_dialogId);
 }
 
+// ---- level a hero up
+
+void CampTutorialStep_UpgradeHero::OnStart() {
+    ShowTip(_clickHeroUpgradeWindowTip);
+    const auto navigation = UseCases::CampNavigation();
+    _navigationView = navigation;
+    if (!navigation) return;
+    navigation->DeactivateAllExcept({CampScreenType::HeroUpgrade, CampScreenType::Hospital});
+    const auto found = navigation->Screens().find(CampScreenType::HeroUpgrade);
+    const auto screen = found != navigation->Screens().end() ? Alive(found->second.CampScreenView) : nullptr;
+    _heroUpgradeView = screen;
+    if (!screen) return;
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnHeroScreenShown>(this);
+    screen->OnShow.Unsubscribe(handler);
+    screen->OnShow.Subscribe(handler);
+}
+
+std::shared_ptr<HeroUpgrades::SelectedHeroView> CampTutorialStep_UpgradeHero::SelectedHero() const {
+    const auto heroes = Alive(_heroesView);
+    auto selected = heroes ? heroes->GetSelectedHeroView() : nullptr;
+    return Engine::IsAlive(selected) ? selected : nullptr;
+}
+
+std::shared_ptr<UpgradeHeroLevelView> CampTutorialStep_UpgradeHero::LevelView() const {
+    const auto selected = SelectedHero();
+    const auto detail = selected ? selected->GetDetailHeroInfoView() : nullptr;
+    auto levelView = Engine::IsAlive(detail) ? detail->GetUpgradeHeroLevelView() : nullptr;
+    return Engine::IsAlive(levelView) ? levelView : nullptr;
+}
+
+void CampTutorialStep_UpgradeHero::OnHeroScreenShown() {
+    if (const auto screen = Alive(_heroUpgradeView))
+        screen->OnShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnHeroScreenShown>(this));
+    UseCases::HideCurrentTip();
+    ShowTip(_allHeroesTip);
+    if (const auto heroes = Alive(_heroesView)) heroes->SetScrollInteractable(false);
+    if (const auto continued = UseCases::TipContinued())
+        continued->Subscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnAllHeroesTipContinued>(this));
+}
+
+void CampTutorialStep_UpgradeHero::OnAllHeroesTipContinued() {
+    if (const auto continued = UseCases::TipContinued())
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnAllHeroesTipContinued>(this));
+    if (const auto heroes = Alive(_heroesView)) heroes->SetScrollInteractable(true);
+    UseCases::HideCurrentTip();
+    ShowTip(_detailInfoTip);
+    const auto selected = SelectedHero();
+    if (!selected) return;
+    selected->HighlightDetailButton();
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnDetailInfoShown>(this);
+    selected->OnDetailedInfoShow.Unsubscribe(handler);
+    selected->OnDetailedInfoShow.Subscribe(handler);
+    _listenedSelectedHero = selected;
+}
+
+void CampTutorialStep_UpgradeHero::OnDetailInfoShown() {
+    if (const auto selected = Alive(_listenedSelectedHero)) {
+        selected->UnHighlightDetailButton();
+        selected->OnDetailedInfoShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnDetailInfoShown>(this));
+    }
+    _listenedSelectedHero.reset();
+    UseCases::HideCurrentTip();
+    ShowTip(_openUpgradeTip);
+    const auto levelView = LevelView();
+    if (!levelView) return;
+    const auto handler = Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelViewShown>(this);
+    levelView->OnShow.Unsubscribe(handler);
+    levelView->OnShow.Subscribe(handler);
+    _listenedLevelView = levelView;
+}
+
+void CampTutorialStep_UpgradeHero::OnLevelViewShown() {
+    const auto levelView = Alive(_listenedLevelView);
+    if (!levelView) return;
+    levelView->OnShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelViewShown>(this));
+    UseCases::HideCurrentTip();
+    Routines::WaitForSecond(Later<&CampTutorialStep_UpgradeHero::ShowSliderTip>(), levelView->EffectDuration());
+}
+
+void CampTutorialStep_UpgradeHero::ShowSliderTip() {
+    ShowTip(_sliderUpgradeTip);
+    const auto storage = UseCases::CampStorage();
+    if (storage && _expItemConfig && _expItemConfig->Item() && _expectedUsedItemCount > 0)
+        storage->AddItems(_expItemConfig->InstantiateItem(), _expectedUsedItemCount);
+    if (const auto finger = Alive(_fingerTutorial)) finger->SetActive(true);
+    if (const auto finger = Alive(_sliderFinger)) finger->ShowAnimation();
+    if (const auto levelView = Alive(_listenedLevelView)) {
+        const auto handler = Engine::Action<float>::Bind<&CampTutorialStep_UpgradeHero::OnExpSliderChanged>(this);
+        levelView->OnExpSliderChanged.Unsubscribe(handler);
+        levelView->OnExpSliderChanged.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_UpgradeHero::OnExpSliderChanged(float value) {
+    P::Log(this, fmt::format("OnAddExpValueChanged {0}", value));
+    if (!Engine::Mathf::Approximately(value, EXPECTED_FILL)) return;
+    if (const auto finger = Alive(_fingerTutorial)) finger->SetActive(false);
+    if (const auto finger = Alive(_sliderFinger)) finger->HideAnimation();
+    const auto handler = Engine::Action<float>::Bind<&CampTutorialStep_UpgradeHero::OnExpSliderChanged>(this);
+    const auto levelView = Alive(_listenedLevelView);
+    if (levelView) levelView->OnExpSliderChanged.Unsubscribe(handler);
+    if (const auto slider = Alive(_addExpSlider)) slider->OnValueChanged().RemoveListener(handler);
+    UseCases::HideCurrentTip();
+    ShowTip(_upgradeTip);
+    const auto button = levelView ? levelView->LevelUpgradeButton() : nullptr;
+    if (!Engine::IsAlive(button)) return;
+    const auto clicked = Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelUpgradeClicked>(this);
+    button->OnClicked.Unsubscribe(clicked);
+    button->OnClicked.Subscribe(clicked);
+    _listenedLevelButton = button;
+}
+
+void CampTutorialStep_UpgradeHero::OnLevelUpgradeClicked() {
+    if (const auto button = Alive(_listenedLevelButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelUpgradeClicked>(this));
+    _listenedLevelButton.reset();
+    UseCases::HideCurrentTip();
+    NotifyAboutComplete();
+    if (const auto hospital = Alive(_hospitalBuilding)) hospital->Model()->Enable();
+    if (const auto dialogs = UseCases::Dialogs()) {
+        const auto handler = Engine::Action<std::string>::Bind<&CampTutorialStep_UpgradeHero::OnDialogEnd>(this);
+        dialogs->OnDialogEnd.Unsubscribe(handler);
+        dialogs->OnDialogEnd.Subscribe(handler);
+    }
+}
+
+void CampTutorialStep_UpgradeHero::OnDialogEnd(std::string dialogId) {
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_UpgradeHero::OnDialogEnd>(this));
+    if (dialogId == _dialogId) NotifyAboutMoveNext();
+}
+
+void CampTutorialStep_UpgradeHero::OnStop() { Disarm(); }
+
+void CampTutorialStep_UpgradeHero::OnDestroy() {
+    Disarm();
+    if (const auto dialogs = UseCases::Dialogs())
+        dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_UpgradeHero::OnDialogEnd>(this));
+}
+
+void CampTutorialStep_UpgradeHero::Disarm() {
+    if (const auto screen = Alive(_heroUpgradeView))
+        screen->OnShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnHeroScreenShown>(this));
+    if (const auto continued = UseCases::TipContinued())
+        continued->Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnAllHeroesTipContinued>(this));
+    if (const auto selected = Alive(_listenedSelectedHero))
+        selected->OnDetailedInfoShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnDetailInfoShown>(this));
+    if (const auto levelView = Alive(_listenedLevelView)) {
+        levelView->OnShow.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelViewShown>(this));
+        levelView->OnExpSliderChanged.Unsubscribe(Engine::Action<float>::Bind<&CampTutorialStep_UpgradeHero::OnExpSliderChanged>(this));
+    }
+    if (const auto button = Alive(_listenedLevelButton))
+        button->OnClicked.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_UpgradeHero::OnLevelUpgradeClicked>(this));
+    _listenedSelectedHero.reset();
+    _listenedLevelView.reset();
+    _listenedLevelButton.reset();
+}
+
+void CampTutorialStep_UpgradeHero::Register(Engine::TypeBuilder<CampTutorialStep_UpgradeHero> type) {
+    type.Base<TutorialStepController>()
+        .Field("heroesView", &CampTutorialStep_UpgradeHero::_heroesView)
+        .Field("clickHeroUpgradeWindowTip", &CampTutorialStep_UpgradeHero::_clickHeroUpgradeWindowTip)
+        .Field("allHeroesTip", &CampTutorialStep_UpgradeHero::_allHeroesTip)
+        .Field("detailInfoTip", &CampTutorialStep_UpgradeHero::_detailInfoTip)
+        .Field("openUpgradeTip", &CampTutorialStep_UpgradeHero::_openUpgradeTip)
+        .Field("sliderUpgradeTip", &CampTutorialStep_UpgradeHero::_sliderUpgradeTip)
+        .Field("addExpSlider", &CampTutorialStep_UpgradeHero::_addExpSlider)
+        .Field("expItemConfig", &CampTutorialStep_UpgradeHero::_expItemConfig)
+        .Field("fingerTutorial", &CampTutorialStep_UpgradeHero::_fingerTutorial)
+        .Field("sliderFinger", &CampTutorialStep_UpgradeHero::_sliderFinger)
+        .Field("expectedUsedItemCount", &CampTutorialStep_UpgradeHero::_expectedUsedItemCount)
+        .Field("upgradeTip", &CampTutorialStep_UpgradeHero::_upgradeTip)
+        .Field("hospitalBuilding", &CampTutorialStep_UpgradeHero::_hospitalBuilding)
+        .Field("dialogId", &CampTutorialStep_UpgradeHero::_dialogId);
+}
+
 // ---- registrations
 
 static const Engine::TypeRegistration<CampTutorialStep_StartDialog> s_startDialog{"Game::Meta::CampTutorialStep_StartDialog"};
@@ -796,5 +975,6 @@ static const Engine::TypeRegistration<CampTutorialStep_InfirmaryBuildFinished> s
 static const Engine::TypeRegistration<CampTutorialStep_Build> s_build{"Game::Meta::CampTutorialStep_Build"};
 static const Engine::TypeRegistration<CampTutorialStep_InfirmaryHeal> s_heal{"Game::Meta::CampTutorialStep_InfirmaryHeal"};
 static const Engine::TypeRegistration<CampTutorialStep_GoToWorldMapMission> s_mission{"Game::Meta::CampTutorialStep_GoToWorldMapMission"};
+static const Engine::TypeRegistration<CampTutorialStep_UpgradeHero> s_upgradeHero{"Game::Meta::CampTutorialStep_UpgradeHero"};
 
 } // namespace Game::Meta

@@ -12,6 +12,11 @@
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryHeal.h"
 #include "Game/Meta/WorldMap/WorldMapViewPresenter.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_StartDialog.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorialStep_UpgradeHero.h"
+#include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/HeroesView.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroLevelView.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Game/Meta/Camp/Tutorial/TutorialSceneFixture.h"
 
 namespace {
@@ -403,6 +408,193 @@ TEST_F(HealStepTest, AnUnbuiltInfirmaryKeepsTheStepWaitingAtItsDoor) {
     infirmary->OnEnter(); // the entry listener stays until the step stops
     Steps(2);
     EXPECT_EQ(ShownTip(), "Tip.Open");
+}
+
+// ---- level a hero up
+
+// The heroes screen with its strip, selected-hero panel, detail and level-up windows, opened from
+// the camp navigation beside the infirmary's and the storage's screens.
+const char* UPGRADE_HERO_STEP = R"([{"name": "UpgradeStep", "components": [{"$type": "Game::Meta::CampTutorialStep_UpgradeHero",
+    "step": 3, "heroesView": {"$ref": "heroes"}, "clickHeroUpgradeWindowTip": {"$ref": "clickTip"}, "allHeroesTip": {"$ref": "allTip"},
+    "detailInfoTip": {"$ref": "detailTip"}, "openUpgradeTip": {"$ref": "openUpTip"}, "sliderUpgradeTip": {"$ref": "sliderTip"},
+    "addExpSlider": {"$ref": "addedBar"}, "fingerTutorial": {"$ref": "fingerTutorial"}, "sliderFinger": {"$ref": "sliderFinger"},
+    "upgradeTip": {"$ref": "upTip"}, "dialogId": "Dialog.Mission"}]},
+  {"name": "Tip.Click", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "clickTip", "tipName_LocalizationKey": "Tip.Click"}]},
+  {"name": "Tip.All", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "allTip", "tipName_LocalizationKey": "Tip.All"}]},
+  {"name": "Tip.Detail", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "detailTip", "tipName_LocalizationKey": "Tip.Detail"}]},
+  {"name": "Tip.OpenUp", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "openUpTip", "tipName_LocalizationKey": "Tip.OpenUp"}]},
+  {"name": "Tip.Slider", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "sliderTip", "tipName_LocalizationKey": "Tip.Slider"}]},
+  {"name": "Tip.Up", "components": [{"$type": "Game::Meta::StartTutorialTip", "$id": "upTip", "tipName_LocalizationKey": "Tip.Up"}]},
+  {"name": "FingerTutorial", "$id": "fingerTutorial", "active": false},
+  {"name": "SliderFinger", "components": [{"$type": "Game::Meta::FingerWiggleAnimator", "$id": "sliderFinger", "targetTransform": {"$ref": "sliderHand"}}],
+   "children": [{"name": "SliderHand", "transform": {"$type": "Engine::RectTransform", "$id": "sliderHand"}}]},
+  {"name": "Nav", "components": [{"$type": "Game::Meta::CampNavigationView", "campScreenDictionary": {"keyData": [6, 1, 4], "valueData": [
+      {"CampScreenView": {"$ref": "heroes"}, "OpenButton": {"$ref": "heroTab"}},
+      {"CampScreenView": {"$ref": "hospitalScreen"}, "OpenButton": {"$ref": "hospitalTab"}},
+      {"CampScreenView": {"$ref": "storageScreen"}, "OpenButton": {"$ref": "storageTab"}}]}}]},
+  {"name": "HeroTab", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SelectableButton", "$id": "heroTab",
+      "selectableComponent": {"$ref": "heroTabMark"}, "deactivateComponent": {"$ref": "heroTabOff"}},
+      {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "heroTabMark"}, {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "heroTabOff"}]},
+  {"name": "HospitalTab", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SelectableButton", "$id": "hospitalTab",
+      "selectableComponent": {"$ref": "hospitalTabMark"}, "deactivateComponent": {"$ref": "hospitalTabOff"}},
+      {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "hospitalTabMark"}, {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "hospitalTabOff"}]},
+  {"name": "StorageTab", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SelectableButton", "$id": "storageTab",
+      "selectableComponent": {"$ref": "storageTabMark"}, "deactivateComponent": {"$ref": "storageTabOff"}},
+      {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "storageTabMark"}, {"$type": "Modules::BaseUI::Selectable::SelectableComponent", "$id": "storageTabOff"}]},
+  {"name": "HospitalScreen", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "hsGroup"},
+      {"$type": "Game::Meta::CampScreenView", "$id": "hospitalScreen", "canvasGroup": {"$ref": "hsGroup"}, "useScale": false}]},
+  {"name": "StorageScreen", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "ssGroup"},
+      {"$type": "Game::Meta::CampScreenView", "$id": "storageScreen", "canvasGroup": {"$ref": "ssGroup"}, "useScale": false}]},
+  {"name": "Heroes", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "heroesGroup"}, {"$type": "Engine::UI::ScrollRect", "$id": "scroll"},
+      {"$type": "Game::Meta::HeroUpgrades::HeroesView", "$id": "heroes", "canvasGroup": {"$ref": "heroesGroup"}, "useScale": false,
+       "container": {"$ref": "strip"}, "scrollRect": {"$ref": "scroll"}, "selectedHeroView": {"$ref": "selected"},
+       "heroCardViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Card", "components": [
+          {"$type": "Game::Meta::HeroUpgrades::HeroCardView", "scotch": {"$ref": "tape"}, "dirt": {"$ref": "smudge"}}],
+          "children": [{"name": "Tape", "transform": {"$type": "Engine::RectTransform", "$id": "tape"}},
+                       {"name": "Smudge", "transform": {"$type": "Engine::RectTransform", "$id": "smudge"}}]}}}],
+   "children": [
+    {"name": "Strip", "transform": {"$type": "Engine::RectTransform", "$id": "strip"}},
+    {"name": "Selected", "components": [{"$type": "Game::Meta::HeroUpgrades::SelectedHeroView", "$id": "selected",
+        "openDetailInfoButton": {"$ref": "more"}, "detailHeroInfoView": {"$ref": "detail"}}],
+     "children": [{"name": "More", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "more"}]}]},
+    {"name": "Detail", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "detailGroup"},
+        {"$type": "Game::Meta::HeroUpgrades::DetailHeroInfoView", "$id": "detail", "canvasGroup": {"$ref": "detailGroup"},
+         "upgradeHeroLevelView": {"$ref": "levelUp"}, "openUpgradeViewButton": {"$ref": "openLevelUp"}}],
+     "children": [{"name": "OpenLevelUp", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "openLevelUp"}]}]},
+    {"name": "LevelUp", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "levelGroup"},
+        {"$type": "UpgradeHeroLevelView", "$id": "levelUp", "canvasGroup": {"$ref": "levelGroup"}, "useScale": false,
+         "detailHeroInfoView": {"$ref": "detail"}, "levelUpgradeButton": {"$ref": "levelUpButton"}, "increaseExpItems_Button": {"$ref": "plus"},
+         "addedExpSlider": {"$ref": "addedBar"},
+         "expItemConfig": {"Item": {"Id": "exp_book", "components": [{"$type": "Game::Meta::StackableComponent", "MaxCount": 1000, "Count": 1},
+             {"$type": "Game::Meta::ExpComponent", "Exp": 20}]}}}],
+     "children": [{"name": "LevelUpButton", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "levelUpButton"}]},
+        {"name": "Plus", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": "plus"}]},
+        {"name": "AddedBar", "components": [{"$type": "Engine::UI::Slider", "$id": "addedBar", "maxValue": 1}]}]}]}])";
+
+class UpgradeHeroStepTest : public TutorialSceneFixture {
+protected:
+    void SetUp() override {
+        TutorialSceneFixture::SetUp();
+        using namespace Game::Meta::HeroUpgrades;
+        auto romanUpgrades = std::make_shared<HeroUpgradeConfigsList>();
+        romanUpgrades->HeroId = Game::Gameplay::HeroesId::Roman;
+        romanUpgrades->LevelUpgradeConfigs = std::make_shared<HeroLevelUpgradeConfig>();
+        romanUpgrades->LevelUpgradeConfigs->SetMaxLevel(5);
+        romanUpgrades->LevelUpgradeConfigs->PriceTable()._levels = {100, 100, 100, 100, 100};
+        romanUpgrades->RankUpgradeConfigs = std::make_shared<HeroRankUpgradeConfig>();
+        romanUpgrades->RankUpgradeConfigs->SetMaxLevel(3);
+        auto configs = std::make_shared<HeroUpgradeConfigService>();
+        configs->HeroesUpgradeConfigs = {romanUpgrades};
+        upgrades = Engine::GameObject::Create("Upgrades")->AddComponent<HeroUpgradesController>();
+        upgrades->SetHeroesController(heroes);
+        upgrades->SetConfigService(configs);
+        upgrades->BuildUpgrades();
+        upgrades->OnStartGame();
+        Corvel::Contexts::HeroesContextAPI::AddHeroUpgradesController(*game, upgrades);
+
+        MakeInfirmary({Level({}, 1, 1.0f, {Slots(1), Rate(60)})}, 1);
+        MakeScene(UPGRADE_HERO_STEP);
+        CampContextAPI::AddCampNavigationView(*camp, Get<CampNavigationView>("Nav"));
+        Get<HeroesView>("Heroes")->OnStartGame();
+        const auto step = Get<Game::Meta::CampTutorialStep_UpgradeHero>("UpgradeStep");
+        step->SetHospitalBuilding(hospital);
+        step->SetExpItemConfig(InventoryTesting::MakeConfig(InventoryTesting::MakeStack("exp_book", 1000)));
+        levelUp = Get<UpgradeHeroLevelView>("LevelUp");
+    }
+
+    bool Interactable(const std::string& name) const { return Get<Engine::UI::Button>(name)->IsInteractable(); }
+    void Tap(const std::string& name) const { Get<Engine::UI::Button>(name)->Click(); }
+    int ExpBooks() const {
+        for (const auto& item : storage->Items())
+            if (item->Id() == "exp_book") return storage->GetItemCount(item);
+        return 0;
+    }
+
+    // From the step's start to the level-up button, as the player goes.
+    void GoToTheLevelUpButton() {
+        Load(2);
+        Tap("HeroTab");
+        tips->OnClickToContinueClicked();
+        Get<Game::Meta::HeroUpgrades::HeroesView>("Heroes")->GetHeroCard(Game::Gameplay::HeroesId::Roman)->OnPointerClick();
+        Tap("More");
+        Tap("OpenLevelUp");
+        Steps(35);
+        for (int i = 0; i < 4; ++i) Tap("Plus");
+    }
+
+    std::shared_ptr<Game::Meta::HeroUpgrades::HeroUpgradesController> upgrades;
+    std::shared_ptr<UpgradeHeroLevelView> levelUp;
+};
+
+TEST_F(UpgradeHeroStepTest, TheTipsLeadThroughTheHeroScreensToTheFirstLevelUp) {
+    Load(2);
+    EXPECT_TRUE(log->Contains("Start step = InfirmaryHeal"));
+    EXPECT_EQ(ShownTip(), "Tip.Click");
+    EXPECT_TRUE(Interactable("HeroTab"));
+    EXPECT_TRUE(Interactable("HospitalTab"));
+    EXPECT_FALSE(Interactable("StorageTab"));
+
+    Tap("HeroTab");
+    EXPECT_EQ(ShownTip(), "Tip.All");
+    const auto scroll = Get<Engine::UI::ScrollRect>("Heroes");
+    EXPECT_FALSE(scroll->Horizontal());
+    tips->OnClickToContinueClicked();
+    EXPECT_TRUE(scroll->Horizontal());
+    EXPECT_EQ(ShownTip(), "Tip.Detail");
+
+    Get<Game::Meta::HeroUpgrades::HeroesView>("Heroes")->GetHeroCard(Game::Gameplay::HeroesId::Roman)->OnPointerClick();
+    Tap("More");
+    EXPECT_EQ(ShownTip(), "Tip.OpenUp");
+    Tap("OpenLevelUp");
+    EXPECT_TRUE(levelUp->IsShow());
+    EXPECT_EQ(ShownTip(), "");
+    // The slider's tip waits for the window's show effect.
+    Steps(34); // 0.68 s
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_EQ(ExpBooks(), 0);
+    Step();
+    EXPECT_EQ(ShownTip(), "Tip.Slider");
+    EXPECT_EQ(InventoryTesting::Describe(*storage), "exp_book:4");
+    EXPECT_TRUE(Find(root, "FingerTutorial")->ActiveSelf());
+    EXPECT_TRUE(Get<Game::Meta::FingerWiggleAnimator>("SliderFinger")->IsAnimating());
+
+    // Three books fill 0.6 of the level; a fill just short of 0.8 does not go on either.
+    for (int i = 0; i < 3; ++i) Tap("Plus");
+    EXPECT_TRUE(log->Contains("CAMPTUTORIALSTEP_UPGRADEHERO: OnAddExpValueChanged 0.6"));
+    levelUp->OnExpSliderChanged.Invoke(0.79f);
+    EXPECT_TRUE(log->Contains("CAMPTUTORIALSTEP_UPGRADEHERO: OnAddExpValueChanged 0.79"));
+    EXPECT_EQ(ShownTip(), "Tip.Slider");
+    Tap("Plus");
+    EXPECT_EQ(ShownTip(), "Tip.Up");
+    EXPECT_FALSE(Find(root, "FingerTutorial")->ActiveSelf());
+    EXPECT_FALSE(Get<Game::Meta::FingerWiggleAnimator>("SliderFinger")->IsAnimating());
+
+    Model().Disable();
+    Tap("LevelUpButton");
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_EQ(ExpBooks(), 0);
+    EXPECT_EQ(roman->CommonStats->Exp->Value(), 80);
+    EXPECT_TRUE(Model().IsEnable());
+    EXPECT_EQ(CurrentStep(), 3);
+    PlayDialog("Dialog.Mission");
+    EXPECT_EQ(CurrentStep(), 4);
+}
+
+TEST_F(UpgradeHeroStepTest, TheFirstDialogAfterTheLevelUpEndsTheChainAndOnlyItsOwnIdMovesOn) {
+    GoToTheLevelUpButton();
+    ASSERT_EQ(ShownTip(), "Tip.Up");
+    Tap("LevelUpButton");
+    PlayDialog("Dialog.Other");
+    EXPECT_EQ(CurrentStep(), 3);
+    PlayDialog("Dialog.Mission");
+    EXPECT_EQ(CurrentStep(), 3);
+    // Nothing of the step is left listening.
+    Tap("Plus");
+    Tap("LevelUpButton");
+    Tap("OpenLevelUp");
+    Steps(40);
+    EXPECT_EQ(ShownTip(), "");
+    EXPECT_EQ(ExpBooks(), 0);
 }
 
 // ---- go to the first mission
