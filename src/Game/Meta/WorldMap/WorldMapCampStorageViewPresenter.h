@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Transform.h"
@@ -34,6 +35,7 @@ public:
     void OnTakeButtonClicked();
     void OnTakeAllButtonClicked();
     void OnCountChanged(int count);
+    void OnItemCountChanged(InventoryItemPtr item, int oldCount, int newCount);
 
     InventoryItemType SelectedItemType() const noexcept { return _selectedItemType; }
     const std::shared_ptr<ItemCard>& SelectedItemCard() const noexcept { return _selectedItemCard; }
@@ -51,6 +53,7 @@ public:
     static void Register(Engine::TypeBuilder<WorldMapCampStorageViewPresenter> type);
 
 private:
+    static std::string CountText(const InventoryItem& item);
     void RemoveAllCards();
 
     std::weak_ptr<ItemTabsView> _itemTabsView;

@@ -25,6 +25,8 @@ using Modules::BaseUI::Wired;
 
 namespace {
 
+using ItemCountAction = Engine::Action<InventoryItemPtr, int, int>;
+
 std::string Localize(std::string_view key) { return Engine::Localization::Instance().GetText(key); }
 
 std::shared_ptr<QuestTrackerView> Tracker() {
@@ -52,7 +54,10 @@ void WorldMapCampStorageViewPresenter::OnStartGame() {
         take->OnClicked.Subscribe(Engine::Action<>::Bind<&WorldMapCampStorageViewPresenter::OnTakeButtonClicked>(this));
     if (auto takeAll = AliveOrNull(_takeAllButton))
         takeAll->OnClicked.Subscribe(Engine::Action<>::Bind<&WorldMapCampStorageViewPresenter::OnTakeAllButtonClicked>(this));
-    if (_inventory) _inventory->OnCountChanged.Subscribe(Engine::Action<int>::Bind<&WorldMapCampStorageViewPresenter::OnCountChanged>(this));
+    if (_inventory) {
+        _inventory->OnCountChanged.Subscribe(Engine::Action<int>::Bind<&WorldMapCampStorageViewPresenter::OnCountChanged>(this));
+        _inventory->OnItemCountChanged.Subscribe(ItemCountAction::Bind<&WorldMapCampStorageViewPresenter::OnItemCountChanged>(this));
+    }
     ShowItems(InventoryItemType::Consumables);
 }
 
@@ -65,7 +70,10 @@ void WorldMapCampStorageViewPresenter::OnFinishGame() {
         take->OnClicked.Unsubscribe(Engine::Action<>::Bind<&WorldMapCampStorageViewPresenter::OnTakeButtonClicked>(this));
     if (auto takeAll = AliveOrNull(_takeAllButton))
         takeAll->OnClicked.Unsubscribe(Engine::Action<>::Bind<&WorldMapCampStorageViewPresenter::OnTakeAllButtonClicked>(this));
-    if (_inventory) _inventory->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&WorldMapCampStorageViewPresenter::OnCountChanged>(this));
+    if (_inventory) {
+        _inventory->OnCountChanged.Unsubscribe(Engine::Action<int>::Bind<&WorldMapCampStorageViewPresenter::OnCountChanged>(this));
+        _inventory->OnItemCountChanged.Unsubscribe(ItemCountAction::Bind<&WorldMapCampStorageViewPresenter::OnItemCountChanged>(this));
+    }
 }
 
 void WorldMapCampStorageViewPresenter::OpenInventory() { ShowItems(_selectedItemType); }
@@ -101,9 +109,12 @@ void WorldMapCampStorageViewPresenter::AddView(const InventoryItemPtr& item) {
 
 void WorldMapCampStorageViewPresenter::SetView(ItemCard& card, const InventoryItemPtr& item) {
     card.SetItem(item, ItemCard::ViewClickHandler::Bind<&WorldMapCampStorageViewPresenter::OnItemCardClicked>(this));
+    card.SetCountText(CountText(*item));
+}
+
+std::string WorldMapCampStorageViewPresenter::CountText(const InventoryItem& item) {
     int count = 0;
-    card.SetCountText(InventoryUseCases::TryGetItemCount(*item, count) ? Engine::Localization::Instance().Format("UI.Items_Count_Format", count)
-                                                                     : std::string());
+    return InventoryUseCases::TryGetItemCount(item, count) ? Engine::Localization::Instance().Format("UI.Items_Count_Format", count) : std::string();
 }
 
 void WorldMapCampStorageViewPresenter::TrySelectFirstItem() {
@@ -136,17 +147,22 @@ void WorldMapCampStorageViewPresenter::OnItemCardClicked(std::shared_ptr<ItemCar
 
 void WorldMapCampStorageViewPresenter::OnTakeButtonClicked() {
     if (!_selectedItemCard || !_selectedItemCard->Item() || !_targetTransferInventory) return;
+    // The storage's events bring the list up to date.
     InventoryUseCases::TransferItem(_selectedItemCard->Item(), _targetTransferInventory);
-    ShowItems(_selectedItemType);
 }
 
 void WorldMapCampStorageViewPresenter::OnTakeAllButtonClicked() {
     if (!_inventory || !_targetTransferInventory) return;
     InventoryUseCases::TransferAllItems(_inventory, _targetTransferInventory);
-    ShowItems(_selectedItemType);
 }
 
-void WorldMapCampStorageViewPresenter::OnCountChanged(int) { TrySelectFirstItem(); }
+// Entries come and go from both sides of the panel: the shown category is listed again.
+void WorldMapCampStorageViewPresenter::OnCountChanged(int) { ShowItems(_selectedItemType); }
+
+void WorldMapCampStorageViewPresenter::OnItemCountChanged(InventoryItemPtr item, int, int) {
+    for (const auto& card : _cards)
+        if (item && card->Item() == item) card->SetCountText(CountText(*item));
+}
 
 void WorldMapCampStorageViewPresenter::Wire(const Parts& parts) {
     _itemTabsView = parts.Tabs;
@@ -167,8 +183,13 @@ void WorldMapTransferViewPresenter::Construct(const std::shared_ptr<WorldMapLoca
     _worldMapViewPresenter = mapPresenter;
     auto camp = CampContext::Instance();
     auto context = Core::Player::GameContext::Instance();
-    _storageInventoryViewPresenter->Construct(camp ? CampContextAPI::GetStorage(*camp) : nullptr,
-                                              context ? GameContextAPI::GetInventory(*context) : nullptr);
+    auto storage = camp ? CampContextAPI::GetStorage(*camp) : nullptr;
+    auto playerInventory = context ? GameContextAPI::GetInventory(*context) : nullptr;
+    if (HasPlayerPanel() && playerInventory) {
+        _playerInventoryViewPresenter->Construct(playerInventory, _playerInventoryName);
+        _playerInventoryViewPresenter->ConstructTargetInventory(storage);
+    }
+    _storageInventoryViewPresenter->Construct(storage, playerInventory);
 }
 
 void WorldMapTransferViewPresenter::OnStartGame() {
@@ -179,6 +200,8 @@ void WorldMapTransferViewPresenter::OnStartGame() {
     if (auto close = AliveOrNull(_closeTransferButton))
         close->OnClicked.Subscribe(Engine::Action<>::Bind<&WorldMapTransferViewPresenter::OnCloseTransferButtonClicked>(this));
     _isBound = true;
+    if (HasPlayerPanel())
+        ::App::AppUseCases::SafeExecute([this] { _playerInventoryViewPresenter->OnStartGame(); }, "_playerInventoryViewPresenter");
     ::App::AppUseCases::SafeExecute([this] { _storageInventoryViewPresenter->OnStartGame(); }, "_storageInventoryViewPresenter");
 }
 
@@ -189,6 +212,7 @@ void WorldMapTransferViewPresenter::OnFinishGame() {
         open->OnClicked.Unsubscribe(Engine::Action<>::Bind<&WorldMapTransferViewPresenter::OnOpenTransferButtonClicked>(this));
     if (auto close = AliveOrNull(_closeTransferButton))
         close->OnClicked.Unsubscribe(Engine::Action<>::Bind<&WorldMapTransferViewPresenter::OnCloseTransferButtonClicked>(this));
+    _playerInventoryViewPresenter->OnFinishGame();
     _storageInventoryViewPresenter->OnFinishGame();
 }
 
@@ -202,6 +226,7 @@ void WorldMapTransferViewPresenter::OnOpenTransferButtonClicked() {
     WorldMapUseCases::SetShown(_openTransferButton, false);
     if (auto map = _worldMapViewPresenter.lock()) map->HideCloseButton();
     _storageInventoryViewPresenter->OpenInventory();
+    if (HasPlayerPanel() && _playerInventoryViewPresenter->Inventory()) _playerInventoryViewPresenter->OpenInventory();
 }
 
 void WorldMapTransferViewPresenter::OnCloseTransferButtonClicked() {
@@ -234,6 +259,7 @@ void WorldMapTransferViewPresenter::Register(Engine::TypeBuilder<WorldMapTransfe
         .Field("closeTransferButton", &WorldMapTransferViewPresenter::_closeTransferButton)
         .Field("worldMapTransferView", &WorldMapTransferViewPresenter::_worldMapTransferView)
         .Field("worldMapSquadView", &WorldMapTransferViewPresenter::_worldMapSquadView)
+        .Field("playerInventoryViewPresenter", &WorldMapTransferViewPresenter::_playerInventoryViewPresenter)
         .Field("playerInventoryName", &WorldMapTransferViewPresenter::_playerInventoryName)
         .Field("storageInventoryViewPresenter", &WorldMapTransferViewPresenter::_storageInventoryViewPresenter);
 }

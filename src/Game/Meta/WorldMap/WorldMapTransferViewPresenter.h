@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Data/TypeBuilder.h"
+#include "Game/Meta/Inventory/UI/LootInventoryViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapCampStorageViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapSquadView.h"
 #include "Modules/BaseUI/BaseButton.h"
@@ -14,7 +15,8 @@ namespace Game::Meta {
 class WorldMapLocationViewPresenter;
 class WorldMapViewPresenter;
 
-// The map's packing panel: the camp storage beside the player inventory that goes on the mission.
+// The map's packing panel: the camp storage beside the player inventory that goes on the mission;
+// each side takes into the other.
 class WorldMapTransferViewPresenter : public virtual Engine::Object {
 public:
     static constexpr const char* PLAYER_INVENTORY_NAME = "UI.Inventory";
@@ -28,6 +30,9 @@ public:
     void OnOpenTransferButtonClicked();
     void OnCloseTransferButtonClicked();
 
+    const std::shared_ptr<LootInventoryViewPresenter>& PlayerInventoryViewPresenter() const noexcept {
+        return _playerInventoryViewPresenter;
+    }
     const std::shared_ptr<WorldMapCampStorageViewPresenter>& StorageInventoryViewPresenter() const noexcept {
         return _storageInventoryViewPresenter;
     }
@@ -42,10 +47,14 @@ public:
     static void Register(Engine::TypeBuilder<WorldMapTransferViewPresenter> type);
 
 private:
+    // A map without the player's panel packs from the storage side alone.
+    bool HasPlayerPanel() const { return _playerInventoryViewPresenter->View() != nullptr; }
+
     std::weak_ptr<Modules::BaseUI::BaseButton> _openTransferButton;
     std::weak_ptr<Modules::BaseUI::BaseButton> _closeTransferButton;
     std::weak_ptr<Modules::BaseUI::BaseUIView> _worldMapTransferView;
     std::weak_ptr<WorldMapSquadView> _worldMapSquadView;
+    std::shared_ptr<LootInventoryViewPresenter> _playerInventoryViewPresenter = std::make_shared<LootInventoryViewPresenter>();
     std::string _playerInventoryName = PLAYER_INVENTORY_NAME;
     std::shared_ptr<WorldMapCampStorageViewPresenter> _storageInventoryViewPresenter = std::make_shared<WorldMapCampStorageViewPresenter>();
     std::weak_ptr<WorldMapLocationViewPresenter> _worldMapLocationViewPresenter;
