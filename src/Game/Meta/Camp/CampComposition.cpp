@@ -67,7 +67,7 @@ CampContextInstaller::CampContextInstaller()
       _campSaveInstaller(std::make_shared<CampSaveInstaller>()) {}
 
 void CampContextInstaller::Install(IContext& context) {
-    if (auto tutorial = _campTutorial.lock()) tutorial->Install();
+    if (_campTutorial) _campTutorial->Install();
     CampContextAPI::AddCampBuildingService(context, _campBuildingService.lock());
     CampContextAPI::AddHospitalBuilding(context, _hospitalBuilding.lock());
     CampContextAPI::AddCraftingBuilding(context, _craftingBuilding.lock());
@@ -77,7 +77,7 @@ void CampContextInstaller::Install(IContext& context) {
     CampContextAPI::AddWorldMapView(context, _worldMapView.lock());
     CampContextAPI::AddShopView(context, _shopView.lock());
     CampContextAPI::AddShopCheckout(context, _shopCheckout.lock());
-    CampContextAPI::AddCampTutorial(context, _campTutorial.lock());
+    CampContextAPI::AddCampTutorial(context, _campTutorial);
     if (_buildingUpgradeInstaller) _buildingUpgradeInstaller->Install(context);
     if (_campViewInstaller) _campViewInstaller->Install(context);
     if (_campSaveInstaller) _campSaveInstaller->Install(context);

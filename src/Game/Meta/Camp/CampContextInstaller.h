@@ -55,7 +55,9 @@ private:
     std::weak_ptr<WorldMapView> _worldMapView;
     std::weak_ptr<ShopView> _shopView;
     std::weak_ptr<Shop::ShopCheckout> _shopCheckout;
-    std::weak_ptr<CampTutorial> _campTutorial;
+    // Owned here: the tutorial is configuration of this installer, held by the camp context once
+    // installed.
+    std::shared_ptr<CampTutorial> _campTutorial;
     std::shared_ptr<BuildingUpgradeInstaller> _buildingUpgradeInstaller;
     std::shared_ptr<CampViewInstaller> _campViewInstaller;
     std::shared_ptr<CampSaveInstaller> _campSaveInstaller;
