@@ -1,5 +1,7 @@
-// The workshop's one-second step with eight crafts running, and one item change on the 50-slot
-// fill-empty grid of an inventory screen: time and allocations per step (none are allowed).
+// The workshop's one-second step with eight crafts running, alone and with their queue cards on
+// screen; the frames between two steps with the cards bound; and one item change on the 50-slot
+// fill-empty grid of an inventory screen. Time and allocations per step: frames allow none, a
+// second step rewrites eight localised time texts and reports what that costs.
 #include <memory>
 #include <string>
 
@@ -9,10 +11,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Localization/Localization.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeConfig.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Inventory/Craft/CraftSlotReward.h"
 #include "Game/Meta/Inventory/Craft/CraftingBuilding.h"
+#include "Game/Meta/Inventory/Craft/UI/CraftingView.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/Items/StackableComponent.h"
 #include "Game/Meta/Inventory/UI/InventoryItemPresenter.h"
@@ -58,7 +62,7 @@ void CraftSecondStep(benchmark::State& state) {
     building->SetUpgradeConfig(upgrade);
     auto slots = object->AddComponent<CraftSlotsController>();
     auto workshop = object->AddComponent<CraftingBuilding>();
-    workshop->Wire({building, slots});
+    workshop->Wire({building, slots, 100.0f, nullptr});
     object->SetActive(true);
     building->SetupLevel(1);
     workshop->CheckSlotsAvailable();
@@ -85,6 +89,116 @@ void CraftSecondStep(benchmark::State& state) {
     Engine::Runtime::Reset();
 }
 BENCHMARK(CraftSecondStep)->Unit(benchmark::kMillisecond);
+
+// The queue part of the workshop screen: the list, the count text and the slot card template.
+const char* WORKSHOP = R"({"name": "Workshop", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
+    {"$type": "Game::Meta::CraftingView", "canvasGroup": {"$ref": "group"}, "useScale": false, "container": {"$ref": "list"},
+     "SlotsCountText": {"$ref": "count"},
+     "CraftSlotViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Card", "components": [{"$type": "Engine::UI::Button"},
+       {"$type": "Game::Meta::CraftSlotView", "nameText": {"$ref": "n"}, "remainingText": {"$ref": "r"}, "icon": {"$ref": "i"},
+        "itemRarityComponent": {"rarityImage": {"$ref": "i"},
+          "config": {"$type": "Game::Meta::ItemViewRarityConfig", "Colors": {"keyData": [0], "valueData": [{"r": 1, "g": 1, "b": 1, "a": 1}]}}}}],
+       "children": [{"name": "N", "components": [{"$type": "Engine::UI::Text", "$id": "n"}]},
+                    {"name": "R", "components": [{"$type": "Engine::UI::Text", "$id": "r"}]},
+                    {"name": "I", "components": [{"$type": "Engine::UI::Image", "$id": "i"}]}]}}}],
+  "children": [{"name": "List", "transform": {"$type": "Engine::RectTransform", "$id": "list"}},
+               {"name": "Count", "components": [{"$type": "Engine::UI::Text", "$id": "count"}]}]})";
+
+// Eight crafts running on a level-1 workshop whose screen shows its queue cards.
+struct QueueBench {
+    std::shared_ptr<Engine::GameObject> screen;
+    std::shared_ptr<CraftSlotsController> slots;
+    std::shared_ptr<CraftingBuilding> workshop;
+    std::shared_ptr<CraftingView> view;
+
+    bool Make() {
+        Engine::Localization::Instance().LoadText(R"({"Languages": ["English"], "Texts": {
+            "UI.TimeDays_Format": {"English": "{0}d"}, "UI.TimeHours_Format": {"English": "{0}h"},
+            "UI.TimeMinutes_Format": {"English": "{0}m"}, "UI.RemainingTimeSeconds_Format": {"English": "{0}s"},
+            "UI.SlotCount_Format": {"English": "{0}/{1}"}, "UI.FreeSlot": {"English": "Free"}, "Item.Long": {"English": "Long"}}})",
+                                                  "bench");
+        Engine::ObjectTemplate screenTemplate;
+        screenTemplate.SetRoot(Engine::Json::parse(WORKSHOP));
+        screen = screenTemplate.Instantiate();
+        if (!screen) return false;
+        view = screen->GetComponent<CraftingView>();
+        auto reward = std::make_shared<CraftSlotReward>();
+        reward->SetSlotCount(SLOTS);
+        auto upgrade = std::make_shared<BuildingUpgradeConfig>();
+        upgrade->Id = "workshop";
+        upgrade->LevelConditions.resize(1);
+        upgrade->LevelConditions[0].UpgradeRewards = {reward};
+        auto object = Engine::GameObject::Create("Workshop");
+        object->SetActive(false);
+        auto building = object->AddComponent<CampBuilding>();
+        building->SetUpgradeConfig(upgrade);
+        building->SetupLevel(1);
+        slots = object->AddComponent<CraftSlotsController>();
+        workshop = object->AddComponent<CraftingBuilding>();
+        workshop->Wire({building, slots, 100.0f, view});
+        object->SetActive(true);
+        workshop->CheckSlotsAvailable();
+
+        auto result = std::make_shared<InventoryItemConfig>();
+        result->SetItem(Stack("long"));
+        result->Item()->MetaData().Name_LocalizationKey = "Item.Long";
+        auto recipe = std::make_shared<InventoryItemReceipt>();
+        recipe->Id = "Long";
+        recipe->ItemResult = result;
+        recipe->CraftTime = 1.0e6f;
+        slots->OnStartGame(std::make_shared<Inventory>(true));
+        for (int i = 0; i < SLOTS; ++i) slots->AddReceipt(recipe);
+        workshop->OnStartGame();
+        view->OnCraftTabViewSelected(CraftTabState::Queue);
+        return slots->OccupiedSlotsCount() == SLOTS && view->CraftSlotsViewPresenter()->SlotViews().size() == SLOTS;
+    }
+};
+
+void CraftSecondStepWithQueueCards(benchmark::State& state) {
+    Reset();
+    QueueBench bench;
+    if (!bench.Make()) state.SkipWithError("the workshop screen is not built");
+    // Warm: the texts reach their widest.
+    for (int step = 0; step < 3; ++step) bench.slots->PassTimeToAllSlots(1.0f);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Total();
+        for (int step = 0; step < STEPS; ++step) bench.slots->PassTimeToAllSlots(1.0f);
+        allocations += AllocationCounter::Total() - before;
+    }
+    state.counters["per_second_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * STEPS,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * STEPS);
+    bench.workshop->OnFinishGame();
+    Engine::Runtime::Reset();
+    Engine::Localization::Instance().Reset();
+}
+BENCHMARK(CraftSecondStepWithQueueCards)->Unit(benchmark::kMillisecond);
+
+// Frames shorter than a second only tick the clock: nothing is rewritten, nothing allocated.
+void CraftFramesWithQueueCards(benchmark::State& state) {
+    Reset();
+    QueueBench bench;
+    if (!bench.Make()) state.SkipWithError("the workshop screen is not built");
+    // Five frames of 0.19 s after the clock's last whole second: they stop just short of the next.
+    constexpr float FRAME = 0.19f;
+    for (int frame = 0; frame < 20; ++frame) Engine::Runtime::Step(FRAME);
+    std::size_t steadyAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.slots->Stopwatch().Reset();
+        bench.slots->Stopwatch().Start();
+        state.ResumeTiming();
+        const std::size_t before = AllocationCounter::Total();
+        for (int frame = 0; frame < 5; ++frame) Engine::Runtime::Step(FRAME);
+        steadyAllocations += AllocationCounter::Total() - before;
+    }
+    BenchSupport::ReportFrames(state, "per_frame", 5, steadyAllocations);
+    bench.workshop->OnFinishGame();
+    Engine::Runtime::Reset();
+    Engine::Localization::Instance().Reset();
+}
+BENCHMARK(CraftFramesWithQueueCards)->Unit(benchmark::kMillisecond);
 
 const char* VIEW = R"({"name": "Bag", "components": [{"$type": "Engine::UI::CanvasGroup", "$id": "group"},
     {"$type": "Game::Meta::InventoryView", "canvasGroup": {"$ref": "group"}, "useScale": false, "Container": {"$ref": "cards"},

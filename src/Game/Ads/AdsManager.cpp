@@ -40,7 +40,7 @@ void AdsManager::Awake() {
 
 Engine::Routine AdsManager::SimulateAd(Callback callback) {
     co_await Engine::WaitForSeconds(1.0f);
-    if (callback) callback(false);
+    if (callback) callback(_simulatedResult);
 }
 
 AdsManager::EResultCode AdsManager::ShowRewarded(const Engine::Object*, const Callback& callback, std::string_view) {

@@ -62,12 +62,18 @@ public:
     // The name of a result code, as the lose screen prints it.
     static std::string_view ToString(EResultCode code);
 
+    // What the simulated rewarded ad reports one second after it starts (failure by default).
+    bool SimulatedResult() const noexcept { return _simulatedResult; }
+    void SetSimulatedResult(bool success) noexcept { _simulatedResult = success; }
+
 protected:
     void Awake() override;
 
 private:
     static std::shared_ptr<AdsManager> Registered();
     Engine::Routine SimulateAd(Callback callback);
+
+    bool _simulatedResult = false;
 };
 
 } // namespace Game::Ads

@@ -56,6 +56,12 @@ TEST_F(AdsManagerTest, EachShownAdReportsFailureOnceAfterOneSecondOfGameTime) {
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     Steps(100);
     EXPECT_EQ(answers.size(), 2u);
+
+    // The simulation's answer is a setting of the manager (tests stand in a watched ad with it).
+    manager->SetSimulatedResult(true);
+    AdsManager::ShowRewarded(nullptr, Record(), "none");
+    Steps(51, 0.02f);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItselfAndDestroyingTheFirstDropsItsRunningAd) {

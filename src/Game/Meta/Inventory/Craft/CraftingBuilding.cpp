@@ -18,7 +18,9 @@
 #include "Game/Meta/Inventory/Craft/CraftingListener.h"
 #include "Game/Meta/Inventory/Craft/CraftingReceiptConfigsService.h"
 #include "Game/Meta/Inventory/Craft/ItemCraftUseCases.h"
+#include "Game/Meta/Inventory/Craft/UI/CraftingView.h"
 #include "Game/Utils/P.h"
+#include "Modules/BaseUI/Wired.h"
 #include "Modules/SaveSystem/Time/TimeService.h"
 
 namespace Game::Meta {
@@ -41,7 +43,14 @@ std::shared_ptr<CraftingBuilding> Workshop() {
 
 CraftingBuilding::~CraftingBuilding() { Unsubscribe(); }
 
-void CraftingBuilding::Awake() { CreateSlots(); }
+void CraftingBuilding::Awake() {
+    CreateSlots();
+    // The screen and its slot cards exist before any save is loaded.
+    if (auto view = CraftingView())
+        view->Construct(_receiptsService, _craftSlotsController.lock(), std::dynamic_pointer_cast<CraftingBuilding>(shared_from_this()));
+}
+
+std::shared_ptr<Game::Meta::CraftingView> CraftingBuilding::CraftingView() const { return Modules::BaseUI::AliveOrNull(_craftingView); }
 
 int CraftingBuilding::Level() const {
     auto building = _campBuilding.lock();
@@ -50,6 +59,7 @@ int CraftingBuilding::Level() const {
 
 void CraftingBuilding::OnStartGame() {
     Subscribe();
+    if (auto view = CraftingView()) view->OnStartGame();
     auto controller = _craftSlotsController.lock();
     if (!controller) return;
     controller->OnStartGame();
@@ -60,6 +70,7 @@ void CraftingBuilding::OnStartGame() {
 
 void CraftingBuilding::OnFinishGame() {
     Unsubscribe();
+    if (auto view = CraftingView()) view->OnFinishGame();
     if (auto controller = _craftSlotsController.lock()) controller->OnFinishGame();
 }
 
@@ -149,19 +160,23 @@ void CraftingBuilding::CheckSlotsAvailable() {
 }
 
 void CraftingBuilding::OnCampBuildingOpened(CampPlaceType) {
-    // The crafting screen shows here once it exists.
+    if (auto view = CraftingView()) view->Show();
 }
 
-void CraftingBuilding::OnPlaceExited(CampPlaceType) {}
+void CraftingBuilding::OnPlaceExited(CampPlaceType) {
+    if (auto view = CraftingView(); view && view->IsShow()) view->Hide();
+}
 
 void CraftingBuilding::Wire(const Parts& parts) {
     _campBuilding = parts.CampBuilding;
     _craftSlotsController = parts.CraftSlotsController;
     _adsRewardTime = parts.AdsRewardTime;
+    _craftingView = parts.CraftingView;
 }
 
 void CraftingBuilding::Register(Engine::TypeBuilder<CraftingBuilding> type) {
     type.Field("campBuilding", &CraftingBuilding::_campBuilding)
+        .Field("craftingView", &CraftingBuilding::_craftingView)
         .Field("receiptsService", &CraftingBuilding::_receiptsService)
         .Field("craftSlotsController", &CraftingBuilding::_craftSlotsController)
         .Field("adsRewardTime", &CraftingBuilding::_adsRewardTime)
@@ -171,7 +186,14 @@ void CraftingBuilding::Register(Engine::TypeBuilder<CraftingBuilding> type) {
 // ---- rewards
 
 void CraftSlotReward::OnLevelUp(int level) {
-    if (auto workshop = Workshop()) workshop->SetSlotCount(_slotCount, level);
+    auto workshop = Workshop();
+    if (!workshop) return;
+    // Through the screen when there is one, so each new slot gets its card.
+    auto view = workshop->CraftingView();
+    if (view && view->CraftSlotsViewPresenter())
+        view->CraftSlotsViewPresenter()->SetSlotCount(_slotCount, level);
+    else
+        workshop->SetSlotCount(_slotCount, level);
 }
 
 RewardMetaData CraftSlotReward::GetMetaData(int) {

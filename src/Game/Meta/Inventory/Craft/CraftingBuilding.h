@@ -12,9 +12,10 @@
 namespace Game::Meta {
 
 class CampBuilding;
+class CraftingView;
 
-// The workshop: its recipes, its craft slots and their catch-up with the time the game was
-// closed. Every slot any level will give exists from the object's creation, locked until its
+// The workshop: its recipes, its craft slots, its screen and the slots' catch-up with the time
+// the game was closed. Every slot any level will give exists from the object's creation, locked until its
 // level, so a saved craft always finds its slot.
 class CraftingBuilding : public Engine::Component {
 public:
@@ -22,6 +23,7 @@ public:
 
     std::shared_ptr<Game::Meta::CampBuilding> CampBuilding() const { return _campBuilding.lock(); }
     std::shared_ptr<Game::Meta::CraftSlotsController> CraftSlotsController() const { return _craftSlotsController.lock(); }
+    std::shared_ptr<Game::Meta::CraftingView> CraftingView() const;
     CraftingReceiptsService& ReceiptsService() noexcept { return _receiptsService; }
     float AdsRewardTime() const noexcept { return _adsRewardTime; }
     AdsWatchTimesData AdsTimeData;
@@ -47,6 +49,7 @@ public:
         std::shared_ptr<Game::Meta::CampBuilding> CampBuilding;
         std::shared_ptr<Game::Meta::CraftSlotsController> CraftSlotsController;
         float AdsRewardTime = 100.0f;
+        std::shared_ptr<Game::Meta::CraftingView> CraftingView;
     };
     void Wire(const Parts& parts);
 
@@ -62,6 +65,7 @@ private:
     void Unsubscribe();
 
     std::weak_ptr<Game::Meta::CampBuilding> _campBuilding;
+    std::weak_ptr<Game::Meta::CraftingView> _craftingView;
     CraftingReceiptsService _receiptsService;
     std::weak_ptr<Game::Meta::CraftSlotsController> _craftSlotsController;
     float _adsRewardTime = 100.0f;

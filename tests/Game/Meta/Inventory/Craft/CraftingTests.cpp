@@ -78,7 +78,7 @@ protected:
         campBuilding->SetUpgradeConfig(upgrade);
         slots = object->AddComponent<CraftSlotsController>();
         workshop = object->AddComponent<CraftingBuilding>();
-        workshop->Wire({campBuilding, slots});
+        workshop->Wire({campBuilding, slots, 100.0f, nullptr});
         workshop->ReceiptsService().SetReceiptsLevelConfigs(levels);
         CampContextAPI::SetCraftingBuilding(*camp, workshop);
         object->SetActive(true);
