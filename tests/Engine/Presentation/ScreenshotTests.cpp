@@ -61,18 +61,10 @@ protected:
         label->SetColor(color);
         return label;
     }
-
-    void MenuButton(const std::shared_ptr<GameObject>& canvas, float y, const char* text)
-    {
-        auto object = MakeElement(text, canvas, {WIDTH / 2.0f, y}, {220, 44});
-        object->AddComponent<UI::Image>()->SetColor({0.85f, 0.45f, 0.1f, 1.0f});
-        object->AddComponent<UI::Button>();
-        Label(object, {120, 22}, {200, 40}, text, 24);
-    }
 };
 
-// The main menu scene as the build list ships it; until its screens are authored it has no
-// canvas, and a stand-in menu of the same widgets shows how one draws.
+// The main menu scene as the build list ships it, with its menu shown in place of the logo (the
+// presenter swaps them after a delay that needs the app's save system).
 TEST_F(ScreenshotTest, MainMenu)
 {
     auto database = std::make_shared<AssetDatabase>(
@@ -81,27 +73,18 @@ TEST_F(ScreenshotTest, MainMenu)
     ASSERT_TRUE(buildList);
     buildList->Install(database);
     ASSERT_TRUE(SceneManager::LoadScene("MainMenu"));
-    if (FindObjectsOfType<UI::Canvas>(false).empty()) {
-        auto camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<Camera>()->SetBackgroundColor({0.08f, 0.09f, 0.12f, 1.0f});
-        auto canvas = MakeCanvas();
-        Label(canvas, {WIDTH / 2.0f, HEIGHT - 60.0f}, {420, 70}, "<b>COR</b><color=#E04020>VEL</color>", 52);
-        MenuButton(canvas, 190, "Играть");
-        MenuButton(canvas, 135, "Settings");
-        MenuButton(canvas, 80, "Выход");
-        auto volume = MakeElement("Volume", canvas, {WIDTH / 2.0f, 30}, {220, 10});
-        volume->AddComponent<UI::Image>()->SetColor({0.3f, 0.3f, 0.3f, 1.0f});
-        auto fill = MakeElement("Fill", volume, {110, 5}, {220, 10})->AddComponent<UI::Image>();
-        fill->SetColor({0.9f, 0.8f, 0.2f, 1.0f});
-        fill->SetFillAmount(0.6f);
-        Label(canvas, {WIDTH - 60.0f, 15}, {110, 24}, "v0.1.0", 14, {0.6f, 0.6f, 0.6f, 1.0f});
-    }
+    ASSERT_FALSE(FindObjectsOfType<UI::Canvas>(false).empty());
+    for (const auto& canvas : FindObjectsOfType<UI::Canvas>(false))
+        for (const auto& child : canvas->Transform()->Children()) {
+            if (child->Name() == "Menu") child->SetActive(true);
+            if (child->Name() == "Logo") child->SetActive(false);
+        }
     Step();
     const auto frame = DrawFrame();
     const std::string file = SaveScreenshot(frame, "main-menu");
     EXPECT_TRUE(std::filesystem::file_size(file) > 1000) << file;
-    EXPECT_TRUE(Near(frame.At(WIDTH / 2 + 100, 190), {217, 115, 26, 255})) << "the first button";
+    // The start button: 480 x 110 at 40 above the centre of the 1920 x 1080 canvas, beside its label.
+    EXPECT_TRUE(Near(frame.At(WIDTH / 2 + 70, HEIGHT / 2 + 5), {217, 140, 38, 255})) << "the start button";
 }
 
 // A side view of a street: the hero and three of the infected on the ground among crates and a
