@@ -20,6 +20,7 @@
 #include "Engine/Math/Random.h"
 #include "Engine/Nav/NavMesh.h"
 #include "Engine/Physics/LayerSettings.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -319,9 +320,10 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         input.SetPressed("<Keyboard>/d", false);
         EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadCampHubPipeline.json")->LoadingTasks());
         EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
-        // The street's placers put their species out as the camera came by; the hero got past alive.
+        // The street's four placers put their species out as the camera came by, and the wave its
+        // first infected (the next wave waits for it to die); the hero got past alive.
         const auto enemies = GameContextAPI::GetEnemyService(*Game::Core::Player::GameContext::Instance());
-        EXPECT_EQ(enemies->ActiveEnemies().size(), 4u);
+        EXPECT_EQ(enemies->ActiveEnemies().size(), 5u) << "camera at x = " << Engine::Rendering::Camera::Main()->Transform()->Position().x;
         EXPECT_FALSE(Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value());
         saved = ReadSave();
         ASSERT_NE(saved, nullptr);
