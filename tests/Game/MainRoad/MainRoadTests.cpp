@@ -42,6 +42,7 @@
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/Squad/SquadHero.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
@@ -286,6 +287,9 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         ASSERT_NE(hero, nullptr) << "the default squad spawns";
         EXPECT_FALSE(Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value());
         EXPECT_FLOAT_EQ(Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value(), 100.0f);
+        const auto hud = GameContextAPI::GetHudView(*Game::Core::Player::GameContext::Instance());
+        ASSERT_NE(hud, nullptr);
+        EXPECT_TRUE(hud->IsShow()) << "the battle HUD is up";
         Reached(firstStart ? "playing with the squad at the spawn" : "playing again at the check point", frames);
 
         const auto checkPoints = GameContextAPI::GetCheckPointsController(*Game::Core::Player::GameContext::Instance());
