@@ -320,15 +320,28 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
 
         // At the street's end the exit saves and heads for the camp.
         const auto loader = AppContextAPI::GetAppLoader(*App::AppContext::Instance());
-        ASSERT_TRUE(RunUntil([&] { return loader->IsLoading(); }, frames)) << HeroState();
+        // Read while the level is up: the camp's loading unloads it.
+        std::size_t enemiesAtExit = 0;
+        bool heroDeadAtExit = true;
+        float cameraAtExit = 0.0f;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (loader->IsLoading()) return true;
+                if (const auto context = Game::Core::Player::GameContext::Instance())
+                    enemiesAtExit = GameContextAPI::GetEnemyService(*context)->ActiveEnemies().size();
+                heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
+                cameraAtExit = Engine::Rendering::Camera::Main()->Transform()->Position().x;
+                return false;
+            },
+            frames))
+            << HeroState();
         input.SetPressed("<Keyboard>/d", false);
         EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadCampHubPipeline.json")->LoadingTasks());
         EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
         // The street's four placers put their species out as the camera came by, and the wave its
         // first infected (the next wave waits for it to die); the hero got past alive.
-        const auto enemies = GameContextAPI::GetEnemyService(*Game::Core::Player::GameContext::Instance());
-        EXPECT_EQ(enemies->ActiveEnemies().size(), 5u) << "camera at x = " << Engine::Rendering::Camera::Main()->Transform()->Position().x;
-        EXPECT_FALSE(Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value());
+        EXPECT_EQ(enemiesAtExit, 5u) << "camera at x = " << cameraAtExit;
+        EXPECT_FALSE(heroDeadAtExit);
         saved = ReadSave();
         ASSERT_NE(saved, nullptr);
         // The prologue moved on from the level's sub-quest (completed, 2) to the camp's (started, 1).
