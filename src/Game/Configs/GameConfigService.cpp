@@ -15,8 +15,6 @@
 
 namespace Game::Meta {
 
-// A class without an entry logs an error and gives an empty key and no icon (the declaration's
-// comment still says both look-ups throw; it changes with the next edit of that widely included header).
 const HeroUpgrades::HeroClassConfigData& HeroUpgrades::HeroClassConfig::GetData(HeroClass heroClass) const
 {
     static const HeroClassConfigData s_none;

@@ -26,7 +26,8 @@ class HeroClassConfig : public virtual Engine::Object {
 public:
     using ConfigsDictionary = Utils::SerializedDictionary<HeroClass, HeroClassConfigData>;
 
-    // A class without an entry is a configuration fault: both throw KeyNotFoundException.
+    // A class without an entry is a configuration fault: both log an error and give an empty key
+    // and no icon.
     const std::string& GetLocalizeKey(HeroClass heroClass) const { return GetData(heroClass).LocalizeKey; }
     const std::shared_ptr<Engine::Sprite>& GetIcon(HeroClass heroClass) const { return GetData(heroClass).Icon; }
 

@@ -20,6 +20,7 @@
 #include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/Weapon/WeaponUseCases.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/GunDetailsApplier.h"
 #include "Game/Utils/StaticMethods/RoutineHelper.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
@@ -290,6 +291,8 @@ void Squad::InitHero(const SquadHeroPtr& squadHero)
     SetObjectActive(hero.get(), true);
 
     HeroUseCases::PointCamera(*hero);
+    Meta::GunDetailsApplier::ApplyDetailsToActiveHero();
+    Meta::GunDetailsApplier::UpdateAnimator();
     ReloadEmptyWeapon(*hero);
 
     ListenToDeath(hero, true);

@@ -9,7 +9,7 @@
 namespace Game::Meta {
 
 // Hands the gun-detail configuration to the context's config holder (key 20, installed before)
-// and adds a new gun-detail service under key 39.
+// and adds a new gun-detail service under key 39 holding one detail per configured detail.
 class GunDetailServiceInstaller : public virtual Corvel::Contexts::IContextInstaller {
 public:
     void SetDetailsConfigService(std::shared_ptr<GunDetailsConfigService> service) { _detailsConfigService = std::move(service); }

@@ -34,9 +34,10 @@ std::shared_ptr<Corvel::Entities::SceneEntity> GunDetailUseCases::CreateDetail(c
         WeaponAPI::SetGunDetailEffects(*detail, effects);
     }
     effects->clear();
-    for (const Meta::DetailUpgradeConfig& upgrade : config.DetailUpgradeConfigs) {
-        detail->AddValue(upgrade.ValueId, std::make_shared<Corvel::Elements::ReactiveFloat>(0.0f));
-        effects->push_back(std::make_shared<FloatStatDetailEffect>(upgrade.ValueId, upgrade.StatId, upgrade.StatActionType));
+    for (const auto& upgrade : config.DetailUpgradeConfigs) {
+        if (!upgrade) continue;
+        detail->AddValue(upgrade->ValueId, std::make_shared<Corvel::Elements::ReactiveFloat>(0.0f));
+        effects->push_back(std::make_shared<FloatStatDetailEffect>(upgrade->ValueId, upgrade->StatId, upgrade->StatActionType));
     }
     return detail;
 }

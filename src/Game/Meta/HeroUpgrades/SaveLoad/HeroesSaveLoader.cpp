@@ -191,7 +191,7 @@ void HeroesSaveLoader::SetupData(HeroUpgradesController& controller, const Heroe
         for (const HeroDetailSaveData& detail : saved.WeaponSaveData.AllDetails) {
             std::shared_ptr<DetailData> record;
             if (weapon.TryGetDetail(detail.Id, record) && record)
-                record->Level->SetValue(detail.Level);
+                record->SetLevel(detail.Level);
             else
                 P::LogWarning(fmt::format("Hero {0} has no detail {1}: its saved level is skipped", saved.HeroID, detail.Id));
         }

@@ -233,8 +233,9 @@ TEST_F(GunSetupTest, CreateDetailGivesTheIdAndOneEffectPerUpgradeEntry) {
     Game::Meta::DetailConfig config;
     config.Id = "Barrel_Long";
     config.DetailPrefab = prefab;
-    config.DetailUpgradeConfigs = {{DAMAGE_VALUE, CoreAPI::DamageStat, ReactiveStatActionType::Sum},
-                                   {DAMAGE_VALUE + 1, WeaponAPI::ShootAngleStat, ReactiveStatActionType::Multiply}};
+    config.DetailUpgradeConfigs = {
+        std::make_shared<Game::Meta::DetailUpgradeConfig>(DAMAGE_VALUE, CoreAPI::DamageStat, ReactiveStatActionType::Sum),
+        std::make_shared<Game::Meta::DetailUpgradeConfig>(DAMAGE_VALUE + 1, WeaponAPI::ShootAngleStat, ReactiveStatActionType::Multiply)};
 
     auto detail = GunDetailUseCases::CreateDetail(config);
     ASSERT_TRUE(detail);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/Squad/GrenadeAbilityStats.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
@@ -67,11 +69,38 @@ std::shared_ptr<HeroUpgradeConfigService> Configs() {
     return service;
 }
 
+// A Common detail config (five steps, damage 10 per level) for every detail the default heroes install.
+std::shared_ptr<Game::Gameplay::GameConfigService> DetailConfigs() {
+    using namespace Game::Meta;
+    auto details = std::make_shared<GunDetailsConfigService>();
+    const std::vector<std::pair<std::string, GunType>> families = {{"SG", GunType::ShootGun}, {"SMG", GunType::SWG}, {"AR", GunType::AR}};
+    const std::vector<std::pair<std::string, GunDetailType>> slots = {
+        {"Barrel", GunDetailType::Barrel}, {"Handle", GunDetailType::Handle}, {"Magazine", GunDetailType::Magazine}, {"Device", GunDetailType::Device}};
+    for (const auto& [family, gun] : families)
+        for (const auto& [name, slot] : slots) {
+            auto config = std::make_shared<DetailConfig>();
+            config->Id = family + "_" + name + "_0Common_0";
+            config->GunType = gun;
+            config->DetailType = slot;
+            config->DetailUpgradeTable.UpgradeConditions.resize(5);
+            auto damage = std::make_shared<DetailUpgradeConfig>(20, 25, ReactiveStatActionType::Sum);
+            damage->UseManual = true;
+            damage->SetMaxLevel(5);
+            damage->ManualTable()._levels = {10, 20, 30, 40, 50};
+            config->DetailUpgradeConfigs = {damage};
+            details->DetailsConfigs[config->Id] = config;
+        }
+    auto holder = std::make_shared<Game::Gameplay::GameConfigService>();
+    holder->GunDetailsConfigService = details;
+    return holder;
+}
+
 class Scene {
 public:
     Scene() {
         auto object = Engine::GameObject::Create("Heroes");
         context = object->AddComponent<Game::Core::Player::GameContext>();
+        Corvel::Contexts::GameContextAPI::AddGameConfigService(*context, DetailConfigs());
         heroes = object->AddComponent<Game::Gameplay::HeroesController>();
         auto stats = object->AddComponent<HeroStatsController>();
         stats->SetHeroesController(heroes);
@@ -181,7 +210,10 @@ TEST_F(HeroesSave, SavedValuesComeBackAndStatsFollowLevelAndRank) {
     EXPECT_TRUE(max->CommonStats->IsHealing);
     EXPECT_TRUE(max->InSquad);
     EXPECT_EQ(max->SquadIndex, 1);
-    EXPECT_EQ(max->WeaponData->GetDetail("SMG_Barrel_0Common_0")->Level->Value(), 4);
+    const auto barrel = max->WeaponData->GetDetail("SMG_Barrel_0Common_0");
+    EXPECT_EQ(barrel->Level->Value(), 4);
+    EXPECT_EQ(barrel->DetailStats[0]->Variable->Value(), 40.0f); // the saved level reached the stat
+    EXPECT_EQ(max->WeaponData->GetDetail("SMG_Handle_0Common_0")->DetailStats[0]->Variable->Value(), 10.0f);
 
     scene.controller->OnStartGame();
     EXPECT_FLOAT_EQ(max->CommonStats->GetStat(HeroUpgradeId::MaxHealth)->Stat()->Value(), 140.0f * 2.0f);

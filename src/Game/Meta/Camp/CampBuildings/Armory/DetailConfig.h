@@ -8,30 +8,58 @@
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Data/TypeBuilder.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Game/Gameplay/Player/Squad/GunType.h"
+#include "Game/Gameplay/Player/Weapon/GunDetailType.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/DetailStatInfoType.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/DetailUpgradeConfig.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/DetailUpgradeTable.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/Items/ItemRarity.h"
 
 namespace Game::Meta {
 
-// A gun detail's configuration: its id, the template of its scene entity and its upgradeable
-// values, its shop icon, blueprint item and rarity (the armory adds the rest).
+class DetailData;
+
+// A gun detail of one gun type: its texts and icons, the template of its scene entity, its
+// blueprint item, slot, rarity, upgrade materials per level and the stats it changes.
 class DetailConfig : public virtual Engine::Object {
 public:
     std::string Id;
-    std::shared_ptr<Engine::ObjectTemplate> DetailPrefab;
-    std::vector<DetailUpgradeConfig> DetailUpgradeConfigs;
+    std::string Name_LocalizationKey;
+    std::shared_ptr<Engine::Sprite> Icon;
     std::shared_ptr<Engine::Sprite> ShopIcon;
+    std::shared_ptr<Engine::ObjectTemplate> DetailPrefab;
     std::shared_ptr<InventoryItemConfig> DetailBlueprint;
+    DetailStatInfoType DetailStatType = DetailStatInfoType::Damage;
+    Gameplay::GunDetailType DetailType = Gameplay::GunDetailType::Barrel;
+    Gameplay::GunType GunType = Gameplay::GunType::ShootGun;
     ItemRarity Rare = ItemRarity::Common;
+    Meta::DetailUpgradeTable DetailUpgradeTable;
+    // One per stat the detail changes, in display order.
+    std::vector<std::shared_ptr<DetailUpgradeConfig>> DetailUpgradeConfigs;
+
+    // The number of upgrade steps of the table.
+    int MaxLevel() const noexcept { return static_cast<int>(DetailUpgradeTable.UpgradeConditions.size()); }
+
+    // A hero's new copy: Common at level 1, others at 0, every stat at its level-1 value.
+    std::shared_ptr<DetailData> CreateDetail() const;
+    bool TryGetUpgradeLevelConditions(int level, const DetailUpgradeLevelCondition*& condition) const {
+        return DetailUpgradeTable.TryGetUpgradeLevelCondition(level, condition);
+    }
 
     static void Register(Engine::TypeBuilder<DetailConfig> type) {
         type.Field("Id", &DetailConfig::Id)
-            .Field("DetailPrefab", &DetailConfig::DetailPrefab)
-            .Field("DetailUpgradeConfigs", &DetailConfig::DetailUpgradeConfigs)
+            .Field("Name_LocalizationKey", &DetailConfig::Name_LocalizationKey)
+            .Field("Icon", &DetailConfig::Icon)
             .Field("ShopIcon", &DetailConfig::ShopIcon)
+            .Field("DetailPrefab", &DetailConfig::DetailPrefab)
             .Field("DetailBlueprint", &DetailConfig::DetailBlueprint)
-            .Field("Rare", &DetailConfig::Rare);
+            .Field("DetailStatType", &DetailConfig::DetailStatType)
+            .Field("DetailType", &DetailConfig::DetailType)
+            .Field("GunType", &DetailConfig::GunType)
+            .Field("Rare", &DetailConfig::Rare)
+            .Field("DetailUpgradeTable", &DetailConfig::DetailUpgradeTable)
+            .Field("DetailUpgradeConfigs", &DetailConfig::DetailUpgradeConfigs);
     }
 };
 

@@ -9,14 +9,16 @@ namespace Game::Meta::Camp {
 
 static const Engine::TypeRegistration<OffersSaveData> s_data{"Game::Meta::Camp::OffersSaveData", [](auto type) {
     type.Field("shownOffers", &OffersSaveData::shownOffers);
+    type.Field("claimedOffers", &OffersSaveData::claimedOffers);
 }};
 
 void OfferSaveLoader::SetupData(Modules::SaveSystem::SaveLoadManager&, const OffersSaveData& data) {
     OffersUI::ShownOffers() = data.shownOffers;
+    OffersUI::ClaimedOffers() = data.claimedOffers;
 }
 
 OffersSaveData OfferSaveLoader::ConvertToData(Modules::SaveSystem::SaveLoadManager&) {
-    return OffersSaveData{OffersUI::ShownOffers()};
+    return OffersSaveData{OffersUI::ShownOffers(), OffersUI::ClaimedOffers()};
 }
 
 std::shared_ptr<Modules::SaveSystem::SaveLoadManager> OfferSaveLoader::GetService() {
