@@ -95,6 +95,8 @@ protected:
 TEST_F(HeroGunDetailsTest, EachHeroTakingOverMountsItsOwnSavedDetails)
 {
     Load({Armed(HeroesId::Roman, 0, 1), Armed(HeroesId::Lisa, 1, 3)});
+    Game::Meta::GunDetailsApplier applier;
+    applier.OnStartGame(); // the first hero's gun at game start
     EXPECT_EQ(Damage(Slot(0)->Hero), 10.0f);
     const auto lisa = Slot(1)->Hero;
     EXPECT_EQ(Damage(lisa), -1.0f); // not active yet: its gun has no details
