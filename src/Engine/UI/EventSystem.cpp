@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/IBeginDragHandler.h"
+#include "Engine/UI/IEndDragHandler.h"
 #include "Engine/UI/IPointerDownHandler.h"
 #include "Engine/UI/IPointerUpHandler.h"
 
@@ -34,6 +36,14 @@ int EventSystem::PointerDown(const Engine::GameObject& target, const PointerEven
 
 int EventSystem::PointerUp(const Engine::GameObject& target, const PointerEventData& eventData) {
     return Deliver<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.OnPointerUp(eventData); });
+}
+
+int EventSystem::BeginDrag(const Engine::GameObject& target, const PointerEventData& eventData) {
+    return Deliver<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(eventData); });
+}
+
+int EventSystem::EndDrag(const Engine::GameObject& target, const PointerEventData& eventData) {
+    return Deliver<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(eventData); });
 }
 
 } // namespace Engine::UI
