@@ -677,7 +677,7 @@ void ArmoryDetailsView::CleanCards() {
         card->OnDetailCardClicked.Unsubscribe(Engine::Action<ArmoryDetailCard*>::Bind<&ArmoryDetailsView::OnDetailCardClicked>(this));
         _detailCards.pop_back();
         if (card.get() == _selectedDetailCard) _selectedDetailCard = nullptr;
-        Engine::Pool::Despawn(card);
+        if (Engine::IsAlive(card)) Engine::Pool::Despawn(card);
     }
 }
 
