@@ -66,6 +66,7 @@ protected:
         ASSERT_TRUE(Engine::Localization::Instance().LoadText(R"({"Languages": ["English", "Russian"], "Texts": {
             "Item.wood": {"English": "Wood", "Russian": "Дерево"}, "Item.nails": {"English": "Nails", "Russian": "Гвозди"},
             "Shop.Success_Purchase_Notify": {"English": "Bought!", "Russian": "Куплено!"}}})", "test"));
+        Engine::Localization::Instance().SetCurrentLanguage("English"); // a language chosen by an earlier test stays
         Corvel::Contexts::QuestsContextAPI::AddGlobalQuestManager(*game, quests);
         quests->AddQuest(QuestTesting::Global(OffersUI::QUEST_TO_UNLOCK, {QuestTesting::Sub("S", {QuestTesting::Location("a")})})->CreateQuest());
 
