@@ -30,19 +30,19 @@ using Corvel::Objects::WeaponAPI;
 const char* ARMORY = R"({"name": "Armory", "components": [{"$type": "Game::Meta::ArmoryView",
     "CloseButton": {"$ref": "close"}, "backButton": {"$ref": "back"}, "heroContainer": {"$ref": "heroes"},
     "weaponView": {"$ref": "weapon"}, "editWeaponView": {"$ref": "details"},
-    "heroCardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "HeroCard", "components": [{"$type": "Game::Meta::ArmoryHeroView"}]}}}],
+    "heroCardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "HeroCard", "components": [{"$type": "Game::Meta::ArmoryHeroView"}, {"$type": "Engine::UI::Button"}]}}}],
   "children": [
-    {"name": "Close", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "close"}]},
-    {"name": "Back", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "back"}]},
+    {"name": "Close", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "close"}, {"$type": "Engine::UI::Button"}]},
+    {"name": "Back", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "back"}, {"$type": "Engine::UI::Button"}]},
     {"name": "Heroes", "transform": {"$id": "heroes"}},
     {"name": "Weapon", "components": [{"$type": "Game::Meta::ArmoryWeaponView", "$id": "weapon", "PreviewWeapon": {"$ref": "gun"},
         "armoryView": {"$ref": "armory"}, "armoryDetailsView": {"$ref": "details"}, "pointContainer": {"$ref": "points"},
-        "pointTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Point", "components": [{"$type": "Game::Meta::DetailPointView"}]}}}],
+        "pointTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Point", "components": [{"$type": "Game::Meta::DetailPointView"}, {"$type": "Engine::UI::Button"}]}}}],
      "children": [{"name": "Gun", "components": [{"$type": "Corvel::Entities::SceneEntity", "$id": "gun"}]},
                   {"name": "Points", "transform": {"$id": "points"}}]},
     {"name": "Details", "components": [{"$type": "Game::Meta::ArmoryDetailsView", "$id": "details", "armoryView": {"$ref": "armory"},
         "container": {"$ref": "cards"},
-        "cardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "DetailCard", "components": [{"$type": "Game::Meta::ArmoryDetailCard"}]}}}],
+        "cardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "DetailCard", "components": [{"$type": "Game::Meta::ArmoryDetailCard"}, {"$type": "Engine::UI::Button"}]}}}],
      "children": [{"name": "Cards", "transform": {"$id": "cards"}}]}]})";
 
 class ArmoryFlow : public ArmoryFixture {

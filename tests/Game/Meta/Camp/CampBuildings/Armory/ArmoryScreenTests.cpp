@@ -22,6 +22,7 @@
 #include "Game/Meta/Camp/CampBuildings/Armory/WeaponStatView.h"
 #include "Plugins/Corvel/Elements/ReactiveStats/ReactiveFloatStat.h"
 #include "Plugins/Corvel/Elements/Values/Const.h"
+#include "Support/EngineTest.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ protected:
     std::shared_ptr<Engine::GameObject> card;
 };
 
-TEST(ArmoryCamera, FramingCentresTheWidestPointsPullsBackAndKeepsTheMinimumX) {
+class ArmoryCamera : public EngineTesting::EngineTest {};
+
+TEST_F(ArmoryCamera, FramingCentresTheWidestPointsPullsBackAndKeepsTheMinimumX) {
     auto cameraObject = Engine::GameObject::Create("Camera");
     auto weapon = Engine::GameObject::Create("Weapon");
     auto camera = cameraObject->AddComponent<ArmoryCameraController>();
@@ -103,8 +106,6 @@ TEST(ArmoryCamera, FramingCentresTheWidestPointsPullsBackAndKeepsTheMinimumX) {
     points.emplace(2, Game::Gameplay::GunModelPoint({-1, 0, 0}));
     camera->SetPoints(points);
     EXPECT_FLOAT_EQ(camera->Target().x, 2.0f - 2.0f * 0.3f);
-    Engine::DestroyImmediate(cameraObject);
-    Engine::DestroyImmediate(weapon);
 }
 
 TEST(ArmoryUpgradeStat, TheChangeRoundsHalfToEvenAndReadsLikeItsStat) {
@@ -189,7 +190,7 @@ protected:
                              {"name": "Change", "components": [{"$type": "Engine::UI::Text", "$id": "change"}]}]}}}],
             "children": [{"name": "Resources", "components": [{"$type": "Engine::UI::Text", "$id": "resources"}]},
                          {"name": "Level", "components": [{"$type": "Engine::UI::Text", "$id": "level"}]},
-                         {"name": "Upgrade", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "upgrade"}]},
+                         {"name": "Upgrade", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "upgrade"}, {"$type": "Engine::UI::Button"}]},
                          {"name": "Materials", "transform": {"$id": "materials"}}, {"name": "Stats", "transform": {"$id": "stats"}}]})"));
         window = root->GetComponent<UpgradeDetailView>();
         Step();
