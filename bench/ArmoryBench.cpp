@@ -41,12 +41,11 @@ using Game::Gameplay::GunDetailType;
 const GunDetailType SLOTS[] = {GunDetailType::Barrel, GunDetailType::Handle, GunDetailType::Magazine, GunDetailType::Device};
 
 std::shared_ptr<Engine::ObjectTemplate> DetailPrefab(GunDetailType slot) {
-    auto root = Engine::Json::parse(R"({"name": "Detail", "transform": {"$id": "root"},
+    auto root = Engine::Json::parse(R"({"name": "Detail",
         "components": [{"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "installer"}]},
                        {"$type": "Corvel::Entities::SceneEntityInstaller", "$id": "installer",
-                        "installers": [{"$type": "Game::Gameplay::BaseEntityInstaller", "root": {"$ref": "root"}},
-                                       {"$type": "Game::Gameplay::GunDetailInstaller"}]}]})");
-    root["components"][1]["installers"][1]["gunDetailType"] = static_cast<int>(slot);
+                        "installers": [{"$type": "Game::Gameplay::GunDetailInstaller"}]}]})");
+    root["components"][1]["installers"][0]["gunDetailType"] = static_cast<int>(slot);
     auto prefab = std::make_shared<Engine::ObjectTemplate>();
     prefab->SetRoot(root);
     return prefab;

@@ -63,11 +63,10 @@ protected:
         damage->ManualTable()._levels = {10, 20, 30};
         barrel->DetailUpgradeConfigs = {damage};
         auto prefab = std::make_shared<Engine::ObjectTemplate>();
-        prefab->SetRoot(Engine::Json::parse(R"({"name": "Barrel", "transform": {"$id": "root"},
+        prefab->SetRoot(Engine::Json::parse(R"({"name": "Barrel",
             "components": [{"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "detail"}]},
                            {"$type": "Corvel::Entities::SceneEntityInstaller", "$id": "detail",
-                            "installers": [{"$type": "Game::Gameplay::BaseEntityInstaller", "root": {"$ref": "root"}},
-                                           {"$type": "Game::Gameplay::GunDetailInstaller"}]}]})"));
+                            "installers": [{"$type": "Game::Gameplay::GunDetailInstaller"}]}]})"));
         barrel->DetailPrefab = prefab;
         details->DetailsConfigs[barrel->Id] = barrel;
         GameContextAPI::GetGameConfigService(*context)->GunDetailsConfigService = details;

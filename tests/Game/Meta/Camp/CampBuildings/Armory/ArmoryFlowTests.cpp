@@ -27,10 +27,11 @@ using Corvel::Objects::CoreAPI;
 using Corvel::Objects::WeaponAPI;
 
 // The armory screen with its hero strip, preview gun, detail points and detail list.
-const char* ARMORY = R"({"name": "Armory", "components": [{"$type": "Game::Meta::ArmoryView",
+const char* ARMORY = R"({"name": "Armory", "components": [{"$type": "Game::Meta::ArmoryView", "canvasGroup": {"$ref": "group"}, "useScale": false,
     "CloseButton": {"$ref": "close"}, "backButton": {"$ref": "back"}, "heroContainer": {"$ref": "heroes"},
     "weaponView": {"$ref": "weapon"}, "editWeaponView": {"$ref": "details"},
-    "heroCardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "HeroCard", "components": [{"$type": "Game::Meta::ArmoryHeroView"}, {"$type": "Engine::UI::Button"}]}}}],
+    "heroCardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "HeroCard", "components": [{"$type": "Game::Meta::ArmoryHeroView"}, {"$type": "Engine::UI::Button"}]}}},
+    {"$type": "Engine::UI::CanvasGroup", "$id": "group"}],
   "children": [
     {"name": "Close", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "close"}, {"$type": "Engine::UI::Button"}]},
     {"name": "Back", "components": [{"$type": "Modules::BaseUI::SimpleButton", "$id": "back"}, {"$type": "Engine::UI::Button"}]},
@@ -56,7 +57,7 @@ protected:
         AddHero("Max", GunType::ShootGun, {{GunDetailType::Barrel, "SG_Barrel"}});
 
         auto json = Engine::Json::parse(ARMORY);
-        json["components"][0]["$id"] = "armory";
+        json["components"][0]["$id"] = "armory"; // the views refer back to the screen
         Engine::ObjectTemplate prefab;
         prefab.SetRoot(json);
         root = prefab.Instantiate();

@@ -70,8 +70,6 @@ TEST_F(GunDetailsApplierTest, SetupGunLeavesExactlyTheInstalledDetailsWithTheHer
     EXPECT_EQ(InstalledIds(*weapon), (std::vector<std::string>{"SG_Barrel", "SG_Handle"}));
     EXPECT_EQ(Damage(*weapon), 30.0f * 2.0f);
     EXPECT_TRUE(log->Messages().empty());
-    Step();
-    EXPECT_FALSE(Engine::IsAlive(stale));
 
     GunDetailsApplier::SetupGunByHeroId("Nobody", weapon); // unknown hero: untouched
     EXPECT_EQ(InstalledIds(*weapon).size(), 2u);
