@@ -33,7 +33,7 @@
 namespace {
 
 using namespace Game::Meta;
-using BenchSupport::AllocationCounter;
+using TestSupport::AllocationCounter;
 using Corvel::Entities::EntityPtr;
 using Corvel::Objects::WeaponAPI;
 using Game::Gameplay::GunDetailType;
