@@ -84,6 +84,7 @@ struct Display {
     Engine::Presentation::WindowSettings window;
     bool framesGiven = false; // a window runs until closed unless --frames is given
     bool dtGiven = false;     // a window steps by the clock unless --dt is given
+    std::string screenshot;   // a PNG of the window's last frame, when given
 };
 
 // Reads the project settings and the build list from the assets folder, loads scene 0 and runs
@@ -123,6 +124,11 @@ int Run(const std::string& assets, int frames, float dt, const Display& display)
     }
     if (presenter) {
         frames = presenter->Run(display.framesGiven ? frames : -1, display.dtGiven ? dt : 0.0f);
+        if (!display.screenshot.empty()) {
+            presenter->Draw();
+            if (presenter->ReadFrame().WritePng(display.screenshot))
+                std::printf("Wrote the last frame to %s\n", display.screenshot.c_str());
+        }
     } else {
         for (int frame = 0; frame < frames; ++frame) {
             Engine::Runtime::Step(dt);
@@ -156,6 +162,7 @@ int main(int argc, char** argv) {
     app.add_option("--width", display.window.width, "Window width in pixels")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--height", display.window.height, "Window height in pixels")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_flag("--fullscreen", display.window.fullScreen, "Fill the screen");
+    app.add_option("--screenshot", display.screenshot, "Write the window's last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
     display.framesGiven = app.count("--frames") > 0;
     display.dtGiven = app.count("--dt") > 0;

@@ -1,5 +1,8 @@
 #include "Engine/Presentation/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 #include <stb_image.h>
 
@@ -29,6 +32,18 @@ TextureCache::TextureCache(std::filesystem::path assetsRoot) : _root(std::move(a
 {
     const unsigned char white[4] = {255, 255, 255, 255};
     _white = MakeTexture(1, 1, white);
+    constexpr int DOT = 32;
+    unsigned char dot[DOT * DOT * 4];
+    for (int y = 0; y < DOT; ++y)
+        for (int x = 0; x < DOT; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / DOT * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / DOT * 2.0f - 1.0f;
+            const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 3.0f, 0.0f, 1.0f);
+            unsigned char* p = dot + (y * DOT + x) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(std::lround(edge * 255.0f));
+        }
+    _dot = MakeTexture(DOT, DOT, dot);
 }
 
 TextureCache::~TextureCache()
@@ -36,6 +51,7 @@ TextureCache::~TextureCache()
     for (auto& [path, texture] : _textures)
         if (texture != 0) glDeleteTextures(1, &texture);
     glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_dot);
 }
 
 GLuint TextureCache::Get(const std::string& path)

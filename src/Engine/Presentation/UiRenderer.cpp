@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RectTransform.h"
@@ -234,6 +235,10 @@ void UiRenderer::EmitText(const Engine::UI::Text& text, float alpha, const Canva
     const float left = std::min(corners[0].x, corners[2].x);
     const float top = std::max(corners[0].y, corners[2].y);
     const float boxWidth = std::abs(corners[2].x - corners[0].x);
+    const float boxHeight = std::abs(corners[2].y - corners[0].y);
+    const float wrapWidth = text.HorizontalOverflow() == Engine::UI::HorizontalWrapMode::Wrap
+                                ? boxWidth
+                                : std::numeric_limits<float>::infinity();
     const float pixelScale = space.scale.y; // font sizes are in canvas units
     Engine::Color base = text.Color();
     base.a *= alpha;
@@ -269,7 +274,7 @@ void UiRenderer::EmitText(const Engine::UI::Text& text, float alpha, const Canva
                 break;
             }
             const float step = advance(c, style);
-            if (width + step > boxWidth && width > 0.0f && c != U' ') {
+            if (width + step > wrapWidth && width > 0.0f && c != U' ') {
                 if (haveBreak) {
                     line.end = breakEnd;
                     line.width = breakWidth;
@@ -300,11 +305,16 @@ void UiRenderer::EmitText(const Engine::UI::Text& text, float alpha, const Canva
         _lines.push_back(line);
     }
 
+    // The anchor's column places each line, its row the block of lines, in the rectangle.
+    const int anchor = std::clamp(static_cast<int>(text.Alignment()), 0, 8);
+    const float column = static_cast<float>(anchor % 3) * 0.5f;
+    const float row = static_cast<float>(anchor / 3) * 0.5f;
     const float lineHeight = _font.LineHeight() * text.FontSize() * pixelScale / FontAtlas::BAKE_SIZE;
-    float baseline = top - _font.Ascent() * text.FontSize() * pixelScale / FontAtlas::BAKE_SIZE;
+    const float blockHeight = lineHeight * static_cast<float>(_lines.size());
+    float baseline = top - (boxHeight - blockHeight) * row - _font.Ascent() * text.FontSize() * pixelScale / FontAtlas::BAKE_SIZE;
     for (const Line& line : _lines) {
         RichText walk = line.start;
-        float pen = left;
+        float pen = left + (boxWidth - line.width) * column;
         char32_t c = 0;
         RichText::Style style;
         while (walk.Position() < line.end && walk.Next(c, style)) {

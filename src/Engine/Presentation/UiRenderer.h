@@ -28,8 +28,9 @@ class TextureCache;
 // Draws every active canvas of the loaded scenes over the scene, in screen space: canvases by
 // sorting order (ties in hierarchy order), each in hierarchy order, parents under children.
 // Images show their colour, sprite and horizontal fill amount; texts their size, colour and
-// rich-text tags, wrapped at their rectangle's width from its top left; canvas groups multiply
-// their alpha into everything below them; a scroll view clips its children to its rectangle.
+// rich-text tags, wrapped at their rectangle's width (unless they overflow) and placed by their
+// alignment; canvas groups multiply their alpha into everything below them; a scroll view clips
+// its children to its rectangle.
 class UiRenderer {
 public:
     UiRenderer(TextureCache& textures, const std::string& fontFile);

@@ -21,6 +21,12 @@ public:
     void ClearRenderers() noexcept { _renderers.clear(); }
     // The live renderers, in the order they were added.
     std::vector<std::shared_ptr<Renderer>> Renderers() const;
+    // Calls `visit(renderer)` for each live renderer in that order, without gathering them.
+    template <class F>
+    void ForEachRenderer(F&& visit) const {
+        for (const auto& weak : _renderers)
+            if (const auto renderer = weak.lock()) visit(*renderer);
+    }
 
     Engine::Color Color() const noexcept { return _color; }
     void SetColor(Engine::Color color) noexcept { _color = color; }

@@ -5,7 +5,9 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Math/Mathf.h"
 
 namespace Engine::Rendering {
 
@@ -55,7 +57,31 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior)
 void ParticleSystem::EmitSelf(int count)
 {
     const std::size_t room = _maxParticles > 0 ? static_cast<std::size_t>(_maxParticles) : 0;
-    for (int i = 0; i < count && _particles.size() < room; ++i) _particles.push_back(_startLifetime);
+    if (count <= 0 || _particles.size() >= room) return;
+    Engine::Vector3 origin = Engine::Vector3::Zero(), up = Engine::Vector3::Up(), right = Engine::Vector3::Right(),
+                    forward = Engine::Vector3::Forward();
+    if (const auto object = GameObject()) {
+        const auto& transform = object->Transform();
+        origin = transform->Position();
+        up = transform->Up();
+        right = transform->Right();
+        forward = transform->Forward();
+    }
+    auto next = [this] {
+        // xorshift32: cheap, and keeps the game's own random sequence untouched.
+        _seed ^= _seed << 13;
+        _seed ^= _seed >> 17;
+        _seed ^= _seed << 5;
+        return static_cast<float>(_seed >> 8) / 16777216.0f;
+    };
+    const float maxTilt = EMIT_CONE_DEGREES * Engine::Mathf::Deg2Rad;
+    for (int i = 0; i < count && _particles.size() < room; ++i) {
+        const float tilt = maxTilt * std::sqrt(next());
+        const float turn = 2.0f * Engine::Mathf::PI * next();
+        const Engine::Vector3 direction =
+            up * std::cos(tilt) + (right * std::cos(turn) + forward * std::sin(turn)) * std::sin(tilt);
+        _particles.push_back({_startLifetime, origin, direction * _startSpeed});
+    }
 }
 
 void ParticleSystem::Awake()
@@ -80,8 +106,10 @@ void ParticleSystem::Update()
     const float dt = Engine::Time::DeltaTime();
     // Age the live particles; the dead ones leave (order does not matter).
     for (std::size_t i = 0; i < _particles.size();) {
-        _particles[i] -= dt;
-        if (_particles[i] <= 0.0f) {
+        Particle& particle = _particles[i];
+        particle.remaining -= dt;
+        particle.position = particle.position + particle.velocity * dt;
+        if (particle.remaining <= 0.0f) {
             _particles[i] = _particles.back();
             _particles.pop_back();
         } else {
@@ -118,7 +146,10 @@ void ParticleSystem::Register(Engine::TypeBuilder<ParticleSystem> type)
         .Field("startLifetime", &ParticleSystem::_startLifetime)
         .Field("rateOverTime", &ParticleSystem::_rateOverTime)
         .Field("maxParticles", &ParticleSystem::_maxParticles)
-        .Field("playOnAwake", &ParticleSystem::_playOnAwake);
+        .Field("playOnAwake", &ParticleSystem::_playOnAwake)
+        .Field("startSpeed", &ParticleSystem::_startSpeed)
+        .Field("startSize", &ParticleSystem::_startSize)
+        .Field("startColor", &ParticleSystem::_startColor);
 }
 
 static const Engine::TypeRegistration<ParticleSystem> s_particleType{"Engine::Rendering::ParticleSystem"};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Data/TypeBuilder.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/ParticleSystemStopBehavior.h"
 
 namespace Engine::Rendering {
@@ -14,8 +17,19 @@ namespace Engine::Rendering {
 // particle lives StartLifetime seconds. A played system that has stopped emitting and has no live
 // particle left stops and raises OnStopped. Play and Stop reach the systems below it too unless
 // told otherwise. Storage is reserved for MaxParticles at awake: updates allocate nothing.
+// Particles are simulated in world space: each leaves the object's position at StartSpeed, in a
+// cone of EMIT_CONE_DEGREES around the object's up axis, and is drawn StartSize wide in
+// StartColor, fading out over its life.
 class ParticleSystem : public Engine::Component {
 public:
+    struct Particle {
+        float remaining; // seconds of life left
+        Engine::Vector3 position;
+        Engine::Vector3 velocity;
+    };
+
+    static constexpr float EMIT_CONE_DEGREES = 25.0f;
+
     Engine::Signal<ParticleSystem&> OnStopped;
 
     void Play(bool withChildren = true);
@@ -41,6 +55,14 @@ public:
     float RateOverTime() const noexcept { return _rateOverTime; }
     void SetRateOverTime(float perSecond) noexcept { _rateOverTime = perSecond; }
     int MaxParticles() const noexcept { return _maxParticles; }
+    float StartSpeed() const noexcept { return _startSpeed; }
+    void SetStartSpeed(float speed) noexcept { _startSpeed = speed; }
+    float StartSize() const noexcept { return _startSize; }
+    void SetStartSize(float size) noexcept { _startSize = size; }
+    Engine::Color StartColor() const noexcept { return _startColor; }
+    void SetStartColor(Engine::Color color) noexcept { _startColor = color; }
+    // The live particles, in no particular order.
+    const std::vector<Particle>& Particles() const noexcept { return _particles; }
     bool PlayOnAwake() const noexcept { return _playOnAwake; }
 
     static void Register(Engine::TypeBuilder<ParticleSystem> type);
@@ -64,12 +86,16 @@ private:
     float _rateOverTime = 10.0f;
     int _maxParticles = 1000;
     bool _playOnAwake = true;
+    float _startSpeed = 1.0f;
+    float _startSize = 0.25f;
+    Engine::Color _startColor = Engine::Color::White();
 
     bool _playing = false;
     bool _emitting = false;
     float _time = 0.0f;
     float _emitDebt = 0.0f;
-    std::vector<float> _particles; // remaining lifetime of each live particle
+    std::vector<Particle> _particles;
+    std::uint32_t _seed = 0x9E3779B9u; // the system's own directions, apart from the game's random
 };
 
 } // namespace Engine::Rendering

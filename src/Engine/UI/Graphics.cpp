@@ -22,7 +22,9 @@ float Text::RectWidth() const {
 }
 
 void Text::Register(Engine::TypeBuilder<Text> type) {
-    type.Base<Graphic>().Field("text", &Text::_text).Field("richText", &Text::_richText).Field("fontSize", &Text::_fontSize);
+    type.Base<Graphic>().Field("text", &Text::_text).Field("richText", &Text::_richText).Field("fontSize", &Text::_fontSize)
+        .Field("alignment", &Text::_alignment)
+        .Field("horizontalOverflow", &Text::_horizontalOverflow);
 }
 
 static const Engine::TypeRegistration<Graphic> s_graphic{"Engine::UI::Graphic"};

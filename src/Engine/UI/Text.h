@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/HorizontalWrapMode.h"
+#include "Engine/UI/TextAnchor.h"
 
 namespace Engine::UI {
 
@@ -18,6 +20,10 @@ public:
     void SetRichText(bool richText) noexcept { _richText = richText; }
     float FontSize() const noexcept { return _fontSize; }
     void SetFontSize(float fontSize) noexcept { _fontSize = fontSize; }
+    TextAnchor Alignment() const noexcept { return _alignment; }
+    void SetAlignment(TextAnchor alignment) noexcept { _alignment = alignment; }
+    HorizontalWrapMode HorizontalOverflow() const noexcept { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) noexcept { _horizontalOverflow = mode; }
 
     // The width the text would take on one line at this font size. Headless, every code point
     // advances by CHARACTER_ADVANCE x the font size; a window's text layout measures glyphs.
@@ -33,6 +39,8 @@ private:
     std::string _text;
     bool _richText = true;
     float _fontSize = 36.0f;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
 };
 
 } // namespace Engine::UI

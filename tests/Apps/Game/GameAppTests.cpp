@@ -20,9 +20,9 @@ struct RunResult {
 
 // The game keeps its save files in the data folder given by XDG_DATA_HOME (dataHome), so a run
 // never touches the user's own.
-RunResult RunGame(const std::string& arguments, const std::string& dataHome) {
-    const std::string command =
-        "XDG_DATA_HOME='" + dataHome + "' '" + std::string(GAME_EXECUTABLE) + "' " + arguments + " 2>&1";
+RunResult RunGame(const std::string& arguments, const std::string& dataHome, const std::string& environment = {}) {
+    const std::string command = environment + " XDG_DATA_HOME='" + dataHome + "' '" + std::string(GAME_EXECUTABLE) +
+                                "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -69,6 +69,25 @@ TEST(GameApp, BootsTheShippedAssetsThroughTheBootPipelineAndRunsTheFramesAsked) 
         EXPECT_NE(run.output.find("[I] OfferSaveLoader end"), std::string::npos) << run.output;
         for (const char* file : {"game.save", "settings.save", "offers.save"})
             EXPECT_TRUE(std::filesystem::exists(data.Path() / "Corvel" / file)) << file;
+    }
+}
+
+// Without a display, or when asked, the game runs headless and says so in its first line.
+TEST(GameApp, RunsHeadlessWithoutADisplayAndSaysSo) {
+    TestSupport::TempFolder data;
+    const std::string assets = std::string("--assets '") + GAME_SOURCE_DIR + "/assets' --frames 3 --dt 0.02";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Running headless: no window could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {" --headless", "Running headless (--headless)"},
+    };
+    for (const auto& [flag, line] : cases) {
+        SCOPED_TRACE(line);
+        const RunResult run = RunGame(assets + flag, data.Path().string(), "DISPLAY= WAYLAND_DISPLAY=");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> lines = Lines(run.output);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), line);
+        EXPECT_EQ(lines.back(), "Ran 3 frames");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "DisplayTest.h"
 #include "GameSourceDir.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
@@ -132,6 +133,40 @@ TEST_F(AudioTest, AMissingSoundFileWarnsOnceAndPlaysNothing)
     const std::string warning = "Sound file '" + std::string(GAME_SOURCE_DIR) +
                                 "/assets/Audio/Missing.wav' is missing or does not read: it is not played";
     EXPECT_EQ(log->Messages(LogLevel::Warning), std::vector<std::string>{warning});
+}
+
+} // namespace
+
+namespace {
+
+// A window whose audio device cannot be opened.
+class SilentWindowTest : public PresentationTesting::DisplayTest {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "nonesuch", 1);
+        DisplayTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DisplayTest::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+};
+
+// Without an audio device the window opens all the same, says once that the game is silent, and
+// frames with playing sources run on.
+TEST_F(SilentWindowTest, WithoutAnAudioDeviceTheGameRunsSilentAfterOneWarning)
+{
+    EXPECT_EQ(presenter->Audio(), nullptr);
+    auto source = GameObject::Create("Speaker")->AddComponent<Audio::AudioSource>();
+    source->SetClip(std::make_shared<Audio::AudioClip>("Shot", "Audio/Shot.wav"));
+    source->Play();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(presenter->Frame(FIXED_STEP, false));
+    const auto warnings = log->Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("No audio device (", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("): the game is silent"), std::string::npos) << warnings[0];
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "DisplayTest.h"
@@ -11,12 +12,16 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Presentation/SceneRenderer.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DecalProjector.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Outline.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Volume.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/DebugGui.h"
 #include "Engine/UI/IDebugGui.h"
@@ -58,6 +63,13 @@ protected:
         material->SetColor(color);
         renderer->SetSharedMaterial(material);
         return renderer;
+    }
+
+    // The pixel a world point is drawn at, `dx` pixels to its right.
+    static Color32 PixelAt(const Presentation::FrameImage& frame, Vector3 world, int dx = 0)
+    {
+        const Vector3 v = Camera::Main()->WorldToViewportPoint(world);
+        return frame.At(static_cast<int>(v.x * WIDTH) + dx, static_cast<int>(v.y * HEIGHT));
     }
 };
 
@@ -207,15 +219,190 @@ TEST_F(DrawingTest, SpritesAndLinesDrawOverTheScene)
     Step();
     const auto frame = DrawFrame();
     SaveScreenshot(frame, "sprites-and-lines");
-    const auto camera = Camera::Main();
-    auto at = [&](Vector3 p) {
-        const Vector3 v = camera->WorldToViewportPoint(p);
-        return frame.At(static_cast<int>(v.x * WIDTH), static_cast<int>(v.y * HEIGHT));
-    };
-    EXPECT_TRUE(Near(at({-1.5f, 0, 0}), Color32{255, 235, 4, 255}));
-    EXPECT_TRUE(Near(at({1.5f, 0, 0}), RED));
-    EXPECT_TRUE(Near(at({1.5f, 0.5f, 0}), GREY_BACKGROUND));
+    EXPECT_TRUE(Near(PixelAt(frame, {-1.5f, 0, 0}), Color32{255, 235, 4, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, {1.5f, 0, 0}), RED));
+    EXPECT_TRUE(Near(PixelAt(frame, {1.5f, 0.5f, 0}), GREY_BACKGROUND));
     EXPECT_EQ(presenter->Scene().DrawCalls(), 1); // both use the plain white picture
+}
+
+} // namespace
+
+namespace {
+
+struct Bounds {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    float CentreX() const { return (x0 + x1) / 2.0f; }
+    float CentreY() const { return (y0 + y1) / 2.0f; }
+};
+
+// The box around the frame's white pixels.
+Bounds WhiteBounds(const Presentation::FrameImage& frame)
+{
+    Bounds b;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (const Color32 c = frame.At(x, y); c.r > 200 && c.g > 200 && c.b > 200) {
+                b.x0 = std::min(b.x0, x);
+                b.x1 = std::max(b.x1, x);
+                b.y0 = std::min(b.y0, y);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+// A text's alignment places its lines in its rectangle (x 170..470, y 105..255): each line by the
+// anchor's column, the block of lines by its row.
+TEST_F(DrawingTest, TextsSitInTheirRectangleByTheirAlignment)
+{
+    MakeCamera();
+    auto canvas = MakeCanvas();
+    auto panel = MakeElement("Panel", canvas, {320, 180}, {300, 150});
+    panel->AddComponent<UI::Image>()->SetColor(Color::Blue());
+    auto text = MakeElement("Label", panel, {150, 75}, {300, 150})->AddComponent<UI::Text>();
+    text->SetText("HH\nH");
+    text->SetFontSize(30);
+    Step();
+    struct Case {
+        UI::TextAnchor anchor;
+        float column; // 0 left, 0.5 centred, 1 right
+        float row;    // 0 upper, 0.5 middle, 1 lower
+    };
+    for (const Case& c : {Case{UI::TextAnchor::UpperLeft, 0, 0}, Case{UI::TextAnchor::UpperCenter, 0.5f, 0},
+                          Case{UI::TextAnchor::MiddleCenter, 0.5f, 0.5f}, Case{UI::TextAnchor::MiddleRight, 1, 0.5f},
+                          Case{UI::TextAnchor::LowerLeft, 0, 1}, Case{UI::TextAnchor::LowerRight, 1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        text->SetAlignment(c.anchor);
+        const Bounds b = WhiteBounds(DrawFrame());
+        ASSERT_GE(b.x1, 0);
+        // "HH" over "H" at size 30: the glyphs take about 32 x 48.
+        const float width = static_cast<float>(b.x1 - b.x0), height = static_cast<float>(b.y1 - b.y0);
+        EXPECT_NEAR(width, 32, 4);
+        EXPECT_NEAR(height, 48, 4);
+        EXPECT_NEAR(b.x0, 170 + (300 - width) * c.column, 5);
+        // The glyphs sit inside the rows' lines: the upper ones just under the top, the lower ones
+        // above the descent.
+        const float top = 255 - (150 - height) * c.row;
+        EXPECT_NEAR(b.y1, top - 7 + 10 * c.row, 6);
+    }
+}
+
+// A wrapping text breaks at its rectangle's width; an overflowing one stays on its line and runs
+// on past the rectangle.
+TEST_F(DrawingTest, OverflowingTextsRunPastTheirRectangleOnOneLine)
+{
+    MakeCamera();
+    auto canvas = MakeCanvas();
+    auto text = MakeElement("Label", canvas, {200, 180}, {60, 200})->AddComponent<UI::Text>();
+    text->SetText("HH HH HH HH");
+    text->SetFontSize(30);
+    Step();
+    const Bounds wrapped = WhiteBounds(DrawFrame());
+    EXPECT_LE(wrapped.x1, 230);
+    EXPECT_GT(wrapped.y1 - wrapped.y0, 90); // a line for each word
+    text->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
+    const Bounds overflowing = WhiteBounds(DrawFrame());
+    EXPECT_GT(overflowing.x1, 300);
+    EXPECT_LT(overflowing.y1 - overflowing.y0, 30);
+    EXPECT_EQ(overflowing.y1, wrapped.y1);
+}
+
+} // namespace
+
+namespace {
+
+// Particles are dots of their system's start size and colour at their simulated places, fading
+// out over their lives; all of a frame's particles are one call.
+TEST_F(DrawingTest, ParticlesDrawAsDotsWhereTheyAre)
+{
+    MakeCamera();
+    auto object = GameObject::Create("Sparks");
+    object->Transform()->SetPosition({1, 0, 0});
+    auto sparks = object->AddComponent<ParticleSystem>();
+    sparks->SetRateOverTime(0.0f);
+    sparks->SetStartSpeed(0.0f);
+    sparks->SetStartSize(1.0f);
+    sparks->SetStartLifetime(2.0f);
+    sparks->SetStartColor(Color::Green());
+    sparks->Emit(1);
+    object->Transform()->SetPosition({-1, 0, 0});
+    sparks->Emit(1);
+    Step();
+    auto frame = DrawFrame();
+    SaveScreenshot(frame, "particles");
+    EXPECT_TRUE(Near(PixelAt(frame, {1, 0, 0}), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, {-1, 0, 0}), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0, 0}), GREY_BACKGROUND));
+    EXPECT_TRUE(Near(PixelAt(frame, {1.6f, 0, 0}), GREY_BACKGROUND)); // the dot is round and 1 wide
+    EXPECT_EQ(presenter->Scene().DrawCalls(), 1);
+    Step(1.0f); // half its life left: half its colour over the background
+    frame = DrawFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, {1, 0, 0}), Color32{25, 153, 25, 255}, 8));
+}
+
+// An outline draws a band of its colour and width round its renderer's silhouette, over the
+// mesh's neighbours but not over the mesh itself.
+TEST_F(DrawingTest, OutlinesBandTheirRenderersSilhouette)
+{
+    MakeCamera();
+    auto box = MakeMesh("Crate", MeshShape::Box, Color::Red(), {0, 0, 0});
+    auto outline = box->GameObject()->AddComponent<Outline>();
+    outline->SetColor(Color::Yellow());
+    outline->SetWidth(4.0f);
+    outline->AddRenderer(box);
+    Step();
+    const auto frame = DrawFrame();
+    SaveScreenshot(frame, "outline");
+    const Vector3 edge{0.5f, 0, -0.5f}; // the right edge of the face towards the camera
+    EXPECT_TRUE(Near(PixelAt(frame, edge, -3), RED));
+    EXPECT_TRUE(Near(PixelAt(frame, edge, 2), Color32{255, 235, 4, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, edge, 8), GREY_BACKGROUND));
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0, -0.5f}), RED));
+
+    outline->SetEnabled(false);
+    EXPECT_TRUE(Near(PixelAt(DrawFrame(), edge, 2), GREY_BACKGROUND));
+}
+
+// A decal colours the surface inside its box with its material's colour, faded by its fade
+// factor; the surface outside the box keeps its own.
+TEST_F(DrawingTest, DecalsColourTheSurfacesInTheirBox)
+{
+    MakeCamera();
+    MakeMesh("Wall", MeshShape::Box, Color::White(), {0, 0, 2})->GameObject()->Transform()->SetLocalScale({10, 10, 1});
+    auto object = GameObject::Create("Stain");
+    object->Transform()->SetPosition({0, 0, 1.5f}); // the wall's face is inside its box
+    auto decal = object->AddComponent<DecalProjector>();
+    auto blue = std::make_shared<Material>();
+    blue->SetColor(Color::Blue());
+    decal->SetMaterial(blue);
+    Step();
+    auto frame = DrawFrame();
+    SaveScreenshot(frame, "decal");
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0, 1.5f}), BLUE));
+    EXPECT_TRUE(Near(PixelAt(frame, {1.2f, 0, 1.5f}), WHITE));
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0.9f, 1.5f}), WHITE));
+    decal->SetFadeFactor(0.5f);
+    frame = DrawFrame();
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0, 1.5f}), Color32{128, 128, 255, 255}, 8));
+}
+
+// A global volume blurs the picture by its weight: a sharp edge is smeared; without one (or at
+// weight 0) it stays sharp.
+TEST_F(DrawingTest, AGlobalVolumeBlursThePicture)
+{
+    MakeCamera();
+    MakeMesh("Box", MeshShape::Box, Color::Red(), {0, 0, 0});
+    auto volume = GameObject::Create("Blur")->AddComponent<Volume>();
+    volume->SetWeight(0.0f);
+    Step();
+    const Vector3 edge{0.5f, 0, -0.5f};
+    EXPECT_TRUE(Near(PixelAt(DrawFrame(), edge, 3), GREY_BACKGROUND, 4));
+    volume->SetWeight(1.0f);
+    const auto frame = DrawFrame();
+    SaveScreenshot(frame, "volume-blur");
+    const Color32 smeared = PixelAt(frame, edge, 3);
+    EXPECT_GT(smeared.r, GREY_BACKGROUND.r + 20);
+    EXPECT_LT(smeared.r, 235);
+    EXPECT_TRUE(Near(PixelAt(frame, {0, 0, -0.5f}), RED, 4)); // well inside, still the box
 }
 
 } // namespace

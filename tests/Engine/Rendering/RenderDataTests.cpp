@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/MemoryAssetSource.h"
 #include "Engine/Data/ObjectTemplate.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Rendering/DecalProjector.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/LightProbeGroup.h"
@@ -90,6 +93,33 @@ TEST_F(RenderDataTest, ParticleSystemThatDoesNotLoopEndsAfterItsDuration)
     EXPECT_EQ(burst->ParticleCount(), 0);
     Steps(3, 0.125f);
     EXPECT_EQ(stops, 1);
+}
+
+// Particles leave the emitter's position at its start speed within the cone around its up axis,
+// and keep their own course in the world when the emitter moves on.
+TEST_F(RenderDataTest, ParticlesFlyFromTheEmitterInItsCone)
+{
+    auto object = GameObject::Create("Sparks");
+    object->Transform()->SetPosition({2, 1, 0});
+    object->Transform()->SetRotation(Quaternion::Euler(0, 0, -90)); // up turned to +x
+    auto sparks = object->AddComponent<ParticleSystem>();
+    sparks->SetRateOverTime(0.0f);
+    sparks->SetStartSpeed(2.0f);
+    sparks->Emit(20);
+    object->Transform()->SetPosition({-5, -5, -5});
+    Step(0.5f);
+    ASSERT_EQ(sparks->Particles().size(), 20u);
+    const float cosCone = std::cos(ParticleSystem::EMIT_CONE_DEGREES * Mathf::Deg2Rad);
+    bool spread = false;
+    for (const auto& particle : sparks->Particles()) {
+        EXPECT_NEAR(particle.velocity.Magnitude(), 2.0f, 1e-4f);
+        EXPECT_GE(particle.velocity.x / 2.0f, cosCone - 1e-4f);
+        const Vector3 travelled = particle.position - Vector3{2, 1, 0};
+        EXPECT_NEAR(travelled.Magnitude(), 1.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(particle.remaining, sparks->StartLifetime() - 0.5f);
+        spread = spread || particle.velocity.x < 1.99f;
+    }
+    EXPECT_TRUE(spread);
 }
 
 TEST_F(RenderDataTest, MaterialInstancesHoldTheirOwnFloats)
