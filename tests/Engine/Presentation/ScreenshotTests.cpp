@@ -15,6 +15,8 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Outline.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Scene/FindObjects.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
@@ -87,8 +89,9 @@ TEST_F(ScreenshotTest, MainMenu)
     EXPECT_TRUE(Near(frame.At(WIDTH / 2 + 70, HEIGHT / 2 + 5), {217, 140, 38, 255})) << "the start button";
 }
 
-// A side view of a street: the hero and three of the infected on the ground among crates and a
-// ramp of level geometry, lit from the upper left, with the health bar and ammo counter over it.
+// A side view of a street: the hero and three of the infected on the ground among crates (the one
+// to pick up outlined), a fire and a ramp of level geometry, lit from the upper left, with the
+// health bar and ammo counter over it.
 TEST_F(ScreenshotTest, GameplayScene)
 {
     auto cameraObject = GameObject::Create("Main Camera");
@@ -102,7 +105,7 @@ TEST_F(ScreenshotTest, GameplayScene)
     sun->Transform()->SetRotation(Quaternion::Euler(50, 30, 0));
     sun->AddComponent<Light>();
 
-    Shape("Street", MeshShape::Plane, Paint({0.35f, 0.33f, 0.3f, 1}), {0, 0, 0}, {40, 1, 8});
+    Shape("Street", MeshShape::Plane, Paint({0.35f, 0.33f, 0.3f, 1}), {0, 0, -6}, {60, 1, 24});
     Shape("Wall", MeshShape::Box, Paint({0.55f, 0.45f, 0.4f, 1}), {0, 3, 4}, {40, 6, 0.5f});
     Shape("Hero", MeshShape::Capsule, Paint({0.2f, 0.4f, 0.9f, 1}), {-4, 1, 0}, {0.8f, 0.9f, 0.8f});
     Shape("Head", MeshShape::Sphere, Paint({0.9f, 0.75f, 0.6f, 1}), {-4, 2.15f, 0}, {0.55f, 0.55f, 0.55f});
@@ -110,7 +113,21 @@ TEST_F(ScreenshotTest, GameplayScene)
     for (float x : {2.0f, 4.5f, 6.5f}) Shape("Infected", MeshShape::Capsule, infected, {x, 1, 0.5f}, {0.8f, 0.9f, 0.8f});
     const auto wood = Paint({0.6f, 0.4f, 0.2f, 1});
     Shape("Crate", MeshShape::Box, wood, {-8, 0.5f, 1}, {1, 1, 1});
-    Shape("Crate", MeshShape::Box, wood, {-7.6f, 1.5f, 1.2f}, {1, 1, 1});
+    const auto crate = Shape("Crate", MeshShape::Box, wood, {-7.6f, 1.5f, 1.2f}, {1, 1, 1});
+    // The crate on top can be picked up: it is outlined.
+    auto outline = crate->AddComponent<Outline>();
+    outline->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    outline->SetWidth(3.0f);
+    outline->AddRenderer(crate->GetComponent<MeshRenderer>());
+    // A fire burning on the street between the hero and the infected.
+    auto fireObject = GameObject::Create("Fire");
+    fireObject->Transform()->SetPosition({-0.5f, 0.1f, 0.2f});
+    auto fire = fireObject->AddComponent<ParticleSystem>();
+    fire->SetStartSpeed(1.5f);
+    fire->SetStartSize(0.35f);
+    fire->SetStartLifetime(0.8f);
+    fire->SetRateOverTime(60.0f);
+    fire->SetStartColor({1.0f, 0.55f, 0.1f, 0.9f});
     auto ramp = GameObject::Create("Ramp");
     ramp->Transform()->SetPosition({8, 0, 0});
     auto rampRenderer = ramp->AddComponent<MeshRenderer>();
@@ -125,8 +142,8 @@ TEST_F(ScreenshotTest, GameplayScene)
     auto health = MakeElement("Fill", bar, {100, 9}, {196, 14})->AddComponent<UI::Image>();
     health->SetColor({0.85f, 0.1f, 0.1f, 1});
     health->SetFillAmount(0.7f);
-    Label(canvas, {WIDTH - 70.0f, 30}, {130, 40}, "<b>30</b> / 90", 26);
-    Step();
+    Label(canvas, {WIDTH - 70.0f, 30}, {130, 40}, "<b>30</b> / 90", 26)->SetAlignment(UI::TextAnchor::MiddleRight);
+    Steps(50); // the fire's first particles are in the air
 
     const auto frame = DrawFrame();
     SaveScreenshot(frame, "gameplay");
