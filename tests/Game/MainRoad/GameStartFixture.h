@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/BuildList.h"
+#include "Engine/Data/FolderAssetSource.h"
+#include "Engine/Data/Json.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Math/Random.h"
+#include "Engine/Nav/NavMesh.h"
+#include "Engine/Physics/LayerSettings.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Button.h"
+#include "Game/App/AppContext.h"
+#include "Game/App/LoadingScreen.h"
+#include "Game/Codegen/Context/AppContextAPI.h"
+#include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/System/GameBootstrapper.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
+#include "GameSourceDir.h"
+#include "Modules/SaveSystem/AesEncryptionUtils.h"
+#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
+#include "Modules/SaveSystem/SaveLoadSettings.h"
+#include "Support/EngineTest.h"
+#include "Support/TempFolder.h"
+
+namespace MainRoadTesting {
+
+// The game's own start on the shipped assets, headless, with a fixed step, into a data folder of
+// its own; the game is driven through UI clicks and read through what it exposes.
+class GameStartFixture : public EngineTesting::EngineTest {
+protected:
+    static constexpr int SEED = 26;
+    static constexpr int MAX_FRAMES = 1500;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Engine::FileSystem::SetPersistentDataPath(data.Path().string());
+    }
+
+    void TearDown() override {
+        Engine::FileSystem::WaitForPendingOperations();
+        EngineTest::TearDown();
+        Engine::AssetDatabase::SetMain(nullptr);
+        Engine::FileSystem::Reset();
+    }
+
+    // What the game's start does before its first frame: the project settings, the save key, the
+    // build list, scene 0.
+    void StartGame() {
+        Engine::Random::InitState(SEED);
+        database = std::make_shared<Engine::AssetDatabase>(
+            std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+        Engine::AssetDatabase::SetMain(database);
+        Engine::Physics::LayerSettings::Load(*database);
+        Engine::Nav::NavMesh::LoadAreaSettings(*database);
+        Engine::Rendering::QualitySettings::Load(*database);
+        UseSaveKey();
+        buildList = Engine::BuildList::Load(*database);
+        ASSERT_TRUE(buildList);
+        buildList->Install(database);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(0));
+    }
+
+    void UseSaveKey() {
+        Engine::AssetDatabase assets(std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+        const auto save = assets.Load<Modules::SaveSystem::SaveLoadSettings>("Configs/SaveLoadSettings.json");
+        ASSERT_NE(save, nullptr);
+        Modules::SaveSystem::AesEncryptionUtils::SetKeyText(save->SaveKeyText);
+    }
+
+    // Frames until the condition holds (true) or the frame budget is spent (false). Headless
+    // frames take no real time, so the file work of a frame finishes before the next.
+    bool RunUntil(const std::function<bool()>& reached, int budget = MAX_FRAMES) {
+        for (int frames = 0; frames < budget; ++frames) {
+            if (reached()) return true;
+            Step();
+            Engine::FileSystem::WaitForPendingOperations();
+        }
+        return reached();
+    }
+
+    // game.save as a game of an earlier run left it: the records as JSON, the current version.
+    void WriteSave(const std::vector<std::pair<std::string, Engine::Json>>& records) {
+        UseSaveKey();
+        auto state = std::make_shared<Modules::SaveSystem::GameState>();
+        (*state)["version"] = "0";
+        for (const auto& [name, record] : records) (*state)[name] = record.dump();
+        Modules::SaveSystem::BinaryAesGameStateSaver saver("game.save");
+        auto task = saver.SaveState(state);
+        ASSERT_TRUE(RunUntil([&task] { return task.IsDone(); }));
+        ASSERT_TRUE(task.Result().Success);
+    }
+
+    // The saved game as the game reads it back: decrypted, with its records.
+    Modules::SaveSystem::GameStatePtr ReadSave() {
+        Modules::SaveSystem::BinaryAesGameStateSaver saver("game.save");
+        auto task = saver.LoadState();
+        RunUntil([&task] { return task.IsDone(); });
+        if (!task.IsDone()) return nullptr;
+        const auto result = task.Result();
+        return result.Success ? result.Value : nullptr;
+    }
+
+    static Engine::Json Record(const Modules::SaveSystem::GameState& state, const std::string& name) {
+        const auto found = state.find(name);
+        return found == state.end() ? Engine::Json() : Engine::Json::parse(found->second);
+    }
+
+    static std::string ActiveScene() {
+        const auto scene = Engine::SceneManager::GetActiveScene();
+        return scene ? scene->Name() : std::string();
+    }
+
+    static std::shared_ptr<Engine::GameObject> Descendant(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->Name() == name) return root;
+        for (const auto& child : root->Transform()->Children())
+            if (auto found = Descendant(child, name)) return found;
+        return nullptr;
+    }
+
+    // The object of that name in the active scene, at any depth.
+    static std::shared_ptr<Engine::GameObject> Find(const std::string& name) {
+        const auto scene = Engine::SceneManager::GetActiveScene();
+        if (!scene) return nullptr;
+        for (const auto& root : scene->GetRootGameObjects())
+            if (auto found = Descendant(root, name)) return found;
+        return nullptr;
+    }
+
+    static std::shared_ptr<App::LoadingScreen> LoadingScreen() {
+        const auto app = App::AppContext::Instance();
+        return app ? Corvel::Contexts::AppContextAPI::GetLoadingScreen(*app) : nullptr;
+    }
+
+    static bool ContinueOffered() {
+        const auto screen = LoadingScreen();
+        const auto button = screen ? Descendant(screen->GameObject(), "Continue") : nullptr;
+        return button && button->ActiveInHierarchy() && button->GetComponent<Engine::UI::Button>()->IsInteractable();
+    }
+
+    static bool Click(const std::shared_ptr<Engine::GameObject>& object) {
+        const auto button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+        return button && button->Click();
+    }
+
+    static bool IsPlaying() {
+        const auto context = Game::Core::Player::GameContext::Instance();
+        const auto root = context ? Corvel::Contexts::GameContextAPI::GetGameBootstrapper(*context) : nullptr;
+        return root && root->GameCycle().IsPlaying();
+    }
+
+    std::vector<std::string> Messages(Engine::LogLevel level) const { return log->Messages(level); }
+
+    TestSupport::TempFolder data;
+    std::shared_ptr<Engine::AssetDatabase> database;
+    std::optional<Engine::BuildList> buildList;
+};
+
+} // namespace MainRoadTesting
