@@ -1,3 +1,20 @@
+# The headers nearly every file reads: the JSON library (behind the data registry) alone is about
+# 95,000 lines, most of a typical file's parse. Only third-party and standard headers: a project
+# header here would rebuild a whole library whenever it changes.
+set(GAME_PCH_HEADERS
+  <nlohmann/json.hpp> <fmt/format.h>
+  <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <type_traits> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+
+# game_precompile(<target> [<header>...])
+# Gives a target the precompiled headers above (and the extra ones given). They are included
+# before every file, so a file still includes what it uses: a build with GAME_PCH off must compile.
+function(game_precompile target)
+  if(GAME_PCH)
+    target_precompile_headers(${target} PRIVATE ${GAME_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # game_add_layer(<name> DIRS <dir>... [EXCLUDE <dir>...] DEPS <target>... [PRIVATE_DEPS <target>...])
 # A layer's sources are every .cpp under its folders, less those under EXCLUDE (a folder that is a
 # library of its own); headers are included from src/. DEPS are what its headers expose;
@@ -24,6 +41,7 @@ function(game_add_layer name)
     if(NOT GAME_SANITIZE)
       target_link_options(${name} PRIVATE "LINKER:-z,defs")
     endif()
+    game_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Animation/Keyframe.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include "Engine/Animation/AnimatorControllerParameter.h"
 #include "Engine/Animation/AnimatorState.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine::Animation {
 

@@ -3,7 +3,7 @@
 #include "Engine/Animation/PlayState.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine::Animation {
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine::Audio {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/CharacterMotion.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ControllerColliderHit.h"

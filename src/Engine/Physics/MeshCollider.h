@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Engine::Physics {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/ParticleSystemStopBehavior.h"

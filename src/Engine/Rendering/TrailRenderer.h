@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/Renderer.h"
 

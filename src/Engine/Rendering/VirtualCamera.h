@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Rendering/CameraLens.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/CameraNoise.h"
 
 namespace Engine::Rendering {

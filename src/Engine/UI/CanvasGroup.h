@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine::UI {
 

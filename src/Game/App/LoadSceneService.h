@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Scene/AsyncOperation.h"
 #include "Game/App/LoadingPipeline.h"
 #include "Plugins/Corvel/Context/Systems/IInitSystem.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Game::Core {
 

@@ -6,7 +6,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Audio/AudioData.h"
 #include "Game/Audio/AudioListConfig.h"

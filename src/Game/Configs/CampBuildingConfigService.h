@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Meta/Inventory/Items/ItemRarity.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Configs/CampBuildingConfigService.h"
 #include "Game/Configs/GameLocalizeConfig.h"
 #include "Game/Configs/GunDetailsConfigService.h"

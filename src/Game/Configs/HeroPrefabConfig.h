@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Configs/HeroAvatars.h"
 #include "Game/Gameplay/Player/Weapon/HeroStatConfig.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Sdks/AnalyticsSettings.h"
 
 namespace Game::Sdks {

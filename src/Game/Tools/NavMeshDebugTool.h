@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Engine/Physics/MeshCollider.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Plays, by index, one of a list of clips on an animator: the state named after the clip.
 class Animator_Tween : public Engine::Component {

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tasks/Routine.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Tweens/TweenMode.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Modules/BaseUI/ImageFadeUIView.h"
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/SceneSingleton.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/Texture2D.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 

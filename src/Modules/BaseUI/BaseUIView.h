@@ -5,7 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/IShowable.h"
 #include "Modules/BaseUI/IView.h"
 

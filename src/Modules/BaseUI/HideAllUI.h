@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/BaseUIView.h"
 
 // Makes its view exclusive: when the view shows, every other exclusive view that is shown hides

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/Gameplay/IGameFinishListener.h"
 #include "Modules/Gameplay/IGamePauseListener.h"
 #include "Modules/Gameplay/IGameResumeListener.h"

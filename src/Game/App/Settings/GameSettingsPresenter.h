@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/App/Settings/AimModeSettingsPresenter.h"
 #include "Game/App/Settings/LanguageSettingsPresenter.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/App/Settings/RenderScaleSettingsPresenter.h"
 #include "Game/App/Settings/ScreenResolutionSettingsPresenter.h"
 #include "Game/App/Settings/TargetFpsSettingsPresenter.h"

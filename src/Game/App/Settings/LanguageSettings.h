@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Steps through a configured list of language names and remembers the chosen one under the
 // preference "CurrentLanguage". Its operations are bound to buttons in scene data; the

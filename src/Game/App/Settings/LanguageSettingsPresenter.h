@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Dropdown.h"
 
 namespace Game::Settings {

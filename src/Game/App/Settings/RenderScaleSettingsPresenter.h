@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftingSlider.h"
 #include "Modules/BaseUI/ProgressBars/SettingsProgressBar.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/App/LoadingTask.h"
 
 namespace App {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Scene/LoadSceneMode.h"
 #include "Game/App/LoadingTask.h"
 

@@ -6,7 +6,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/ArtTools/BoolWithKey.h"
 #include "Game/Gameplay/ArtTools/IntWithKey.h"
 

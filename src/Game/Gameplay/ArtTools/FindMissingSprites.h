@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
 // Editor check: lists the sprite renderers below it that have no sprite, and deletes their objects.

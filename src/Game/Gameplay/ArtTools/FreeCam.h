@@ -5,7 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Math/Vector2.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Switches lamps on and off by a pattern of phase lengths, optionally for a limited time.
 class LampBlinkPattern : public Engine::Component {

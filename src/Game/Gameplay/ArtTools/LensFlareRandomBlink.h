@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector2.h"
 #include "Game/Gameplay/ArtTools/LensFlareIntencity.h"
 

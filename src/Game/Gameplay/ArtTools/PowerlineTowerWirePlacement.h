@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Stretches the wires of a power-line tower to the matching wire positions of the next tower.
 class PowerlineTowerWirePlacement : public Engine::Component {

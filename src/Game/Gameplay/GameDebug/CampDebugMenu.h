@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/UI/IDebugGui.h"
 

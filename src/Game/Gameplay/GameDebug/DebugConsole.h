@@ -10,7 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Game/Gameplay/GameDebug/DebugItemEntryView.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 
 // A proximity zone: a point (the object's position plus PositionOffset) with a radius. The

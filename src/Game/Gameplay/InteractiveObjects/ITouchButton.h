@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/InteractiveObjects/IInteractiveZone.h"
 #include "Modules/BaseUI/BaseButton.h"

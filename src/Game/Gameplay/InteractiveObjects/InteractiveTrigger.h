@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Delegate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/InteractiveObjects/IInteractiveZone.h"
 #include "Game/Meta/Quests/ITaskCompleter.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/InteractiveObjects/ITouchButton.h"
 #include "Game/Meta/HeroUpgrades/UI/HeroClass.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Delegate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/InteractiveObjects/ITouchButton.h"
 #include "Game/Meta/Quests/ITaskCompleter.h"

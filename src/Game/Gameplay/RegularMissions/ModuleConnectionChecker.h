@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionModuleConfig.h"
 
 namespace Game::Gameplay {

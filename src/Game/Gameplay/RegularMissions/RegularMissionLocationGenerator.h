@@ -7,7 +7,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Game/Gameplay/RegularMissions/Loot/RegularMissionLootConfig.h"

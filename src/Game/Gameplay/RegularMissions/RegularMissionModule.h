@@ -7,7 +7,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionModuleConfig.h"
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 

@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/RegularMissions/ModuleType.h"
 #include "Game/Utils/SceneField.h"
 

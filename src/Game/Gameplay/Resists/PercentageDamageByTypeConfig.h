@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Life/EntityType.h"
 #include "Game/Utils/SerializedDictionary.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Resists/IResistProvider.h"
 #include "Game/Gameplay/Resists/ResistDictionary.h"
 

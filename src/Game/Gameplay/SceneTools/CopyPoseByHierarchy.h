@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Editor tool: copies the local pose (positions and rotations, not scales) of one skeleton onto
 // an identical one, bone by bone in hierarchy order; refuses hierarchies that differ.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/UI/ScreenView.h"
 #include "Game/Meta/Camp/CampBuildings/Common/UI/CampBuildingButtonDictionary.h"
 #include "Game/Meta/Camp/CampNavigationView.h"

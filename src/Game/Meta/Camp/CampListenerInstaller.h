@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuildingService.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
 #include "Game/Meta/Camp/CampDeactivatedDialogSaver.h"

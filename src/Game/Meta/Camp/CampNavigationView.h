@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampScreenDictionary.h"
 #include "Game/Meta/Camp/CampScreenPresenter.h"
 #include "Modules/BaseUI/BaseUIView.h"

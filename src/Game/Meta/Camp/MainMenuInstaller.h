@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/App/Settings/SettingsView.h"
 #include "Plugins/Corvel/Context/Installers/SceneContextInstallerBase.h"
 

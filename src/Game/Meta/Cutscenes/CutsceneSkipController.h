@@ -4,7 +4,7 @@
 
 #include "Engine/Animation/PlayableDirector.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tasks/Routine.h"
 #include "Engine/UI/UIEvent.h"
 

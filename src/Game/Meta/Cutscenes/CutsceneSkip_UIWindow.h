@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UIEvent.h"
 #include "Modules/BaseUI/BaseUIView.h"

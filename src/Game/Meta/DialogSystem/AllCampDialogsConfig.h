@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/DialogSystem/CampDialogDataConfig.h"
 #include "Game/Utils/SerializedDictionary.h"
 

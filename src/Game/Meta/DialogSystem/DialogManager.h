@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/DialogSystem/AllCharactersDialogsDataConfig.h"
 #include "Game/Meta/DialogSystem/DialogData.h"
 #include "Game/Meta/DialogSystem/DialogView.h"

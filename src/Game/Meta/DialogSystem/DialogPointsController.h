@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/DialogSystem/AllEmptyDialogsConfig.h"
 #include "Game/Meta/DialogSystem/CampDialogPlace.h"
 #include "Game/Meta/DialogSystem/CampDialogsController.h"

@@ -6,7 +6,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Notes/CategoryNoteCardView.h"
 #include "Game/Meta/Notes/NoteCardInfoView.h"
 #include "Game/Meta/Notes/NoteCardView.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Meta/Notes/NoteConfig.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Notes/NoteCategoryConfig.h"
 
 namespace Game::Meta {

@@ -6,7 +6,7 @@
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Notes/NoteService.h"
 #include "Game/Meta/Notes/NoteView.h"
 #include "Plugins/Corvel/Context/Systems/IDisposeSystem.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Notes/NoteConfigList.h"
 #include "Game/Meta/Notes/NoteData.h"
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/UI/ItemCard.h"
 #include "Game/Meta/Inventory/Inventory.h"
 

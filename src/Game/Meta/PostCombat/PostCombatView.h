@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/PostCombat/PostCombatHeroesView.h"
 #include "Game/Meta/PostCombat/PostCombatInventoryViewPresenter.h"

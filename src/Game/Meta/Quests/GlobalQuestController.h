@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Context/Systems/IInitSystem.h"
 
 namespace Game::Meta {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/GlobalQuestController.h"
 #include "Game/Meta/Quests/PointerControllerInstaller.h"
 #include "Game/Meta/Quests/QuestTrackerView.h"

@@ -7,7 +7,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/GlobalQuestView.h"
 #include "Game/Meta/Quests/LocationQuestsView.h"
 #include "Game/Meta/Quests/QuestTabState.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/QuestCompleteComponent.h"
 #include "Modules/BaseUI/TextView/TextBaseUIView.h"
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Quests/LocationQuestView.h"
 #include "Game/Tweens/UITransformLerp_Tween.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Game::Meta {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/CheckCampBuildingLevelService.h"
 #include "Game/Meta/Quests/QuestSceneEventsService.h"
 #include "Game/Meta/Quests/QuestTrackPointsService.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/QuestTabState.h"
 #include "Game/Meta/Quests/QuestTabView.h"
 #include "Modules/BaseUI/BaseUIView.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Quests/QuestCompleteComponent.h"
 #include "Modules/BaseUI/Selectable/SelectableComponent.h"

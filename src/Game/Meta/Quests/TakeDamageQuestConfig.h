@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Game/Meta/Quests/Quest.h"
 #include "Game/Meta/Quests/QuestConfig.h"
 

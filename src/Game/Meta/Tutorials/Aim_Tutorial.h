@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Rendering/Renderer.h"

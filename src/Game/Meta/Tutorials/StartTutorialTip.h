@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Tasks/Routine.h"

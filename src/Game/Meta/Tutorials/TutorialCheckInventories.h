@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 #include "Game/Meta/Tutorials/StartTutorialTip.h"
 

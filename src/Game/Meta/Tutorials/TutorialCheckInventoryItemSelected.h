@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/UI/InventoryView.h"
 #include "Game/Meta/Tutorials/StartTutorialTip.h"

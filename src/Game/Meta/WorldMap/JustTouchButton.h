@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/IPointerDownHandler.h"
 #include "Engine/UI/IPointerUpHandler.h"
 #include "Engine/UI/UIEvent.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/WorldMap/WorldMapLocationView.h"
 #include "Game/Meta/WorldMap/WorldMapPointConfig.h"
 #include "Game/Meta/WorldMap/WorldMapSquadView.h"

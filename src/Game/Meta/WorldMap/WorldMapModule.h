@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/WorldMap/WorldMapLocationViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapSquadViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapTransferViewPresenter.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Meta/WorldMap/WorldMapPointQuestActions.h"

@@ -9,7 +9,7 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/WorldMap/WorldMapPointConfigService.h"
 
 namespace Game::Meta {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/WorldMap/WorldMapSquadHeroView.h"
 #include "Modules/BaseUI/LockedUIView.h"
 #include "Modules/BaseUI/SimpleButton.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/UI/LootInventoryViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapCampStorageViewPresenter.h"
 #include "Game/Meta/WorldMap/WorldMapSquadView.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/WorldMap/WorldMapLocationView.h"
 #include "Game/Meta/WorldMap/WorldMapSquadView.h"
 #include "Game/Meta/WorldMap/WorldMapView.h"

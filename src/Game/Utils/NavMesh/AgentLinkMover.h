@@ -5,7 +5,7 @@
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Nav/NavMeshAgent.h"
 #include "Game/Utils/NavMesh/OffMeshLinkMoveMethod.h"

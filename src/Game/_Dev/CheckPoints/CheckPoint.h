@@ -5,7 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 
 namespace Game::Gameplay::CheckPoints {

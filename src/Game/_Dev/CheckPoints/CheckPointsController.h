@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/_Dev/CheckPoints/CheckPoint.h"
 #include "Modules/Gameplay/IGameFinishListener.h"

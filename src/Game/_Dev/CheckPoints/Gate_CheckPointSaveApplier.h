@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawner.h"
 #include "Game/_Dev/CheckPoints/EnemyPlacerDisabler.h"
 #include "Game/_Dev/CheckPoints/ICheckPointSaveApplier.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/RectTransform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tweens/Tween.h"
 #include "Modules/BaseUI/Selectable/ISelectable.h"
 

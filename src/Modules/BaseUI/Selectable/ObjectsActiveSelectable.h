@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/Selectable/ISelectable.h"
 
 namespace Modules::BaseUI::Selectable {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/Selectable/ISelectable.h"
 
 namespace Modules::BaseUI::Selectable {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Modules/BaseUI/Selectable/ISelectable.h"
 #include "Modules/BaseUI/Selectable/SelectColorConfig.h"

@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/Services/HudType.h"
 #include "Modules/BaseUI/Services/HudView.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/BaseUI/Services/MenuType.h"
 #include "Modules/BaseUI/Services/MenuView.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // Opens a configured link (a web link opens in the browser).
 class SimpleLink : public Engine::Component {

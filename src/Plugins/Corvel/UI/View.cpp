@@ -1,6 +1,7 @@
 #include "Plugins/Corvel/UI/View.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/UI/IDisposeViewBehaviour.h"
 #include "Plugins/Corvel/UI/IHideViewBehaviour.h"
 #include "Plugins/Corvel/UI/IInitViewBehaviour.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Plugins/Corvel/UI/IView.h"
 #include "Plugins/Corvel/UI/IViewInstaller.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tasks/Awaitables.h"

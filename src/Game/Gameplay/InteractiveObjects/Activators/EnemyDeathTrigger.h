@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"

@@ -5,7 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Rendering/SpriteRenderer.h"

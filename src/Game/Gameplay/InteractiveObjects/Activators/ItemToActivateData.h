@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 
 // The item an activator asks for, how many it needs and how many the player had when last counted.

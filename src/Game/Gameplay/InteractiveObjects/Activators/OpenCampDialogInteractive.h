@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/DialogSystem/CharactersNames.h"
 
 // Opens camp characters and adds camp dialogs when called, then saves the game.

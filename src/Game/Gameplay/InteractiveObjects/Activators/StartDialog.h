@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Gameplay/InteractiveObjects/Activators/StartDialogInteractive.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tasks/Awaitables.h"
 #include "Game/Gameplay/InteractiveObjects/Activators/StartDialogInteractive.h"
 #include "Game/Gameplay/InteractiveObjects/IInteractiveZone.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
 // At level start leaves a random number of its cars armed, from the minimum inclusive to the

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/Collider.h"

@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tasks/Awaitables.h"
 
 // What lift and roller gates share: the timed movement with its sound, the enemy alert on both

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/InteractiveObjects/Doors/GatesBase.h"
 #include "Game/Gameplay/InteractiveObjects/Doors/LiftGates_MovingPart.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 
 // One part of lift gates with its closed and open pose (positions, or Euler angles in degrees for

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Gameplay/InteractiveObjects/Doors/GatesBase.h"
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 
 // Moves the player to another teleport's arrival point (or to a given position), the camera with him.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // One small tracked task of a level: its tracker text.
 class DynamicTaskConfig : public virtual Engine::Object {

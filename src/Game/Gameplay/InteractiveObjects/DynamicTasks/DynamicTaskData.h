@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/InteractiveObjects/DynamicTasks/DynamicTaskConfig.h"
 
 // A task as the level presents it: its config and, optionally, where the pointer shows.

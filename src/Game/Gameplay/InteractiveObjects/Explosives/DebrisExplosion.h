@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/Rigidbody.h"
 
 // A collapsing wall: its pieces become dynamic and fly away from the force point.

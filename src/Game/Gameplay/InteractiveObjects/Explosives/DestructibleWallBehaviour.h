@@ -5,7 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Game/Gameplay/Player/Abilities/ExplosionInfo.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/LayerMask.h"
 #include "Game/Gameplay/Player/Weapon/Installers/Event_Entity.h"
 #include "Game/Gameplay/Resists/PercentageDamageByTypeConfig.h"

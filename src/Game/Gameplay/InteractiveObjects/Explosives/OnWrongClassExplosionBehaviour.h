@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButtonByClass_Event.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityDispose.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Quests/ITaskCompleter.h"
 #include "Game/Utils/SceneField.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Vector3.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 
 namespace Game::Core::Player {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Elements/Actions/IAction.h"
 
 namespace Game::Gameplay {

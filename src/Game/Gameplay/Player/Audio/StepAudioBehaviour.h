@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Audio/AudioListConfig.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tweens/Tween.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityDispose.h"

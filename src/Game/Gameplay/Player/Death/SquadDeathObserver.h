@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Modules/Gameplay/IGameFinishListener.h"
 #include "Modules/Gameplay/IGameStartListener.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/App/Settings/AimModeSettingsPresenter.h"
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/Input/PlayerWeaponInputController.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Math/Vector2.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Game/Gameplay/Player/Life/BodyType.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Life/BodyParts.h"
 #include "Game/Gameplay/Player/Life/BodyType.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"

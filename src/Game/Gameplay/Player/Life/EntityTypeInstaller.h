@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Life/EntityType.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 

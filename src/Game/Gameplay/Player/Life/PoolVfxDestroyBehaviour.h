@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Subscription.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Weapon/Projectile/ParticleComponents.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 

@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Subscription.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/Collider.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"

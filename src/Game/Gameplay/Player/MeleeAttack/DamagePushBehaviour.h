@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Subscription.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/MeleeAttack/DamagePushInfo.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 

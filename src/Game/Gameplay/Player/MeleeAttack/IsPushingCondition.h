@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Extensions/Entity/Conditions/IEntityConditionAsset.h"
 
 namespace Game::Gameplay {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/ControllerColliderHit.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityUpdate.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Gameplay/Player/Squad/HeroesData.h"
 #include "Plugins/Corvel/Context/Systems/IUpdateSystem.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Squad/HudHeroView.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Modules/BaseUI/LockedUIView.h"

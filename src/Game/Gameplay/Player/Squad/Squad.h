@@ -8,7 +8,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Gameplay/Player/Squad/SquadHero.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"

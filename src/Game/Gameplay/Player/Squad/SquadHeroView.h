@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Toggle.h"

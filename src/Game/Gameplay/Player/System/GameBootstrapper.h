@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/System/GameLoadingPresenter.h"
 #include "Game/Gameplay/Player/System/SceneContextManualInstaller.h"
 #include "Modules/Gameplay/GameCycle.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Nav/NavMeshSurface.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyServiceInstaller.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 #include "Modules/Gameplay/IGameFinishListener.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Plugins/Corvel/Context/Installers/IContextInstaller.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Context/Installers/IContextInstaller.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"

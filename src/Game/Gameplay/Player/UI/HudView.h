@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Game/App/Settings/AimModeSettingsPresenter.h"
 #include "Game/Gameplay/Player/Squad/HeroAbilityView.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 // An arrow that points from a stick's centre toward its knob, turned about z every frame.
 class JoystickDirectionView : public Engine::Component {

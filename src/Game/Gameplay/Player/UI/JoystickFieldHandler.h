@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/IPointerDownHandler.h"
 #include "Engine/UI/IPointerUpHandler.h"
 #include "Game/Gameplay/Player/UI/JoystickView.h"

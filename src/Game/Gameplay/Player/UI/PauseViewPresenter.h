@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/UI/PauseView.h"
 #include "Plugins/Corvel/Context/Systems/IDisposeSystem.h"
 #include "Plugins/Corvel/Context/Systems/IInitSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Extensions/Entity/Actions/IEntityActionAsset.h"
 
 namespace Game::Gameplay {

@@ -6,7 +6,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Weapon/EffectDirection.h"
 
 namespace Game::Gameplay {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityDispose.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"

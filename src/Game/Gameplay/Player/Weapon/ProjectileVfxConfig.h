@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Weapon/EffectInfo.h"
 #include "Game/Gameplay/Player/Weapon/ProjectileHitType.h"
 

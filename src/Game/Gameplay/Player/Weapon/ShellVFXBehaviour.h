@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityDispose.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
 

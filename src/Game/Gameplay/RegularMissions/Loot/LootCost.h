@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 
 namespace Game::Gameplay {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/RegularMissions/Loot/RegularMissionRandomLootConfig.h"
 #include "Game/Meta/Inventory/Items/Loot.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/RegularMissions/Loot/LootCost.h"
 
 namespace Game::Gameplay {

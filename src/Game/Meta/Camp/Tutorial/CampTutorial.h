@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep.h"
 #include "Game/Meta/Tutorials/TutorialState.h"
 

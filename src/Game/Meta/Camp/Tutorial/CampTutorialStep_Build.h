@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tweens/Tween.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/UI/CampBuildingUpgradePresenter.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
 #include "Game/Meta/Camp/Tutorial/FingerWiggleAnimator.h"
 #include "Game/Meta/Camp/Tutorial/TutorialStepController.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
 #include "Game/Meta/Camp/Tutorial/TutorialStepController.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Slider.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
 #include "Game/Meta/Camp/CampNavigationView.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tweens/Ease.h"
 #include "Engine/Tweens/Sequence.h"
 

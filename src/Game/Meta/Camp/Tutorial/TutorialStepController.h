@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep.h"
 #include "Game/Meta/Tutorials/TutorialState.h"
 

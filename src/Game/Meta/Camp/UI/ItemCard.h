@@ -5,7 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Configs/ItemViewRarityConfig.h"

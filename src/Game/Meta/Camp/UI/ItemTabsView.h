@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/UI/SelectResourceStorageView.h"
 #include "Modules/BaseUI/BaseUIView.h"
 

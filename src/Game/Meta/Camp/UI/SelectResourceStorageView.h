@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Meta/Inventory/Items/InventoryItemType.h"
 #include "Modules/BaseUI/TextView/TextBaseUIView.h"

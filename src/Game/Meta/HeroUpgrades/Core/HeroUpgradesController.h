@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/HeroUpgrades/Content/ConfigsService/HeroUpgradeConfigService.h"
 #include "Game/Meta/HeroUpgrades/Content/Heroes/Common/HeroUpgradesList.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Ads/AdsWatchTimesData.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceType.h"
 #include "Game/Meta/Inventory/Craft/CraftSlotsController.h"

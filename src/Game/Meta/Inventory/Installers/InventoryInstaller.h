@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/UI/InventoryView.h"
 #include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"

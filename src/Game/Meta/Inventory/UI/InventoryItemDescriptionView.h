@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Inventory/Items/InventoryItem.h"
 #include "Modules/BaseUI/FadeScaleUIView.h"

@@ -7,7 +7,7 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Camp/UI/ItemCard.h"
 #include "Game/Meta/Inventory/Items/InventoryItem.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/UI/InventoryItemPresenter.h"
 #include "Game/Meta/Inventory/UI/InventoryView.h"

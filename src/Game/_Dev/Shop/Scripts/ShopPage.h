@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfig.h"
 #include "Game/_Dev/Shop/Scripts/ShopCategory.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampScreenView.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfigsProvider.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailViewPresenter.h"

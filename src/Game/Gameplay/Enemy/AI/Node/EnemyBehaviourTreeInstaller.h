@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Enemy/AI/Node/EntityBehaviourTree.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/IEntityBehaviourNodeAsset.h"

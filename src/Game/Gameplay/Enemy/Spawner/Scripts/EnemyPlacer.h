@@ -5,7 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Engine::Rendering {
 class Camera;

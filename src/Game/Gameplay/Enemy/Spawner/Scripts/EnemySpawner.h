@@ -8,7 +8,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Subscription.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Tweens/Tween.h"
 #include "Engine/UI/UIEvent.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawnConfig.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawnConfig.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyWeightsConfig.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/LevelWeight.h"

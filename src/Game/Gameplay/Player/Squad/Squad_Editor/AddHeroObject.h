@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Elements/Actions/IAction.h"
 
 namespace Game::Gameplay {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"

@@ -9,7 +9,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Squad/Squad_Editor/HeroPlacePresenter.h"
 #include "Game/Gameplay/Player/Squad/Squad_Editor/SquadEditorHeroView.h"
 #include "Game/Gameplay/Player/Squad/Squad_Editor/SquadHeroCardView.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/Player/Squad/HudSquadHeroesPresenter.h"
 #include "Game/Gameplay/Player/Squad/Squad_Editor/SquadHeroCardsPresenter.h"
 #include "Modules/Gameplay/IGameFinishListener.h"

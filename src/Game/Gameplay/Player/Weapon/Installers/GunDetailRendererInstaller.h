@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityBehaviour.h"
 #include "Plugins/Corvel/Entities/Entity/IEntity.h"
 #include "Plugins/Corvel/Entities/Installers/IEntityInstaller.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/ParticleSystem.h"
 
 namespace Game::Gameplay {

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Game/Gameplay/Player/Weapon/EffectInfo.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceType.h"
 
 namespace Game::Meta {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Tasks/Routine.h"
 #include "Engine/UI/Image.h"

@@ -8,7 +8,7 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/ArmoryViewState.h"

@@ -8,7 +8,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Outline.h"
 #include "Engine/Tasks/Routine.h"
 #include "Engine/UI/Text.h"

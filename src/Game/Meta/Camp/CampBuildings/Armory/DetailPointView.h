@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Vector3.h"
 #include "Game/Gameplay/Player/Weapon/GunDetailType.h"
 #include "Modules/BaseUI/SimpleButton.h"

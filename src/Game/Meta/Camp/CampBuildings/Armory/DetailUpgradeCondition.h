@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Inventory/Items/Loot.h"
 
 namespace Game::Meta {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Elements/Time/Countdown.h"
 
 namespace Game::Meta {

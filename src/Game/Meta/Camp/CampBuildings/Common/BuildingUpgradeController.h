@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgrade.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CheckBuildingUpgradeData.h"
 #include "Game/Meta/Inventory/Inventory.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Configs/CampBuildingConfig.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildTimerComponent.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeConfig.h"

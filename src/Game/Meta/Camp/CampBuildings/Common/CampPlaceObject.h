@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Gameplay/InteractiveObjects/IInteractiveZone.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceType.h"
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Game::Meta {
 

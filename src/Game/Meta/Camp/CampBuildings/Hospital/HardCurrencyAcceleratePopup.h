@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Text.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/IAdsViewPresenter.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/PopupShower.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Ads/AdsWatchTimesData.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HeroHealingStatsObserver.h"

@@ -5,7 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceType.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HardCurrencyAcceleratePopup.h"

@@ -6,7 +6,7 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfig.h"
 #include "Modules/BaseUI/FadeScaleUIView.h"
 

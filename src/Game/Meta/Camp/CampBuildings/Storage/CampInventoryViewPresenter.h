@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampItemView.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/SortItemView.h"

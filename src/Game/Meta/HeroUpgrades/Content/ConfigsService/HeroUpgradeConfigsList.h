@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/DialogSystem/CharactersNames.h"
 #include "Game/Meta/HeroUpgrades/Core/Content/Common/HeroUpgradeConfig.h"
 #include "Game/Meta/HeroUpgrades/Core/Content/Level/HeroLevelUpgradeConfig.h"

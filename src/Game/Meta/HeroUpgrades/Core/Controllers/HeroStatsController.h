@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Corvel::Entities {
 class IEntity;

@@ -7,7 +7,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"

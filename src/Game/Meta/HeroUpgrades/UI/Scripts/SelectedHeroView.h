@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Modules/BaseUI/BaseButton.h"

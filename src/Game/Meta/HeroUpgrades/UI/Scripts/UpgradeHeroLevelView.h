@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"

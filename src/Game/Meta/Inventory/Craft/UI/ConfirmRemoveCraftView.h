@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/ObjectTemplate.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Meta/Camp/CampBuildings/Common/UI/UpgradeMaterialView.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/PopupShower.h"
 #include "Game/Meta/Inventory/Craft/InventoryItemReceipt.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftTabState.h"
 #include "Modules/BaseUI/TextView/TextBaseUIView.h"

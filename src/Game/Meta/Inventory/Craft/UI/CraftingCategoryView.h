@@ -4,7 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Toggle.h"
 #include "Game/Meta/Inventory/Craft/RecipeType.h"
 #include "Modules/BaseUI/BaseUIView.h"

@@ -6,7 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Signal.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/UI/Image.h"

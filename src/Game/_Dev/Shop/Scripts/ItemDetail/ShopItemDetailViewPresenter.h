@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/_Dev/Shop/Items/ShopItemConfig.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ConfirmationPopup.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/CurrencyShopItemPresenter.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Modules/BaseUI/BaseUIView.h"

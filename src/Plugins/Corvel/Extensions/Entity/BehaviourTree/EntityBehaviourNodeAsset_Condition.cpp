@@ -1,5 +1,6 @@
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNodeAsset_Condition.h"
 
+#include "Engine/Data/TypeBuilder.h"
 #include "Plugins/Corvel/Extensions/Entity/Extensions.h"
 
 namespace Corvel::Extensions {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/AI/BehaviourTree/NodeAssets/BehaviourNodeAsset_Condition.h"
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/IEntityBehaviourNodeAsset.h"
 #include "Plugins/Corvel/Extensions/Entity/Predicates/IEntityPredicate.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNodeAsset.h"
 #include "Plugins/Corvel/Extensions/Entity/Predicates/IEntityPredicate.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UI/IDebugGui.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Game/Configs/CampBuildingConfigService.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampPlaceType.h"
 #include "Modules/BaseUI/SimpleButton.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 #include "Engine/UI/Image.h"
 #include "Game/Configs/ItemViewRarityConfig.h"
 #include "Modules/BaseUI/TextView/TextBaseUIView.h"

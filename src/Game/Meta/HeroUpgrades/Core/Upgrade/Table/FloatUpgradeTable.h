@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Data/TypeBuilder.h"
+#include "Engine/Data/TypeBuilderFwd.h"
 
 namespace Game::Meta::HeroUpgrades {
 
