@@ -20,6 +20,11 @@ using Corvel::Contexts::CampContextAPI;
 static const Engine::TypeRegistration<DialogManager> s_manager{"Game::Meta::DialogManager"};
 static const Engine::TypeRegistration<AllCharactersDialogsDataConfig> s_characters{"Game::Meta::AllCharactersDialogsDataConfig"};
 static const Engine::TypeRegistration<CharacterDialogDataConfig> s_character{"Game::Meta::CharacterDialogDataConfig"};
+// The two tables are read from data: the characters by key and a character's extra portraits.
+static const Engine::TypeRegistration<Game::Utils::SerializedDictionary<std::string, std::shared_ptr<CharacterDialogDataConfig>>>
+    s_charactersTable{"Game::Utils::SerializedDictionary<std::string, std::shared_ptr<Game::Meta::CharacterDialogDataConfig>>"};
+static const Engine::TypeRegistration<Game::Utils::SerializedDictionary<std::string, std::shared_ptr<Engine::Sprite>>> s_avatarsTable{
+    "Game::Utils::SerializedDictionary<std::string, std::shared_ptr<Engine::Sprite>>"};
 
 void DialogManager::Register(Engine::TypeBuilder<DialogManager> type) {
     type.Field("allCharactersDialogsDataConfig", &DialogManager::_allCharactersDialogsDataConfig)
