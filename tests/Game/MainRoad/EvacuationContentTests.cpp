@@ -22,6 +22,7 @@
 #include "Game/Gameplay/InteractiveObjects/InteractiveController.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
 #include "Game/Meta/DialogSystem/AllCharactersDialogsDataConfig.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/Inventory/Inventory.h"
@@ -36,6 +37,7 @@
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
 #include "GameSourceDir.h"
 #include "Support/EngineTest.h"
+#include "Support/MemoryRepository.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -168,6 +170,13 @@ TEST_F(EvacuationContentTest, TheContainersByTheStreetOpenFromTheSearchButtonAnd
     ASSERT_TRUE(Click(Descendant(loot, "TakeAll")));
     // The street's wood is what the camp's first building asks for.
     EXPECT_EQ(Contents(*Bag()), "Bandage 1, Cloth 2, Wood 10, Exp_Small 1, Metal 3");
+    // What the next save writes of the bag.
+    TestSupport::MemoryRepository save;
+    Game::Meta::PlayerInventorySaveLoader{}.SaveGame(save);
+    EXPECT_EQ(
+        save.records.at("PlayerInventoryData"),
+        R"({"InventorySize":-1,"Inventory":[{"ItemId":"Bandage","ItemRarity":0,"Count":1},{"ItemId":"Cloth","ItemRarity":0,"Count":2},)"
+        R"({"ItemId":"Wood","ItemRarity":0,"Count":10},{"ItemId":"Exp_Small","ItemRarity":1,"Count":1},{"ItemId":"Metal","ItemRarity":0,"Count":3}]})");
     // Without the app around the level, no roster is loaded and nothing is saved; nothing else fails.
     for (const auto& error : log->Messages(Engine::LogLevel::Error))
         EXPECT_TRUE(error.rfind("The roster has no record", 0) == 0 || error.rfind("AppSaver: there is no app context", 0) == 0) << error;
@@ -244,8 +253,8 @@ TEST_F(EvacuationContentTest, EveryDialogTextParsesInEveryLanguage) {
     ASSERT_NE(characters, nullptr);
     auto& table = Engine::Localization::Instance();
     ASSERT_EQ(table.Languages().size(), 2u);
-    const std::vector<std::string> keys = {"Dialog.Evacuation.Start", "Dialog.Evacuation.Bus",        "Dialog.Evacuation.Convoy",
-                                           "Dialog.Camp.LisaIntro",   "Dialog.Camp.LisaAfterBuild",   "Dialog.Camp.LisaHealed",
+    const std::vector<std::string> keys = {"Dialog.Evacuation.Start", "Dialog.Evacuation.Bus",      "Dialog.Evacuation.Convoy",
+                                           "Dialog.Camp.LisaIntro",   "Dialog.Camp.LisaAfterBuild", "Dialog.Camp.LisaHealed",
                                            "Dialog.Camp.LisaMission"};
     for (const auto& language : table.Languages()) {
         ASSERT_TRUE(table.SetCurrentLanguage(language));
