@@ -18,6 +18,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/InteractiveObjects/InteractiveController.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
@@ -29,9 +30,13 @@
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 #include "Game/Meta/Inventory/UI/InventoryView.h"
 #include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
+#include "Game/Meta/Notes/CategoryNoteCardView.h"
+#include "Game/Meta/Notes/CategoryNoteViewPresenter.h"
+#include "Game/Meta/Notes/NoteCardInfoView.h"
 #include "Game/Meta/Notes/NoteController.h"
 #include "Game/Meta/Notes/NoteService.h"
 #include "Game/Meta/Notes/NoteView.h"
+#include "Game/Meta/Quests/GlobalQuestViewPresenter.h"
 #include "Game/Meta/Tutorials/StartTutorialTip.h"
 #include "Game/Meta/Tutorials/TutorialTipUIView.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
@@ -243,7 +248,22 @@ TEST_F(EvacuationContentTest, TheEvacuationOrderUnlocksFromTheReadButtonAndItsSc
     Walk(37.0f);
     ASSERT_TRUE(Click(read));
     EXPECT_EQ(Descendant(screen, "Category")->GetComponent<Engine::UI::Text>()->GetText(), "Diaries");
+    ASSERT_TRUE(Click(Descendant(screen, "Close")));
     EXPECT_EQ(notes->NoteService()->UnlockedNotes().size(), 2u);
+
+    // The journal's notes tab lists both under their categories, in the list's order, and opening
+    // it reads the first one there.
+    ASSERT_TRUE(Click(Find("BattleHud", "QuestButton")));
+    const auto journal = Find("BattleHud", "QuestJournal");
+    ASSERT_TRUE(Descendant(journal, "Note")->GetComponent<Engine::UI::Toggle>()->Click());
+    const auto tab = journal->GetComponent<Game::Meta::GlobalQuestViewPresenter>()->CategoryNoteViewPresenter();
+    std::vector<std::string> categories;
+    for (const auto& category : tab->CategoryViews()) categories.push_back(category->Category());
+    EXPECT_EQ(categories, (std::vector<std::string>{"Orders", "Diaries"}));
+    EXPECT_EQ(Descendant(journal, "NoteInfo")->GetComponent<Game::Meta::NoteCardInfoView>()->NameText.lock()->GetText(),
+              "Evacuation order");
+    EXPECT_FALSE(notes->NoteService()->UnlockedNotes()[0]->IsNew);
+    EXPECT_TRUE(notes->NoteService()->UnlockedNotes()[1]->IsNew);
 }
 
 // Every dialog text of the table parses in every language with the level's characters, so no
