@@ -1,5 +1,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Data/TypeBuilder.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/UI/UICalls.h"
 #include "Game/Core/RoutineHost.h"
@@ -83,28 +84,56 @@ void StartDialogInteractive::AdvancePhrase(const std::vector<std::string>& phras
     ++index;
 }
 
-// --- started by a call
+// --- what both starters share
 
-void StartDialog::Register(Engine::TypeBuilder<StartDialog> type) {
-    type.Field("repeatDialog", &StartDialog::_repeatDialog)
-        .Field("repeatPhrases_LocalizationKeys", &StartDialog::_repeatPhrases_LocalizationKeys)
-        .Field("repeatIndex", &StartDialog::_repeatIndex)
-        .Field("repeatTime", &StartDialog::_repeatTime)
-        .Field("canActivate", &StartDialog::_canActivate)
-        .Field("startDialogInteractive", &StartDialog::_startDialogInteractive);
+template <class Base>
+void DialogStarter<Base>::Register(Engine::TypeBuilder<DialogStarter> type) {
+    type.Field("repeatDialog", &DialogStarter::_repeatDialog)
+        .Field("repeatPhrases_LocalizationKeys", &DialogStarter::_repeatPhrases_LocalizationKeys)
+        .Field("repeatIndex", &DialogStarter::_repeatIndex)
+        .Field("repeatTime", &DialogStarter::_repeatTime)
+        .Field("canActivate", &DialogStarter::_canActivate)
+        .Field("startDialogInteractive", &DialogStarter::_startDialogInteractive);
 }
 
-void StartDialog::Start() {
+template <class Base>
+void DialogStarter<Base>::ListenForRepeats() {
     _repeatTimer.emplace(_repeatTime);
     if (_repeatDialog && _startDialogInteractive)
-        _startDialogInteractive->OnDialogEnd_Event.AddListener(Engine::Action<>::Bind<&StartDialog::RepeatDialog>(this));
+        _startDialogInteractive->OnDialogEnd_Event.AddListener(Engine::Action<>::Bind<&DialogStarter::OnDialogEnded>(this));
 }
 
-void StartDialog::OnDestroy() {
-    if (!_startDialogInteractive) return;
-    _startDialogInteractive->OnDialogEnd_Event.RemoveListener(Engine::Action<>::Bind<&StartDialog::RepeatDialog>(this));
-    _startDialogInteractive->Dispose();
+template <class Base>
+void DialogStarter<Base>::OnDestroy() {
+    if (_startDialogInteractive) {
+        _startDialogInteractive->OnDialogEnd_Event.RemoveListener(Engine::Action<>::Bind<&DialogStarter::OnDialogEnded>(this));
+        _startDialogInteractive->Dispose();
+    }
+    Base::OnDestroy();
 }
+
+template <class Base>
+void DialogStarter<Base>::AdvanceAndWait(bool closeMeanwhile) {
+    if (_startDialogInteractive) _startDialogInteractive->AdvancePhrase(_repeatPhrases_LocalizationKeys, _repeatIndex);
+    this->StopRoutine(_repeatRoutine);
+    _repeatRoutine = this->StartRoutine(WaitRepeat(closeMeanwhile));
+}
+
+template <class Base>
+Engine::Routine DialogStarter<Base>::WaitRepeat(bool closeMeanwhile) {
+    if (closeMeanwhile) _canActivate = false;
+    if (!_repeatTimer) _repeatTimer.emplace(_repeatTime);
+    co_await *_repeatTimer;
+    _canActivate = true;
+    OnRepeatWaitOver();
+}
+
+template class DialogStarter<Engine::Component>;
+template class DialogStarter<IInteractiveZone>;
+
+// --- started by a call
+
+void StartDialog::Start() { ListenForRepeats(); }
 
 void StartDialog::ActivateDialog() {
     if (!_canActivate || !_startDialogInteractive) return;
@@ -119,42 +148,16 @@ void StartDialog::RepeatDialog() {
     // leaves both alone, so no phrase is skipped and the wait counts from the activation.
     if (_phraseAdvanced) return;
     _phraseAdvanced = true;
-    if (_startDialogInteractive) _startDialogInteractive->AdvancePhrase(_repeatPhrases_LocalizationKeys, _repeatIndex);
-    StopRoutine(_repeatRoutine);
-    _repeatRoutine = StartRoutine(WaitRepeat());
-}
-
-Engine::Routine StartDialog::WaitRepeat() {
-    if (!_repeatTimer) _repeatTimer.emplace(_repeatTime);
-    co_await *_repeatTimer;
-    _canActivate = true;
+    AdvanceAndWait(false);
 }
 
 // --- started by walking in
 
 void StartDialogTrigger::Register(Engine::TypeBuilder<StartDialogTrigger> type) {
-    type.Base<IInteractiveZone>()
-        .Field("repeatDialog", &StartDialogTrigger::_repeatDialog)
-        .Field("repeatPhrases_LocalizationKeys", &StartDialogTrigger::_repeatPhrases_LocalizationKeys)
-        .Field("repeatIndex", &StartDialogTrigger::_repeatIndex)
-        .Field("repeatTime", &StartDialogTrigger::_repeatTime)
-        .Field("canActivate", &StartDialogTrigger::_canActivate)
-        .Field("startDialogInteractive", &StartDialogTrigger::_startDialogInteractive);
+    type.Base<IInteractiveZone>().Base<DialogStarter<IInteractiveZone>>();
 }
 
-void StartDialogTrigger::Initialize() {
-    _repeatTimer.emplace(_repeatTime);
-    if (_repeatDialog && _startDialogInteractive)
-        _startDialogInteractive->OnDialogEnd_Event.AddListener(Engine::Action<>::Bind<&StartDialogTrigger::RepeatDialog>(this));
-}
-
-void StartDialogTrigger::OnDestroy() {
-    if (_startDialogInteractive) {
-        _startDialogInteractive->OnDialogEnd_Event.RemoveListener(Engine::Action<>::Bind<&StartDialogTrigger::RepeatDialog>(this));
-        _startDialogInteractive->Dispose();
-    }
-    IInteractiveZone::OnDestroy();
-}
+void StartDialogTrigger::Initialize() { ListenForRepeats(); }
 
 void StartDialogTrigger::InteractiveZone_OnEnter() {
     if (!_canActivate || !_startDialogInteractive) return;
@@ -162,16 +165,8 @@ void StartDialogTrigger::InteractiveZone_OnEnter() {
     if (!_repeatDialog) GameObject()->SetActive(false);
 }
 
-void StartDialogTrigger::RepeatDialog() {
-    if (_startDialogInteractive) _startDialogInteractive->AdvancePhrase(_repeatPhrases_LocalizationKeys, _repeatIndex);
-    StopRoutine(_repeatRoutine);
-    _repeatRoutine = StartRoutine(WaitRepeat());
-}
+void StartDialogTrigger::RepeatDialog() { AdvanceAndWait(true); }
 
-Engine::Routine StartDialogTrigger::WaitRepeat() {
-    _canActivate = false;
-    if (!_repeatTimer) _repeatTimer.emplace(_repeatTime);
-    co_await *_repeatTimer;
-    _canActivate = true;
+void StartDialogTrigger::OnRepeatWaitOver() {
     if (IsActivated()) InteractiveZone_OnEnter();
 }

@@ -14,6 +14,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Core/RoutineHost.h"
+#include "Game/Gameplay/Enemy/BossBarSupport.h"
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/BossFight.h"
 #include "Game/Gameplay/InteractiveObjects/InteractiveController.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
@@ -37,20 +38,10 @@ protected:
         GameObject::Create("Interactive")->AddComponent<InteractiveController>()->Construct(hero->GameObject()->Transform());
         triggerStates = {{"MeleeAttack", "MeleeAttack"}, {"RangeAttack", "RangeAttack"}, {"Shoot", "Shoot"}, {"JumpAttack", "JumpAttack"}};
 
-        auto hud = GameObject::Create("Hud")->AddComponent<Game::Gameplay::HudView>();
-        auto barObject = GameObject::Create("BossBar");
-        barObject->Transform()->SetParent(hud->Transform());
-        bar = barObject->AddComponent<Game::Gameplay::BossProgressBar>();
-        bar->SetProgressImage(barObject->AddComponent<UI::Image>());
-        text = GameObject::Create("Text")->AddComponent<UI::Text>();
-        bar->SetProgressTextElement(text);
-        title = GameObject::Create("Title")->AddComponent<UI::Text>();
-        bar->SetTitle(title);
-        bar->Lock();
-        Game::Gameplay::HudView::Parts parts;
-        parts.bossHpProgressBar = bar;
-        hud->SetParts(parts);
-        Corvel::Contexts::GameContextAPI::AddHudView(*context, hud);
+        const auto parts = EnemyTesting::BossBar::InHud(*context);
+        bar = parts.bar;
+        text = parts.text;
+        title = parts.title;
 
         auto arena = Template("Templates/Arenas/ManticoreArena.json");
         auto manticore = Template("Templates/Enemies/Manticore.json");

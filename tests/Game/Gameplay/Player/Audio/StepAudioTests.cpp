@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSystem.h"
-#include "Engine/Core/ConstructionScope.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/JsonSerializer.h"
@@ -15,7 +14,6 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Rendering/Camera.h"
-#include "Game/Audio/AudioManager.h"
 #include "Game/Codegen/AudioAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/TagAPI.h"
@@ -27,8 +25,8 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "Support/AudioScene.h"
 #include "Support/EngineTest.h"
-#include "Support/TempFolder.h"
 
 using namespace Corvel::Objects;
 using Engine::Vector3;
@@ -42,20 +40,8 @@ class StepAudioTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::FileSystem::SetPersistentDataPath(_folder.Path().string());
-        Engine::Preferences::Reset();
         Engine::Layers::SetName(ENEMY, "Enemy");
-        auto audio = Engine::GameObject::Create("Audio");
-        auto music = audio->AddComponent<Engine::Audio::AudioSource>();
-        auto sound = audio->AddComponent<Engine::Audio::AudioSource>();
-        {
-            Engine::ConstructionScope scope;
-            auto manager = audio->AddComponent<Game::Core::AudioManager>();
-            manager->SetMusicSource(music);
-            manager->SetSoundSource(sound);
-            manager->MusicVolume()->SetValue(1.0f);
-            manager->SoundVolume()->SetValue(1.0f);
-        }
+        _audio.emplace();
         auto camera = Engine::GameObject::Create("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<Engine::Rendering::Camera>();
@@ -93,7 +79,7 @@ protected:
     }
     const std::vector<Engine::Audio::PlayedSound>& Played() { return Engine::Audio::AudioSystem::Current().Played(); }
 
-    TestSupport::TempFolder _folder;
+    std::optional<EngineTesting::AudioScene> _audio;
     std::shared_ptr<Engine::Audio::AudioClip> clip = std::make_shared<Engine::Audio::AudioClip>("step");
     std::shared_ptr<Game::Core::AudioListConfig> steps = std::make_shared<Game::Core::AudioListConfig>();
     std::shared_ptr<Corvel::Entities::Entity> entity = std::make_shared<Corvel::Entities::Entity>("Hero");

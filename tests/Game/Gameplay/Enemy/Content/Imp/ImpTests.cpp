@@ -15,7 +15,6 @@
 #include "Game/Codegen/RotationAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
-#include "Game/Gameplay/Enemy/Content/Imp/Audio/ImpAudioBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Behaviours/GripPointBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Behaviours/ImpPushJumpObjectBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Imp/Scripts/Behaviours/MeleeAttackBehaviour.h"
@@ -184,36 +183,6 @@ TEST_F(ImpTest, IsAttackingHoldsWhileTheMeleeTimerRunsThenTheMeleeReloadStarts)
     melee->Tick(0.01f);
     EXPECT_FALSE(attacking->Value());
     EXPECT_TRUE(reload->IsPlaying());
-}
-
-TEST_F(ImpTest, SoundsFollowTheirEventsAndTheWindUpOnlyWhenItStarts)
-{
-    AudioScene audio;
-    auto dispatcher = object->AddComponent<Game::Gameplay::AnimatorDispatcher>();
-    VisualAPI::AddAnimatorDispatcher(*imp, dispatcher);
-    auto death = std::make_shared<Corvel::Elements::Event<>>();
-    LifeAPI::AddDeathEvent(*imp, death);
-    auto damage = std::make_shared<Corvel::Elements::Event<std::shared_ptr<Game::Gameplay::DamageData>>>();
-    LifeAPI::AddTakeDamageAction(*imp, damage);
-    auto preparing = Var(false);
-    MeleeAPI::AddIsPreparingAttack(*imp, preparing);
-    auto sounds = std::make_shared<Game::Gameplay::ImpAudioBehaviour>();
-    sounds->_deathList = AudioScene::List("death");
-    sounds->_takeDamageList = AudioScene::List("hurt");
-    sounds->_meleeAttackList = AudioScene::List("melee");
-    sounds->_rangeAttackListConfig = AudioScene::List("shot");
-    sounds->_aggressiveList = AudioScene::List("aggressive");
-    sounds->_jumpList = AudioScene::List("jump");
-    imp->AddBehaviour(sounds);
-    Step();
-    dispatcher->ReceiveEvent("meleeAttack");
-    dispatcher->ReceiveEvent("rangeAttackSound");
-    dispatcher->ReceiveEvent("jump");
-    preparing->SetValue(true);
-    preparing->SetValue(false);
-    damage->Invoke(nullptr);
-    death->Invoke();
-    EXPECT_EQ(AudioScene::Played(), (std::vector<std::string>{"melee", "shot", "jump", "aggressive", "hurt", "death"}));
 }
 
 } // namespace

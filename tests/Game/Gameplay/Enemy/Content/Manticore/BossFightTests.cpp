@@ -25,6 +25,7 @@
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/Nodes/UseSelectionPattern.h"
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/PatternSelectionInstaller.h"
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/PlayerTriggerSensor.h"
+#include "Game/Gameplay/Enemy/BossBarSupport.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
@@ -47,22 +48,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto context = GameObject::Create("GameContext")->AddComponent<Game::Core::Player::GameContext>();
-        auto hudObject = GameObject::Create("Hud");
-        auto hud = hudObject->AddComponent<Game::Gameplay::HudView>();
-        auto barObject = GameObject::Create("BossBar");
-        barObject->Transform()->SetParent(hudObject->Transform());
-        bar = barObject->AddComponent<Game::Gameplay::BossProgressBar>();
-        fill = barObject->AddComponent<UI::Image>();
-        bar->SetProgressImage(fill);
-        text = GameObject::Create("Text")->AddComponent<UI::Text>();
-        bar->SetProgressTextElement(text);
-        title = GameObject::Create("Title")->AddComponent<UI::Text>();
-        bar->SetTitle(title);
-        bar->Lock();
-        Game::Gameplay::HudView::Parts parts;
-        parts.bossHpProgressBar = bar;
-        hud->SetParts(parts);
-        Corvel::Contexts::GameContextAPI::AddHudView(*context, hud);
+        const auto parts = BossBar::InHud(*context);
+        bar = parts.bar;
+        fill = parts.fill;
+        text = parts.text;
+        title = parts.title;
 
         auto bossObject = GameObject::Create("Manticore");
         boss = bossObject->AddComponent<SceneEntity>();

@@ -11,7 +11,6 @@
 #include "Game/Codegen/RotationAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
-#include "Game/Gameplay/Enemy/Content/Common/Audio/PlayEnemySound.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/GripDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/JumpDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
@@ -139,32 +138,6 @@ void MeleeAttackTimerBehaviour::Init(IEntity& entity) {
 
 void MeleeAttackTimerBehaviour::OnMeleeAttackStarted() { SetIfAny(WeaponAPI::GetIsAttacking(*_entity), true); }
 void MeleeAttackTimerBehaviour::OnMeleeAttackCompleted() { SetIfAny(WeaponAPI::GetIsAttacking(*_entity), false); }
-
-// --- ImpAudioBehaviour
-
-void ImpAudioBehaviour::Init(IEntity& entity) {
-    _entity = &entity;
-    if (auto death = LifeAPI::GetDeathEvent(entity)) death->Subscribe(Engine::Action<>::Bind<&ImpAudioBehaviour::OnDeath>(this));
-    if (auto damage = LifeAPI::GetTakeDamageAction(entity))
-        damage->Subscribe(Engine::Action<std::shared_ptr<DamageData>>::Bind<&ImpAudioBehaviour::OnTakeDamage>(this));
-    if (auto dispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(entity)) {
-        dispatcher->SubscribeOnEvent("meleeAttack", Engine::Action<>::Bind<&ImpAudioBehaviour::OnMeleeAttack>(this));
-        dispatcher->SubscribeOnEvent("rangeAttackSound", Engine::Action<>::Bind<&ImpAudioBehaviour::OnRangeAttack>(this));
-        dispatcher->SubscribeOnEvent("jump", Engine::Action<>::Bind<&ImpAudioBehaviour::OnJump>(this));
-    }
-    if (auto preparing = MeleeAPI::GetIsPreparingAttack(entity))
-        preparing->Subscribe(Engine::Action<bool>::Bind<&ImpAudioBehaviour::OnPreparingChanged>(this));
-}
-
-void ImpAudioBehaviour::OnDeath() { PlayEnemySound(_deathList, *_entity); }
-void ImpAudioBehaviour::OnTakeDamage(std::shared_ptr<DamageData>) { PlayEnemySound(_takeDamageList, *_entity); }
-void ImpAudioBehaviour::OnMeleeAttack() { PlayEnemySound(_meleeAttackList, *_entity); }
-void ImpAudioBehaviour::OnRangeAttack() { PlayEnemySound(_rangeAttackListConfig, *_entity); }
-void ImpAudioBehaviour::OnJump() { PlayEnemySound(_jumpList, *_entity); }
-
-void ImpAudioBehaviour::OnPreparingChanged(bool isPreparing) {
-    if (isPreparing) PlayEnemySound(_aggressiveList, *_entity);
-}
 
 // --- JumpFollowDebug
 

@@ -14,7 +14,6 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/RotationAPI.h"
 #include "Game/Codegen/VisualAPI.h"
-#include "Game/Gameplay/Enemy/Content/Common/Audio/PlayEnemySound.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/SkyJumpDeathBehaviour.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/EnemyValues.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/DistanceLessMeleeAttackDistance.h"
@@ -221,30 +220,6 @@ void MantisJumpTargetFollowBehaviour::OnGroundedChanged(bool isGrounded) {
     P::Log(std::string("Is grounded = ") + TrueOrFalse(isGrounded));
     if (!isGrounded) return;
     if (auto follower = _mantisAttackFollower.lock()) follower->UnfixTarget();
-}
-
-// --- MantisAudioBehaviour
-
-void MantisAudioBehaviour::Init(IEntity& entity) {
-    _entity = &entity;
-    if (auto death = LifeAPI::GetDeathEvent(entity)) death->Subscribe(Engine::Action<>::Bind<&MantisAudioBehaviour::OnDeath>(this));
-    if (auto damage = LifeAPI::GetTakeDamageAction(entity))
-        damage->Subscribe(Engine::Action<std::shared_ptr<DamageData>>::Bind<&MantisAudioBehaviour::OnTakeDamage>(this));
-    if (auto dispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(entity)) {
-        dispatcher->SubscribeOnEvent("meleeAttack", Engine::Action<>::Bind<&MantisAudioBehaviour::OnMeleeAttack>(this));
-        dispatcher->SubscribeOnEvent("jump", Engine::Action<>::Bind<&MantisAudioBehaviour::OnJump>(this));
-    }
-    if (auto preparing = MeleeAPI::GetIsPreparingAttack(entity))
-        preparing->Subscribe(Engine::Action<bool>::Bind<&MantisAudioBehaviour::OnPreparingChanged>(this));
-}
-
-void MantisAudioBehaviour::OnDeath() { PlayEnemySound(_deathList, *_entity); }
-void MantisAudioBehaviour::OnTakeDamage(std::shared_ptr<DamageData>) { PlayEnemySound(_takeDamageList, *_entity); }
-void MantisAudioBehaviour::OnMeleeAttack() { PlayEnemySound(_meleeAttackList, *_entity); }
-void MantisAudioBehaviour::OnJump() { PlayEnemySound(_jumpList, *_entity); }
-
-void MantisAudioBehaviour::OnPreparingChanged(bool isPreparing) {
-    if (isPreparing) PlayEnemySound(_aggressiveList, *_entity);
 }
 
 // --- Conditions
