@@ -1,34 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "Game/Meta/Inventory/Inventory.h"
-#include "Plugins/Corvel/Context/Systems/IDisposeSystem.h"
-#include "Plugins/Corvel/Context/Systems/IInitSystem.h"
-#include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
-#include "Plugins/Corvel/Entities/Entity/IEntity.h"
+#include "Game/Meta/Inventory/UseCases/PlayerInventoryObserver.h"
 
 namespace Game::Meta {
 
 // While an entry with a DamageComponent is in the player inventory, its value is a Sum member of
 // the current weapon's damage stat (added on entry, removed from the weapon current on leaving).
-class ItemDamageObserver : public virtual Corvel::Contexts::IInitSystem, public virtual Corvel::Contexts::IDisposeSystem {
-public:
-    using PlayerVariable = Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>;
-
-    // The player inventory (key 2) and the player variable (key 1) of the context.
-    void Init(Corvel::Contexts::IContext& context) override;
-    // A given inventory; the player is written into the player variable.
-    void Init(InventoryPtr inventory, const std::shared_ptr<Corvel::Entities::IEntity>& player);
-    void Dispose(Corvel::Contexts::IContext& context) override;
+class ItemDamageObserver : public PlayerInventoryObserver {
+protected:
+    void Subscribe(Inventory& inventory) override;
+    void Unsubscribe(Inventory& inventory) override;
 
 private:
-    void Subscribe();
     void OnItemAdded(InventoryItemPtr item);
     void OnItemRemoved(InventoryItemPtr item);
-
-    InventoryPtr _inventory;
-    std::shared_ptr<PlayerVariable> _player;
 };
 
 } // namespace Game::Meta

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include "Game/Meta/Inventory/Items/HealComponent.h"
 #include "Game/Meta/Inventory/UseCases/ItemDamageObserver.h"
 #include "Game/Meta/Inventory/UseCases/ItemHealingObserver.h"
+#include "Game/Meta/Inventory/UseCases/PlayerInventoryObserver.h"
 #include "Game/Utils/P.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 
@@ -24,7 +27,7 @@ using Corvel::Objects::WeaponAPI;
 namespace {
 
 // The current weapon's damage stat of the current player; null when a link is missing.
-std::shared_ptr<IReactiveStat<float>> CurrentDamageStat(const std::shared_ptr<ItemDamageObserver::PlayerVariable>& player) {
+std::shared_ptr<IReactiveStat<float>> CurrentDamageStat(const std::shared_ptr<PlayerInventoryObserver::PlayerVariable>& player) {
     auto entity = player ? player->Value() : nullptr;
     if (!entity) return nullptr;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>> weaponVariable;
@@ -44,30 +47,34 @@ void WritePlayer(std::shared_ptr<Player>& variable, const std::shared_ptr<Corvel
 
 } // namespace
 
-// --- ItemDamageObserver
+// --- what both share
 
-void ItemDamageObserver::Init(Corvel::Contexts::IContext& context) {
+void PlayerInventoryObserver::Init(Corvel::Contexts::IContext& context) {
     _inventory = GameContextAPI::GetInventory(context);
     _player = GameContextAPI::GetPlayer(context);
-    Subscribe();
+    if (_inventory) Subscribe(*_inventory);
 }
 
-void ItemDamageObserver::Init(InventoryPtr inventory, const std::shared_ptr<Corvel::Entities::IEntity>& player) {
+void PlayerInventoryObserver::Init(InventoryPtr inventory, const std::shared_ptr<Corvel::Entities::IEntity>& player) {
     _inventory = std::move(inventory);
     WritePlayer(_player, player);
-    Subscribe();
+    if (_inventory) Subscribe(*_inventory);
 }
 
-void ItemDamageObserver::Subscribe() {
-    if (!_inventory) return;
-    _inventory->OnItemAdded.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemAdded>(this));
-    _inventory->OnItemRemoved.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemRemoved>(this));
+void PlayerInventoryObserver::Dispose(Corvel::Contexts::IContext&) {
+    if (_inventory) Unsubscribe(*_inventory);
 }
 
-void ItemDamageObserver::Dispose(Corvel::Contexts::IContext&) {
-    if (!_inventory) return;
-    _inventory->OnItemAdded.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemAdded>(this));
-    _inventory->OnItemRemoved.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemRemoved>(this));
+// --- ItemDamageObserver
+
+void ItemDamageObserver::Subscribe(Inventory& inventory) {
+    inventory.OnItemAdded.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemAdded>(this));
+    inventory.OnItemRemoved.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemRemoved>(this));
+}
+
+void ItemDamageObserver::Unsubscribe(Inventory& inventory) {
+    inventory.OnItemAdded.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemAdded>(this));
+    inventory.OnItemRemoved.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemDamageObserver::OnItemRemoved>(this));
 }
 
 void ItemDamageObserver::OnItemAdded(InventoryItemPtr item) {
@@ -91,24 +98,12 @@ void ItemDamageObserver::OnItemRemoved(InventoryItemPtr item) {
 
 // --- ItemHealingObserver
 
-void ItemHealingObserver::Init(Corvel::Contexts::IContext& context) {
-    _inventory = GameContextAPI::GetInventory(context);
-    _player = GameContextAPI::GetPlayer(context);
-    Subscribe();
+void ItemHealingObserver::Subscribe(Inventory& inventory) {
+    inventory.OnItemConsumed.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemHealingObserver::OnItemConsumed>(this));
 }
 
-void ItemHealingObserver::Init(InventoryPtr inventory, const std::shared_ptr<Corvel::Entities::IEntity>& player) {
-    _inventory = std::move(inventory);
-    WritePlayer(_player, player);
-    Subscribe();
-}
-
-void ItemHealingObserver::Subscribe() {
-    if (_inventory) _inventory->OnItemConsumed.Subscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemHealingObserver::OnItemConsumed>(this));
-}
-
-void ItemHealingObserver::Dispose(Corvel::Contexts::IContext&) {
-    if (_inventory) _inventory->OnItemConsumed.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemHealingObserver::OnItemConsumed>(this));
+void ItemHealingObserver::Unsubscribe(Inventory& inventory) {
+    inventory.OnItemConsumed.Unsubscribe(Engine::Action<InventoryItemPtr>::Bind<&ItemHealingObserver::OnItemConsumed>(this));
 }
 
 void ItemHealingObserver::OnItemConsumed(InventoryItemPtr item) {
