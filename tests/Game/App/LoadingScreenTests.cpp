@@ -18,6 +18,7 @@
 #include "Game/App/LoadingScreenPresenter.h"
 #include "Game/App/LogoView.h"
 #include "Support/EngineTest.h"
+#include "Support/FindByName.h"
 
 namespace {
 
@@ -54,15 +55,7 @@ protected:
         Step();
     }
 
-    std::shared_ptr<Engine::GameObject> Child(const std::string& name) const { return Find(*root, name); }
-    static std::shared_ptr<Engine::GameObject> Find(Engine::GameObject& object, const std::string& name) {
-        for (int i = 0; i < object.Transform()->ChildCount(); ++i) {
-            auto child = object.Transform()->GetChild(i)->GameObject();
-            if (child->Name() == name) return child;
-            if (auto found = Find(*child, name)) return found;
-        }
-        return nullptr;
-    }
+    std::shared_ptr<Engine::GameObject> Child(const std::string& name) const { return EngineTesting::FindByName(*root, name); }
     std::string Percent() const { return Child("Bar")->GetComponent<Engine::UI::Text>()->GetText(); }
     // Steps whole frames of real time.
     void Wait(float seconds) { Steps(static_cast<int>(seconds / 0.02f + 0.5f)); }
@@ -150,8 +143,8 @@ TEST_F(LoadingScreenTest, TheLogoHandsTheCameraItsShakeBackAsItFades) {
         auto asset = assets.Load<Engine::ObjectTemplate>("Templates/Logo.json");
         ASSERT_TRUE(asset) << (log->Entries().empty() ? "" : log->Entries().back().message);
         auto menu = asset->Instantiate();
-        auto noise = Find(*menu, "Camera")->GetComponent<Engine::Rendering::CameraNoise>();
-        auto logo = Find(*menu, "Logo")->GetComponent<App::LogoView>();
+        auto noise = EngineTesting::FindByName(*menu, "Camera")->GetComponent<Engine::Rendering::CameraNoise>();
+        auto logo = EngineTesting::FindByName(*menu, "Logo")->GetComponent<App::LogoView>();
         Step();
         logo->Hide();
         if (!c.touched) {

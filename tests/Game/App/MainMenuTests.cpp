@@ -19,6 +19,7 @@
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
+#include "Support/FindByName.h"
 #include "Support/SaveFixture.h"
 
 namespace {
@@ -64,15 +65,7 @@ protected:
         ASSERT_TRUE(asset) << (log->Entries().empty() ? "" : log->Entries()[0].message);
         root = asset->Instantiate();
     }
-    std::shared_ptr<Engine::GameObject> Child(const std::string& name) const { return Find(*root, name); }
-    static std::shared_ptr<Engine::GameObject> Find(Engine::GameObject& object, const std::string& name) {
-        for (int i = 0; i < object.Transform()->ChildCount(); ++i) {
-            auto child = object.Transform()->GetChild(i)->GameObject();
-            if (child->Name() == name) return child;
-            if (auto found = Find(*child, name)) return found;
-        }
-        return nullptr;
-    }
+    std::shared_ptr<Engine::GameObject> Child(const std::string& name) const { return EngineTesting::FindByName(*root, name); }
     std::string StartText() const { return Child("Start")->GetComponent<Engine::UI::Text>()->GetText(); }
     std::string VersionText() const { return Child("Version")->GetComponent<Engine::UI::Text>()->GetText(); }
 

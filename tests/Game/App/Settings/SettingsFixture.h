@@ -32,6 +32,7 @@
 #include "Modules/SaveSystem/Patches/ResourcesPatchCatalog.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
 #include "Plugins/Corvel/Context/Context.h"
+#include "Support/FindByName.h"
 #include "Support/SaveFixture.h"
 
 namespace SettingsTesting {
@@ -102,7 +103,7 @@ protected:
     }
 
     // A named object of the view (depth first).
-    std::shared_ptr<Engine::GameObject> Find(const std::string& name) const { return Find(*settingsObject, name); }
+    std::shared_ptr<Engine::GameObject> Find(const std::string& name) const { return EngineTesting::FindByName(*settingsObject, name); }
     template <class T>
     std::shared_ptr<T> Get(const std::string& name) const {
         auto object = Find(name);
@@ -130,16 +131,6 @@ protected:
     Engine::AssetDatabase assets{files};
 
 private:
-    static std::shared_ptr<Engine::GameObject> Find(Engine::GameObject& object, const std::string& name) {
-        auto transform = object.Transform();
-        for (int i = 0; i < transform->ChildCount(); ++i) {
-            auto child = transform->GetChild(i)->GameObject();
-            if (child->Name() == name) return child;
-            if (auto found = Find(*child, name)) return found;
-        }
-        return nullptr;
-    }
-
     static constexpr const char* VIEW = R"({"$type": "Engine::ObjectTemplate", "root": {"name": "Settings", "components": [
         {"$type": "Game::Settings::SettingsView",
          "settingsTabViews": [{"$ref": "gameTab"}, {"$ref": "graphicsTab"}, {"$ref": "musicTab"}],

@@ -22,6 +22,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveInt.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveStat.h"
 
 using namespace Game::Gameplay;
 using namespace Corvel::Elements;
@@ -35,11 +36,7 @@ using Type = Engine::Animation::AnimatorControllerParameterType;
 
 namespace {
 
-std::shared_ptr<ReactiveFloatStat> Stat(float value) {
-    auto stat = std::make_shared<ReactiveFloatStat>();
-    stat->Append(std::make_shared<Const<float>>(value), ReactiveStatActionType::Sum);
-    return stat;
-}
+using EngineTesting::Stat;
 
 // A hero holding a weapon: the hero's gun animator and its dispatcher, the weapon's own
 // dispatcher and the values both guns read. The volley has no rays (projectile count 0).

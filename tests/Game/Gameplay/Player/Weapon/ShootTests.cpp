@@ -25,6 +25,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveStat.h"
 
 using namespace Engine;
 using namespace Game::Gameplay;
@@ -37,11 +38,7 @@ using Corvel::Objects::WeaponAPI;
 
 namespace {
 
-std::shared_ptr<ReactiveFloatStat> Stat(float value) {
-    auto stat = std::make_shared<ReactiveFloatStat>();
-    stat->Append(std::make_shared<Const<float>>(value), ReactiveStatActionType::Sum);
-    return stat;
-}
+using EngineTesting::Stat;
 
 // A weapon whose aim point lies 0.12 ahead of (0, 1, 0), so rays start at (0, 1, 0) along +x,
 // with range 10 and damage 10; a target box whose near face is 7.5 away records its damage.

@@ -29,6 +29,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveInt.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveStat.h"
 
 using namespace Game::Gameplay;
 using namespace Corvel::Elements;
@@ -38,11 +39,7 @@ using Corvel::Objects::WeaponAPI;
 
 namespace {
 
-std::shared_ptr<ReactiveFloatStat> Stat(float value) {
-    auto stat = std::make_shared<ReactiveFloatStat>();
-    stat->Append(std::make_shared<Const<float>>(value), ReactiveStatActionType::Sum);
-    return stat;
-}
+using EngineTesting::Stat;
 
 // A weapon entity with the magazine, charge and shot values the behaviours read.
 struct Weapon {
