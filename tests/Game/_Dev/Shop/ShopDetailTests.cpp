@@ -5,11 +5,17 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/Slider.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/Player/System/GunDetailService.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/ArmoryFixture.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftingSlider.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ConfirmationPopup.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/DetailShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailViewPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/WeaponShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopView.h"
 #include "Game/_Dev/Shop/Scripts/Views/ShopItemView.h"
@@ -21,6 +27,7 @@ using Game::Meta::ShopView;
 namespace {
 
 std::string Text(const char* id) { return std::string(R"({"name": ")") + id + R"(", "components": [{"$type": "Engine::UI::Text", "$id": ")" + id + R"("}]})"; }
+std::string Image(const char* id) { return std::string(R"({"name": ")") + id + R"(", "components": [{"$type": "Engine::UI::Image", "$id": ")" + id + R"("}]})"; }
 std::string Button(const char* id) {
     return std::string(R"({"name": ")") + id + R"(", "components": [{"$type": "Engine::UI::Button"}, {"$type": "Modules::BaseUI::SimpleButton", "$id": ")" + id + R"("}]})";
 }
@@ -45,6 +52,17 @@ std::string Screen() {
                                   "descriptionText": {"$ref": "stepDescription"}, "currencyText": {"$ref": "total"},
                                   "itemCountText": {"$ref": "stepCount"}},
         "currencyShopItemPresenter": {"content": {"$ref": "packContent"}, "descriptionView": {"$ref": "packDescription"}},
+        "detailShopItemPresenter": {"content": {"$ref": "detailContent"}, "upgradeHeroStatsView": {"$ref": "detailStats"}},
+        "weaponShopItemPresenter": {"content": {"$ref": "weaponContent"}, "gradient": {"$ref": "weaponGradient"},
+          "contatiner": {"$ref": "weaponBox"}, "damageText": {"$ref": "dps"},
+          "cardTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "WeaponCard", "components": [
+              {"$type": "Game::Meta::WeaponDetailShopItemCard", "nameText": {"$ref": "cardName"}, "rarityImage": {"$ref": "cardRarity"},
+               "separatingLineImage": {"$ref": "cardLine"}, "container": {"$ref": "cardRows"},
+               "statUIViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "StatRow", "components": [
+                   {"$type": "Modules::BaseUI::StatUIView", "statName": {"$ref": "statName"}, "statValue": {"$ref": "statValue"}}],
+                   "children": [)" + Text("statName") + "," + Text("statValue") + R"(]}}}],
+              "children": [)" + Text("cardName") + "," + Image("cardRarity") + "," + Image("cardLine") + R"(,
+                {"name": "Rows", "transform": {"$type": "Engine::RectTransform", "$id": "cardRows"}}]}}},
         "notifyView": {"$ref": "notice"}, "confirmationPopup": {"$ref": "popup"}}}],
   "children": [
     {"name": "Detail", "components": [{"$type": "Game::Shop::ShopItemDetailView", "$id": "detail",
@@ -66,6 +84,15 @@ std::string Screen() {
        {"$id": "stepContent", "name": "StepContent", "children": [)" + Text("stepDescription") + "," + Text("total") + "," + Text("stepCount") + R"(,
           {"name": "Slider", "components": [{"$type": "Engine::UI::Slider", "$id": "toolkitSlider"},
              {"$type": "Game::Meta::CraftingSlider", "$id": "slider", "slider": {"$ref": "toolkitSlider"}}]}]},
+       {"$id": "weaponContent", "name": "WeaponContent", "children": [)" + Text("dps") + R"(, {"$id": "weaponGradient", "name": "WeaponGradient"},
+          {"name": "WeaponBox", "transform": {"$type": "Engine::RectTransform", "$id": "weaponBox"}}]},
+       {"$id": "detailContent", "name": "DetailContent", "children": [
+          {"name": "DetailStats", "components": [{"$type": "Game::Meta::HeroUpgrades::UpgradeHeroStatsView", "$id": "detailStats",
+             "container": {"$ref": "detailRows"}, "statsViewTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Row", "components": [
+                 {"$type": "Modules::BaseUI::TextView::UpgradeHeroStatUIView", "statName": {"$ref": "rowName"},
+                  "statValue": {"$ref": "rowValue"}, "nextLevelStatValue": {"$ref": "rowNext"}}],
+                 "children": [)" + Text("rowName") + "," + Text("rowValue") + "," + Text("rowNext") + R"(]}}}],
+           "children": [{"name": "DetailRows", "transform": {"$type": "Engine::RectTransform", "$id": "detailRows"}}]}]},
        {"$id": "packContent", "name": "PackContent", "children": [
           {"name": "PackDescription", "components": [{"$type": "Engine::UI::Text", "$id": "packText"},
              {"$type": "Modules::BaseUI::TextView::TextBaseUIView", "$id": "packDescription", "text": {"$ref": "packText"}}]}]}]},
@@ -101,7 +128,9 @@ protected:
             "Shop.kit.Name": {"English": "Builder's kit"}, "Shop.kit.Description": {"English": "Wood for the camp"},
             "UI.SpendToBuy": {"English": "Spend {0} on {1}?"}, "Item.Wood": {"English": "Wood"},
             "Shop.Success_Purchase_Notify": {"English": "Purchase complete"}, "Shop.Failed_Purchase_Notify": {"English": "The purchase failed"},
-            "UI.ShopBonus_Format": {"English": "{0} +{1} ({2})"}}})json", "test");
+            "UI.ShopBonus_Format": {"English": "{0} +{1} ({2})"}, "UI.DPS": {"English": "DPS {0}"},
+            "UI.Gun_Damage": {"English": "Damage"}, "UI.Gun_FireRate": {"English": "Fire rate"},
+            "Item.Barrel": {"English": "Long barrel"}, "Item.Stock": {"English": "Light stock"}, "Item.Scope": {"English": "Red dot"}}})json", "test");
         auto woodItem = InventoryTesting::MakeStack("wood", 1000);
         woodItem->MetaData().Name_LocalizationKey = "Item.Wood";
         wood = InventoryTesting::MakeConfig(woodItem);
@@ -279,4 +308,150 @@ TEST_F(ShopDetail, AGoneScreenNoLongerHearsTheCheckout) {
     checkout->BuyShopItem(kit, 100, 1);
     checkout->OnItemPurchaseFailed.Invoke("late");
     EXPECT_EQ(ShopManager::HardCurrency().Value(), 100);
+}
+
+namespace {
+
+using Game::Meta::DetailConfig;
+using Game::Meta::DetailData;
+using Game::Meta::ItemRarity;
+using Corvel::Objects::CoreAPI;
+using Corvel::Objects::WeaponAPI;
+
+// Gun details with a blueprint each, their configs in the config holder and the player's copies
+// in the gun-detail service, and the rarity colours and sprites.
+class ShopWeaponDetail : public ShopDetail {
+protected:
+    void SetUp() override {
+        ShopDetail::SetUp();
+        auto configService = std::make_shared<Game::Gameplay::GameConfigService>();
+        configService->GunDetailsConfigService = std::make_shared<Game::Meta::GunDetailsConfigService>();
+        configService->ItemViewRarityConfig = rarity;
+        Corvel::Contexts::GameContextAPI::AddGameConfigService(*game, configService);
+        Corvel::Contexts::CampContextAPI::AddGunDetailService(*game, service);
+        for (auto r : {ItemRarity::Common, ItemRarity::Rare}) {
+            rarity->ShopLineSpites[r] = std::make_shared<Engine::Sprite>("line");
+            rarity->ShopSeparateLineColors[r] = r == ItemRarity::Rare ? Engine::Color{0, 0, 1, 1} : Engine::Color{1, 1, 1, 1};
+        }
+        using ArmoryTesting::Stat;
+        using Game::Gameplay::GunDetailType;
+        const auto add = [&](std::string id, const char* nameKey, ItemRarity r, GunDetailType slot, int level,
+                             std::vector<std::shared_ptr<Game::Meta::DetailUpgradeConfig>> stats, bool owned = true) {
+            auto config = ArmoryTesting::Detail(id, Game::Gameplay::GunType::ShootGun, slot, r, 3, std::move(stats));
+            auto blueprint = InventoryTesting::MakeStack(id + "_blueprint", 10);
+            blueprint->MetaData().Name_LocalizationKey = nameKey;
+            config->DetailBlueprint = InventoryTesting::MakeConfig(blueprint);
+            configService->GunDetailsConfigService->DetailsConfigs[id] = config;
+            if (owned) {
+                auto detail = config->CreateDetail();
+                detail->SetLevel(level);
+                service->AddDetailData(detail);
+            }
+            return config;
+        };
+        barrel = add("barrel", "Item.Barrel", ItemRarity::Rare, GunDetailType::Barrel, 2,
+                     {Stat(CoreAPI::Damage, {10.0f, 12.5f, 15.0f}), Stat(WeaponAPI::ChargingTime, {60.0f})});
+        stock = add("stock", "Item.Stock", ItemRarity::Common, GunDetailType::Handle, 1, {Stat(CoreAPI::Damage, {4.0f})});
+        scope = add("scope", "Item.Scope", ItemRarity::Common, GunDetailType::Device, 1, {}, false);
+    }
+
+    ShopItemConfigPtr Weapon(std::string id, std::vector<std::shared_ptr<DetailConfig>> configs) {
+        auto weapon = std::make_shared<WeaponShopComponent>();
+        weapon->DetailConfigs = std::move(configs);
+        auto good = Good(std::move(id), ShopItemCategory::Weapons, 50, {weapon});
+        provider->SetPage(ShopCategory::Sets, Page(ShopCategory::Sets, {good}));
+        view->ItemsPresenter()->ShowItems(ShopCategory::Sets);
+        return good;
+    }
+
+    // Each card on screen: its name, its rarity sprite and line colour, and its rows as "name=value".
+    std::vector<std::string> Cards() const {
+        std::vector<std::string> cards;
+        for (const auto& card : Find(root, "WeaponBox")->Transform()->Children()) {
+            std::string text = Find(card, "cardName")->GetComponent<Engine::UI::Text>()->GetText();
+            const auto line = Find(card, "cardLine")->GetComponent<Engine::UI::Image>()->Color();
+            text += line.b == 1.0f && line.r == 0.0f ? " (blue" : " (white";
+            text += Find(card, "cardRarity")->GetComponent<Engine::UI::Image>()->Sprite() ? " line)" : ")";
+            for (const auto& row : Find(card, "Rows")->Transform()->Children())
+                text += " " + Find(row, "statName")->GetComponent<Engine::UI::Text>()->GetText() + "=" +
+                        Find(row, "statValue")->GetComponent<Engine::UI::Text>()->GetText();
+            cards.push_back(text);
+        }
+        return cards;
+    }
+
+    std::shared_ptr<Game::Meta::ItemViewRarityConfig> rarity = std::make_shared<Game::Meta::ItemViewRarityConfig>();
+    std::shared_ptr<Game::Meta::GunDetailService> service = std::make_shared<Game::Meta::GunDetailService>();
+    std::shared_ptr<DetailConfig> barrel, stock, scope;
+};
+
+} // namespace
+
+TEST_F(ShopWeaponDetail, AWeaponShowsACardPerOwnedDetailWithItsStatsOnceHoweverOftenItOpens) {
+    ShopManager::HardCurrency().SetValue(50);
+    const auto weapon = Weapon("rifle", {barrel, scope, stock});
+    Open(weapon);
+    EXPECT_TRUE(Shown("WeaponContent"));
+    EXPECT_FALSE(Shown("KitContent"));
+    EXPECT_FALSE(Shown("DetailContent"));
+    EXPECT_EQ(presenter->SelectedPresenter(), presenter->WeaponPresenter().get());
+    EXPECT_TRUE(buy->IsInteractable());
+    // The service has no scope: the stock's card still carries the stock's name and rarity.
+    const std::vector<std::string> expected = {"Long barrel (blue line) Damage=12.5 Fire rate=60", "Light stock (white line) Damage=4"};
+    EXPECT_EQ(Cards(), expected);
+    EXPECT_FALSE(Shown("WeaponGradient"));
+    // Damage 16.5 over a period of 60: the whole part of 16.5 x 60 / 60.
+    EXPECT_EQ(TextOf("dps"), "DPS 16");
+
+    Open(weapon);
+    Press("cancel");
+    Open(weapon);
+    EXPECT_EQ(Cards(), expected);
+
+    // Four details show the gradient; a kit opened next hides the weapon's content.
+    const auto four = Weapon("four", {barrel, stock, barrel, stock});
+    Open(four);
+    EXPECT_EQ(Cards().size(), 4u);
+    EXPECT_TRUE(Shown("WeaponGradient"));
+    provider->SetPage(ShopCategory::Sets, Page(ShopCategory::Sets, {kit, four}));
+    view->ItemsPresenter()->ShowItems(ShopCategory::Sets);
+    Open(kit);
+    EXPECT_FALSE(Shown("WeaponContent"));
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Warning), std::vector<std::string>(3, "GUNDETAILSERVICE: Detail with scope is not exist in service"));
+}
+
+TEST_F(ShopWeaponDetail, TheDamagePerSecondIsTheWholePartOfDamageTimesPeriodOverSixty) {
+    struct Case {
+        float damage, period;
+        const char* text;
+    };
+    for (const auto& [damage, period, text] : {Case{100.0f, 12.0f, "DPS 20"}, Case{99.0f, 1.0f, "DPS 1"}, Case{7.9f, 60.0f, "DPS 7"},
+                                               Case{0.0f, 5.0f, "DPS 0"}, Case{30.0f, 0.0f, "DPS 0"}, Case{-30.0f, 6.0f, "DPS -3"},
+                                               Case{1.0e9f, 1.0e9f, "DPS 0"}}) {
+        auto detail = std::make_shared<DetailData>();
+        for (const auto& [key, value] : {std::pair{CoreAPI::Damage, damage}, std::pair{WeaponAPI::ChargingTime, period}}) {
+            auto stat = std::make_shared<Game::Meta::EntityStat>(key, ReactiveStatActionType::Sum);
+            stat->Variable->SetValue(value);
+            detail->AddStat(stat);
+        }
+        presenter->WeaponPresenter()->SetupDpsText({detail});
+        EXPECT_EQ(TextOf("dps"), text) << damage << " " << period;
+    }
+}
+
+TEST_F(ShopWeaponDetail, ADetailGoodListsItsStatsAtTheOwnedLevelAndWarnsForOneNotOwned) {
+    auto unlock = std::make_shared<UnlockDetailShopComponent>();
+    unlock->DetailConfig = barrel;
+    presenter->DetailPresenter()->ShowData(*unlock);
+    presenter->DetailPresenter()->ShowData(*unlock);
+    std::vector<std::string> rows;
+    for (const auto& row : Find(root, "DetailRows")->Transform()->Children())
+        rows.push_back(Find(row, "rowName")->GetComponent<Engine::UI::Text>()->GetText() + "=" +
+                       Find(row, "rowValue")->GetComponent<Engine::UI::Text>()->GetText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Damage=12.5", "Fire rate=60"}));
+
+    unlock->DetailConfig = scope;
+    presenter->DetailPresenter()->ShowData(*unlock);
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Warning), std::vector<std::string>{"DETAILSHOPITEMPRESENTER: Detail data scope is not found"});
+    EXPECT_EQ(Find(root, "DetailRows")->Transform()->ChildCount(), 2);
 }

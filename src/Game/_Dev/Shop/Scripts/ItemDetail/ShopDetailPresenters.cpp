@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -14,6 +15,10 @@
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Configs/ItemViewRarityConfig.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/DetailData.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/DetailStatsInfoUseCases.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/IGunDetailService.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/WeaponStatValueUseCases.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
@@ -28,7 +33,9 @@
 #include "Game/Utils/P.h"
 #include "Game/_Dev/Shop/Items/CurrencyShopComponent.h"
 #include "Game/_Dev/Shop/Items/HeroShopComponent.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/DetailShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailViewPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/WeaponShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopManager.h"
 #include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
@@ -48,6 +55,17 @@ using ScreenParts::SetText;
 namespace {
 
 std::shared_ptr<Gameplay::GameConfigService> GameConfigs() { return FromGameContext(&GameContextAPI::TryGetGameConfigService); }
+
+std::shared_ptr<IGunDetailService> GunDetails() { return FromGameContext(&CampContextAPI::TryGetGunDetailService); }
+
+template <class Card>
+void SetRarity(Card& card, const ItemViewRarityConfig* rarityConfig, ItemRarity rarity) {
+    if (!rarityConfig) return;
+    if (auto sprite = rarityConfig->ShopLineSpites.find(rarity); sprite != rarityConfig->ShopLineSpites.end())
+        card.SetRaritySprite(sprite->second);
+    if (auto colour = rarityConfig->ShopSeparateLineColors.find(rarity); colour != rarityConfig->ShopSeparateLineColors.end())
+        card.SetSeparatingLineColor(colour->second);
+}
 
 } // namespace
 
@@ -120,13 +138,7 @@ void KitShopItemPresenter::SetupData(const Shop::ItemsKitShopComponent& kit) {
         if (item) {
             card->SetNameText(localization.GetText(item->MetaData().Name_LocalizationKey));
             card->SetIcon(item->MetaData().Icon);
-            if (_rarityConfig) {
-                if (auto sprite = _rarityConfig->ShopLineSpites.find(item->Rarity()); sprite != _rarityConfig->ShopLineSpites.end())
-                    card->SetRaritySprite(sprite->second);
-                if (auto colour = _rarityConfig->ShopSeparateLineColors.find(item->Rarity());
-                    colour != _rarityConfig->ShopSeparateLineColors.end())
-                    card->SetSeparatingLineColor(colour->second);
-            }
+            SetRarity(*card, _rarityConfig.get(), item->Rarity());
         }
         _items.push_back(card);
     }
@@ -142,6 +154,98 @@ void KitShopItemPresenter::Register(Engine::TypeBuilder<KitShopItemPresenter> ty
         .Field("gradientView", &KitShopItemPresenter::_gradientView)
         .Field("cardTemplate", &KitShopItemPresenter::_cardTemplate)
         .Field("descriptionText", &KitShopItemPresenter::_descriptionText);
+}
+
+// ---- weapons
+
+void WeaponShopItemPresenter::ShowData(const Shop::WeaponShopComponent& weapon) {
+    const auto configs = GameConfigs();
+    const ItemViewRarityConfig* rarityConfig = configs ? configs->ItemViewRarityConfig.get() : nullptr;
+    const auto service = GunDetails();
+    const auto details = service ? service->GetDetails(weapon.DetailConfigs) : IGunDetailService::DetailsVector{};
+    SetupDpsText(details);
+    ClearCards();
+    if (auto gradient = AliveOrNull(_gradient)) gradient->SetActive(details.size() > 3);
+    auto& localization = Engine::Localization::Instance();
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        const auto& detail = details[i];
+        if (!detail) continue;
+        const auto stats = DetailStatsInfoUseCases::GetDetailStatsInfo(detail->Id, detail->Level->Value());
+        auto card =
+            Engine::Pool::Spawn<WeaponDetailShopItemCard>(Modules::BaseUI::Wired(_cardTemplate, "cardTemplate"), Engine::Vector3::Zero(),
+                                                          Engine::Quaternion::Identity(), AliveOrNull(_contatiner));
+        if (!card) continue;
+        // The service skips ids it lacks, so the detail's own config is found by id; the i-th one
+        // only when none has that id.
+        std::shared_ptr<DetailConfig> config;
+        for (const auto& candidate : weapon.DetailConfigs)
+            if (candidate && candidate->Id == detail->Id) {
+                config = candidate;
+                break;
+            }
+        if (!config && i < weapon.DetailConfigs.size()) config = weapon.DetailConfigs[i];
+        if (config) {
+            if (const auto blueprint = config->DetailBlueprint ? config->DetailBlueprint->Item() : nullptr) {
+                card->SetName(localization.GetText(blueprint->MetaData().Name_LocalizationKey));
+                card->SetIcon(blueprint->MetaData().Icon);
+            }
+            SetRarity(*card, rarityConfig, config->Rare);
+        }
+        if (stats)
+            for (const auto& stat : *stats) card->AddStat(localization.GetText(stat.NameLocalizeKey), fmt::format("{0}", stat.Value));
+        _cards.push_back(card);
+    }
+}
+
+void WeaponShopItemPresenter::SetupDpsText(const std::vector<std::shared_ptr<DetailData>>& details) {
+    const float period = WeaponStatValueUseCases::CalculateChargingPeriod(details);
+    const float damage = WeaponStatValueUseCases::CalculateDamage(details);
+    // Tenths cut off, then whole tenths divided away; a period of 0 shows 0, as does a number no
+    // whole number holds.
+    const float tenths = std::floor(damage * 10.0f / (60.0f / period));
+    const int shown = std::isfinite(tenths) && std::fabs(tenths) < 2.0e9f ? static_cast<int>(tenths) / 10 : 0;
+    SetText(_damageText, Engine::Localization::Instance().Format("UI.DPS", shown));
+}
+
+void WeaponShopItemPresenter::ClearCards() {
+    while (!_cards.empty()) {
+        auto card = std::move(_cards.back());
+        _cards.pop_back();
+        if (!card) continue;
+        card->Clear();
+        Engine::Pool::Despawn(card);
+    }
+}
+
+void WeaponShopItemPresenter::Register(Engine::TypeBuilder<WeaponShopItemPresenter> type) {
+    type.Base<BaseShopItemPresenter>()
+        .Field("cardTemplate", &WeaponShopItemPresenter::_cardTemplate)
+        .Field("gradient", &WeaponShopItemPresenter::_gradient)
+        .Field("contatiner", &WeaponShopItemPresenter::_contatiner)
+        .Field("damageText", &WeaponShopItemPresenter::_damageText);
+}
+
+// ---- gun details
+
+void DetailShopItemPresenter::ShowData(const Shop::UnlockDetailShopComponent& detail) {
+    const std::string id = detail.DetailConfig ? detail.DetailConfig->Id : std::string();
+    std::shared_ptr<DetailData> data;
+    const auto service = GunDetails();
+    if (!service || !service->TryGetDetail(id, data) || !data) {
+        P::LogWarning(this, "Detail data " + id + " is not found");
+        return;
+    }
+    auto stats = AliveOrNull(_upgradeHeroStatsView);
+    if (!stats) return;
+    stats->ClearStats();
+    const auto infos = DetailStatsInfoUseCases::GetDetailStatsInfo(data->Id, data->Level->Value());
+    if (!infos) return;
+    auto& localization = Engine::Localization::Instance();
+    for (const auto& info : *infos) stats->AddStats(localization.GetText(info.NameLocalizeKey), info.Value, info.Value);
+}
+
+void DetailShopItemPresenter::Register(Engine::TypeBuilder<DetailShopItemPresenter> type) {
+    type.Base<BaseShopItemPresenter>().Field("upgradeHeroStatsView", &DetailShopItemPresenter::_upgradeHeroStatsView);
 }
 
 // ---- goods by the unit
@@ -209,6 +313,10 @@ void NoStoreCurrencyPayment::Pay(const Shop::ShopItemConfigPtr&, Shop::ShopCheck
 }
 
 // ---- the detail view's presenter
+
+ShopItemDetailViewPresenter::ShopItemDetailViewPresenter()
+    : _detailShopItemPresenter(std::make_shared<DetailShopItemPresenter>()),
+      _weaponShopItemPresenter(std::make_shared<WeaponShopItemPresenter>()) {}
 
 ShopItemDetailViewPresenter::~ShopItemDetailViewPresenter() { Dispose(); }
 
@@ -327,6 +435,10 @@ void ShopItemDetailViewPresenter::UpdateViewInfo(const Shop::ShopItemConfigPtr& 
         view->SetButtonsActivateState(true);
         return;
     }
+    if (auto weapon = good->GetComponent<Shop::WeaponShopComponent>()) {
+        ShowPresenter(*_weaponShopItemPresenter);
+        _weaponShopItemPresenter->ShowData(*weapon);
+    }
     if (auto kit = good->GetComponent<Shop::ItemsKitShopComponent>()) {
         ShowPresenter(*_kitShopItemPresenter);
         _kitShopItemPresenter->SetupData(*kit);
@@ -419,8 +531,10 @@ void ShopItemDetailViewPresenter::OnItemPurchaseFailed(std::string) {
 void ShopItemDetailViewPresenter::HideAll() {
     _heroShopItemPresenter->Hide();
     _kitShopItemPresenter->Hide();
-    _stepShopItemPresenter->Hide();
+    _detailShopItemPresenter->Hide();
+    _weaponShopItemPresenter->Hide();
     _currencyShopItemPresenter->Hide();
+    _stepShopItemPresenter->Hide();
 }
 
 void ShopItemDetailViewPresenter::ShowPresenter(BaseShopItemPresenter& presenter) {
@@ -434,6 +548,8 @@ void ShopItemDetailViewPresenter::Register(Engine::TypeBuilder<ShopItemDetailVie
         .Field("itemRarityConfig", &ShopItemDetailViewPresenter::_itemRarityConfig)
         .Field("heroShopItemPresenter", &ShopItemDetailViewPresenter::_heroShopItemPresenter)
         .Field("kitShopItemPresenter", &ShopItemDetailViewPresenter::_kitShopItemPresenter)
+        .Field("detailShopItemPresenter", &ShopItemDetailViewPresenter::_detailShopItemPresenter)
+        .Field("weaponShopItemPresenter", &ShopItemDetailViewPresenter::_weaponShopItemPresenter)
         .Field("stepShopItemPresenter", &ShopItemDetailViewPresenter::_stepShopItemPresenter)
         .Field("currencyShopItemPresenter", &ShopItemDetailViewPresenter::_currencyShopItemPresenter)
         .Field("notifyView", &ShopItemDetailViewPresenter::_notifyView)
@@ -443,6 +559,8 @@ void ShopItemDetailViewPresenter::Register(Engine::TypeBuilder<ShopItemDetailVie
 
 static const Engine::TypeRegistration<HeroShopItemPresenter> s_heroPresenter{"Game::Meta::HeroShopItemPresenter"};
 static const Engine::TypeRegistration<KitShopItemPresenter> s_kitPresenter{"Game::Meta::KitShopItemPresenter"};
+static const Engine::TypeRegistration<WeaponShopItemPresenter> s_weaponPresenter{"Game::Meta::WeaponShopItemPresenter"};
+static const Engine::TypeRegistration<DetailShopItemPresenter> s_detailContentPresenter{"Game::Meta::DetailShopItemPresenter"};
 static const Engine::TypeRegistration<StepShopItemPresenter> s_stepPresenter{"Game::Meta::StepShopItemPresenter"};
 static const Engine::TypeRegistration<CurrencyShopItemPresenter> s_currencyPresenter{"Game::Meta::CurrencyShopItemPresenter"};
 static const Engine::TypeRegistration<ShopItemDetailViewPresenter> s_detailPresenter{"Game::Meta::ShopItemDetailViewPresenter"};

@@ -1,4 +1,7 @@
 #include "Engine/Data/TypeRegistration.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Pool/Pool.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
@@ -10,6 +13,7 @@
 #include "Game/_Dev/Shop/Scripts/ItemDetail/HeroShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/KitShopItemCard.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailView.h"
+#include "Game/_Dev/Shop/Scripts/ItemDetail/WeaponDetailShopItemCard.h"
 #include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
 #include "Modules/BaseUI/Wired.h"
 
@@ -192,6 +196,49 @@ void KitShopItemCard::Register(Engine::TypeBuilder<KitShopItemCard> type) {
         .Field("separatingLineImage", &KitShopItemCard::_separatingLineImage);
 }
 
+// ---- a weapon's detail card
+
+void WeaponDetailShopItemCard::SetName(const std::string& text) { SetText(_nameText, text); }
+
+void WeaponDetailShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto image = AliveOrNull(_icon)) image->SetSprite(sprite);
+}
+
+void WeaponDetailShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto image = AliveOrNull(_rarityImage)) image->SetSprite(sprite);
+}
+
+void WeaponDetailShopItemCard::SetSeparatingLineColor(Engine::Color color) {
+    if (auto image = AliveOrNull(_separatingLineImage)) image->SetColor(color);
+}
+
+void WeaponDetailShopItemCard::AddStat(const std::string& name, const std::string& valueText) {
+    auto row =
+        Engine::Pool::Spawn<Modules::BaseUI::StatUIView>(Modules::BaseUI::Wired(_statUIViewTemplate, "statUIViewTemplate"),
+                                                         Engine::Vector3::Zero(), Engine::Quaternion::Identity(), AliveOrNull(_container));
+    if (!row) return;
+    row->SetStatValue(name, valueText);
+    _statViews.push_back(std::move(row));
+}
+
+void WeaponDetailShopItemCard::Clear() {
+    while (!_statViews.empty()) {
+        auto row = std::move(_statViews.back());
+        _statViews.pop_back();
+        Engine::Pool::Despawn(row);
+    }
+}
+
+void WeaponDetailShopItemCard::Register(Engine::TypeBuilder<WeaponDetailShopItemCard> type) {
+    type.Base<Modules::BaseUI::BaseUIView>()
+        .Field("nameText", &WeaponDetailShopItemCard::_nameText)
+        .Field("icon", &WeaponDetailShopItemCard::_icon)
+        .Field("rarityImage", &WeaponDetailShopItemCard::_rarityImage)
+        .Field("separatingLineImage", &WeaponDetailShopItemCard::_separatingLineImage)
+        .Field("statUIViewTemplate", &WeaponDetailShopItemCard::_statUIViewTemplate)
+        .Field("container", &WeaponDetailShopItemCard::_container);
+}
+
 // ---- content presenters' show and hide
 
 void BaseShopItemPresenter::Show() { SetObjectActive(_content, true); }
@@ -203,6 +250,7 @@ void BaseShopItemPresenter::Register(Engine::TypeBuilder<BaseShopItemPresenter> 
 
 static const Engine::TypeRegistration<ConfirmationPopup> s_popup{"Game::Meta::ConfirmationPopup"};
 static const Engine::TypeRegistration<KitShopItemCard> s_kitCard{"Game::Meta::KitShopItemCard"};
+static const Engine::TypeRegistration<WeaponDetailShopItemCard> s_weaponCard{"Game::Meta::WeaponDetailShopItemCard"};
 static const Engine::TypeRegistration<BaseShopItemPresenter> s_basePresenter{"Game::Meta::BaseShopItemPresenter"};
 
 } // namespace Game::Meta

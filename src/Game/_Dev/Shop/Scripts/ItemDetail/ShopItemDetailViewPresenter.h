@@ -25,14 +25,17 @@ class ShopItemView;
 namespace Game::Meta {
 
 class CraftNotifyView;
+class DetailShopItemPresenter;
 class ItemViewRarityConfig;
 class ShopItemsPresenter;
 class ShopView;
+class WeaponShopItemPresenter;
 
 // Opens a clicked card's good in the detail view, gates the buy button on the wallet, asks for
 // confirmation and buys through the checkout. Authored inside the shop screen, which owns it.
 class ShopItemDetailViewPresenter : public virtual Engine::Object {
 public:
+    ShopItemDetailViewPresenter();
     ~ShopItemDetailViewPresenter() override;
 
     void Construct(ShopItemsPresenter* shopItemsPresenter) { _shopItemsPresenter = shopItemsPresenter; }
@@ -59,6 +62,8 @@ public:
 
     const Shop::ShopItemConfigPtr& SelectedItemConfig() const noexcept { return _selectedItemConfig; }
     const BaseShopItemPresenter* SelectedPresenter() const noexcept { return _selectedShopItemPresenter; }
+    const std::shared_ptr<DetailShopItemPresenter>& DetailPresenter() const noexcept { return _detailShopItemPresenter; }
+    const std::shared_ptr<WeaponShopItemPresenter>& WeaponPresenter() const noexcept { return _weaponShopItemPresenter; }
     void SetCurrencyPayment(std::shared_ptr<IShopCurrencyPayment> payment) { _currencyPayment = std::move(payment); }
 
     static void Register(Engine::TypeBuilder<ShopItemDetailViewPresenter> type);
@@ -71,6 +76,9 @@ private:
     std::shared_ptr<ItemViewRarityConfig> _itemRarityConfig;
     std::shared_ptr<HeroShopItemPresenter> _heroShopItemPresenter = std::make_shared<HeroShopItemPresenter>();
     std::shared_ptr<KitShopItemPresenter> _kitShopItemPresenter = std::make_shared<KitShopItemPresenter>();
+    // Made in the constructor, so this header needs only their names.
+    std::shared_ptr<DetailShopItemPresenter> _detailShopItemPresenter;
+    std::shared_ptr<WeaponShopItemPresenter> _weaponShopItemPresenter;
     std::shared_ptr<StepShopItemPresenter> _stepShopItemPresenter = std::make_shared<StepShopItemPresenter>();
     std::shared_ptr<CurrencyShopItemPresenter> _currencyShopItemPresenter = std::make_shared<CurrencyShopItemPresenter>();
     std::weak_ptr<CraftNotifyView> _notifyView;
