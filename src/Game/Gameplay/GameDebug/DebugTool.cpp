@@ -4,16 +4,21 @@
 
 #include "Game/Gameplay/GameDebug/DebugTool.h"
 
+#include <string>
+
 #include "Engine/Data/ObjectTemplate.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/UI/UICalls.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
+#include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailController.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeController.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Game/Utils/P.h"
+#include "Plugins/Corvel/Elements/Variables/IVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 
 namespace Game::GameDebug {
@@ -30,6 +35,19 @@ std::shared_ptr<T> FromCamp(TryGet tryGet, const char* what) {
 std::shared_ptr<Meta::BuildingUpgradeController> Upgrades() {
     return FromCamp<Meta::BuildingUpgradeController>(&Corvel::Contexts::CampContextAPI::TryGetBuildingUpgradeController,
                                                      "BuildingUpgradeController");
+}
+
+// The entity's CoreAPI.ID text; empty without one.
+std::string IdOf(const Corvel::Entities::IEntity* entity) {
+    std::shared_ptr<Corvel::Elements::IVariable<std::string>> id;
+    if (!entity || !Corvel::Objects::CoreAPI::TryGetID(*entity, id) || !id) return {};
+    return id->Value();
+}
+
+std::shared_ptr<Corvel::Entities::IEntity> ParentOf(const Corvel::Entities::IEntity* entity) {
+    std::shared_ptr<Corvel::Entities::IEntity> parent;
+    if (entity) Corvel::Objects::CoreAPI::TryGetEntityParent(*entity, parent);
+    return parent;
 }
 
 } // namespace
@@ -50,6 +68,19 @@ void DebugTool::SetupDetail(Corvel::Entities::SceneEntity& gun, const Corvel::En
     auto copy = detailTemplate.GameObject() ? Engine::ObjectTemplate::Clone(*detailTemplate.GameObject()) : nullptr;
     auto detail = copy ? copy->GetComponent<Corvel::Entities::SceneEntity>() : nullptr;
     if (detail) setup->Invoke(detail);
+}
+
+void DebugTool::SetupDetailLevel(const Corvel::Entities::SceneEntity& detail, int level) {
+    const std::string detailId = IdOf(&detail);
+    const auto hero = ParentOf(ParentOf(&detail).get());
+    const std::string heroId = IdOf(hero.get());
+    if (detailId.empty() || heroId.empty()) {
+        P::LogError("DebugTool: the detail has no ID or is not on a hero's weapon");
+        return;
+    }
+    if (auto controller = FromCamp<Meta::UpgradeDetailController>(&Corvel::Contexts::CampContextAPI::TryGetUpgradeDetailController,
+                                                                  "UpgradeDetailController"))
+        controller->SetLevel(heroId, detailId, level);
 }
 
 void DebugTool::UpgradeBuilding(Meta::CampBuilding& building) {

@@ -28,6 +28,8 @@ public:
     void AddInfinityResources() {}
     // A copy of the detail template in the scene, installed on the gun.
     void SetupDetail(Corvel::Entities::SceneEntity& gun, const Corvel::Entities::SceneEntity& detailTemplate);
+    // The level of an installed detail (detail -> weapon -> hero), without materials or a save.
+    void SetupDetailLevel(const Corvel::Entities::SceneEntity& detail, int level);
     void UpgradeBuilding(Meta::CampBuilding& building);
     void SetBuildingLevel(Meta::CampBuilding& building, int level);
     void ResetAllBuildings();

@@ -14,6 +14,7 @@
 #include "Engine/UI/DebugGuiRecorder.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Configs/GunDetailsConfigService.h"
 #include "Game/Gameplay/GameDebug/CampDebugMenu.h"
@@ -22,7 +23,10 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HeroesData.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/Squad/WeaponData.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/Debug/DetailDebugMenu.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/DetailData.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailController.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampFixture.h"
 #include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/HeroUpgrades/Core/Controllers/HeroStatsController.h"
@@ -30,6 +34,7 @@
 #include "Game/Meta/HeroUpgrades/Debug/HeroDebugMenu.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
+#include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/EngineTest.h"
 
@@ -181,9 +186,12 @@ TEST_F(DebugMenusTest, TheHeroWindowListsTheControllersHeroesAfterAFifthOfASecon
     EXPECT_EQ(recorder->Texts(Kind::Label).back(), "Hero ID: Max_UpgradesList");
 }
 
-TEST_F(DebugMenusTest, TheDetailWindowTakesTheConfiguredIdsOrSaysTheConfigIsMissing) {
+TEST_F(DebugMenusTest, TheDetailWindowListsTheConfiguredIdsOrSaysTheConfigIsMissing) {
     Step();
     EXPECT_EQ(detail->DetailIds(), (std::vector<std::string>{"barrel", "scope"}));
+    recorder->BeginPass();
+    detail->RenderGUI(*recorder);
+    EXPECT_EQ(recorder->Texts(Kind::Label), (std::vector<std::string>{"Detail Debug Menu", "Detail ID: barrel", "Detail ID: scope"}));
 
     auto bare = Engine::GameObject::Create("Bare")->AddComponent<DetailDebugMenu>();
     Step();
@@ -234,6 +242,32 @@ TEST_F(DebugToolTest, TheCampCheatsReachTheStorageAndTheBuildings) {
     ASSERT_TRUE(copy);
     EXPECT_NE(copy, scope);
     EXPECT_EQ(copy->GameObject()->Name(), "Scope");
+
+    // A detail's level: the hero is the detail's parent's parent.
+    auto hero = Engine::GameObject::Create("Hero")->AddComponent<Corvel::Entities::SceneEntity>();
+    auto weapon = Engine::GameObject::Create("Weapon")->AddComponent<Corvel::Entities::SceneEntity>();
+    auto barrel = Engine::GameObject::Create("Barrel")->AddComponent<Corvel::Entities::SceneEntity>();
+    Corvel::Objects::CoreAPI::AddID(*hero, std::make_shared<Corvel::Elements::ReactiveVariable<std::string>>(ROMAN));
+    Corvel::Objects::CoreAPI::AddID(*barrel, std::make_shared<Corvel::Elements::ReactiveVariable<std::string>>("barrel"));
+    Corvel::Objects::CoreAPI::AddEntityParent(*weapon, hero);
+    Corvel::Objects::CoreAPI::AddEntityParent(*barrel, weapon);
+    auto heroes = Engine::GameObject::Create("Heroes")->AddComponent<Game::Gameplay::HeroesController>();
+    Corvel::Contexts::HeroesContextAPI::AddHeroesController(*game, heroes);
+    auto roman = std::make_shared<Game::Gameplay::HeroData>();
+    roman->Id = ROMAN;
+    roman->WeaponData = std::make_shared<Game::Gameplay::WeaponData>();
+    auto owned = std::make_shared<Game::Meta::DetailData>();
+    owned->Id = "barrel";
+    roman->WeaponData->AddDetailData(owned);
+    heroes->AddHeroData(roman);
+    auto detailUpgrades = Engine::GameObject::Create("DetailUpgrades")->AddComponent<Game::Meta::UpgradeDetailController>();
+    Corvel::Contexts::CampContextAPI::AddUpgradeDetailController(*camp, detailUpgrades);
+    tool->SetupDetailLevel(*barrel, 7);
+    EXPECT_EQ(owned->Level->Value(), 7);
+    // Off a hero's weapon: nothing changes and the line says why.
+    tool->SetupDetailLevel(*weapon, 3);
+    EXPECT_EQ(owned->Level->Value(), 7);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "DebugTool: the detail has no ID or is not on a hero's weapon"));
 
     tool->ShowWorldMapPoint(nullptr);
     EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "DebugTool: no WorldMapPointsManager in the scene"));

@@ -24,6 +24,11 @@ void DetailDebugMenu::RenderGUI(Engine::UI::IDebugGui& gui) {
     gui.BeginVertical("box");
     gui.Label("Detail Debug Menu", {0.0f, 30.0f});
     _scrollPosition = gui.BeginScrollView(_scrollPosition, {480.0f, 300.0f});
+    for (const std::string& id : _detailIds) {
+        gui.BeginHorizontal("box");
+        gui.Label("Detail ID: " + id);
+        gui.EndHorizontal();
+    }
     gui.EndScrollView();
     gui.EndVertical();
     gui.DragWindow();

@@ -14,8 +14,8 @@ namespace Game::Meta {
 
 class GunDetailsConfigService;
 
-// The testers' gun-detail window, drawn by the camp debug menu. It collects the configured detail
-// ids at start; its list area has no rows yet. Data: "GunDetailsConfigService".
+// The testers' gun-detail window, drawn by the camp debug menu: a row per configured detail id,
+// taken at start. Data: "GunDetailsConfigService".
 class DetailDebugMenu : public Engine::Component {
 public:
     static constexpr int WINDOW_ID = 2;
