@@ -7,6 +7,7 @@
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/ScreenParts.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/UpgradeHeroStatsView.h"
+#include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/BaseShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ConfirmationPopup.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/HeroRankUpgradeView.h"
@@ -25,6 +26,18 @@ using Meta::ScreenParts::Listen;
 using Meta::ScreenParts::SetObjectActive;
 using Meta::ScreenParts::SetText;
 using Meta::ScreenParts::StopListening;
+
+namespace {
+
+void SetSprite(const std::weak_ptr<Engine::UI::Image>& image, const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (auto alive = AliveOrNull(image)) alive->SetSprite(sprite);
+}
+
+void SetColor(const std::weak_ptr<Engine::UI::Image>& image, Engine::Color color) {
+    if (auto alive = AliveOrNull(image)) alive->SetColor(color);
+}
+
+} // namespace
 
 // ---- the detail view
 
@@ -175,17 +188,9 @@ void ConfirmationPopup::Register(Engine::TypeBuilder<ConfirmationPopup> type) {
 void KitShopItemCard::SetNameText(const std::string& text) { SetText(_nameText, text); }
 void KitShopItemCard::SetAmountText(const std::string& text) { SetText(_amountText, text); }
 
-void KitShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (auto image = AliveOrNull(_rareImage)) image->SetSprite(sprite);
-}
-
-void KitShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (auto image = AliveOrNull(_icon)) image->SetSprite(sprite);
-}
-
-void KitShopItemCard::SetSeparatingLineColor(Engine::Color color) {
-    if (auto image = AliveOrNull(_separatingLineImage)) image->SetColor(color);
-}
+void KitShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) { Shop::SetSprite(_rareImage, sprite); }
+void KitShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) { Shop::SetSprite(_icon, sprite); }
+void KitShopItemCard::SetSeparatingLineColor(Engine::Color color) { Shop::SetColor(_separatingLineImage, color); }
 
 void KitShopItemCard::Register(Engine::TypeBuilder<KitShopItemCard> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
@@ -200,17 +205,9 @@ void KitShopItemCard::Register(Engine::TypeBuilder<KitShopItemCard> type) {
 
 void WeaponDetailShopItemCard::SetName(const std::string& text) { SetText(_nameText, text); }
 
-void WeaponDetailShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (auto image = AliveOrNull(_icon)) image->SetSprite(sprite);
-}
-
-void WeaponDetailShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (auto image = AliveOrNull(_rarityImage)) image->SetSprite(sprite);
-}
-
-void WeaponDetailShopItemCard::SetSeparatingLineColor(Engine::Color color) {
-    if (auto image = AliveOrNull(_separatingLineImage)) image->SetColor(color);
-}
+void WeaponDetailShopItemCard::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) { Shop::SetSprite(_icon, sprite); }
+void WeaponDetailShopItemCard::SetRaritySprite(const std::shared_ptr<Engine::Sprite>& sprite) { Shop::SetSprite(_rarityImage, sprite); }
+void WeaponDetailShopItemCard::SetSeparatingLineColor(Engine::Color color) { Shop::SetColor(_separatingLineImage, color); }
 
 void WeaponDetailShopItemCard::AddStat(const std::string& name, const std::string& valueText) {
     auto row =
@@ -221,13 +218,7 @@ void WeaponDetailShopItemCard::AddStat(const std::string& name, const std::strin
     _statViews.push_back(std::move(row));
 }
 
-void WeaponDetailShopItemCard::Clear() {
-    while (!_statViews.empty()) {
-        auto row = std::move(_statViews.back());
-        _statViews.pop_back();
-        Engine::Pool::Despawn(row);
-    }
-}
+void WeaponDetailShopItemCard::Clear() { Meta::UIUseCases::DespawnViews(_statViews); }
 
 void WeaponDetailShopItemCard::Register(Engine::TypeBuilder<WeaponDetailShopItemCard> type) {
     type.Base<Modules::BaseUI::BaseUIView>()
