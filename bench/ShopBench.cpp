@@ -1,6 +1,8 @@
 // The shop's work: one one-second step of the limited-time countdowns of 200 goods while a tab of
-// 20 cards listens to its goods' countdowns (steady state: must allocate nothing), and building
-// one recommendation page from a catalogue of five pages (time and allocations per page).
+// 20 shop cards shows its goods' countdowns (time and allocations per step: each card formats its
+// timer text through the localisation), beside the same step with 20 bare listeners (the raw
+// mechanism: must allocate nothing); and building one recommendation page from a catalogue of
+// five pages (time and allocations per page).
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -11,7 +13,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Math/RandomGenerator.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
@@ -20,6 +25,7 @@
 #include "Game/_Dev/Shop/Items/ShopItemConfigsProvider.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemTimersController.h"
 #include "Game/_Dev/Shop/Scripts/ShopRecommendationController.h"
+#include "Game/_Dev/Shop/Scripts/Views/ShopItemView.h"
 #include "Support/AllocationCounter.h"
 #include "Support/FrameReport.h"
 
@@ -70,19 +76,20 @@ std::shared_ptr<ShopItemConfigsProvider> Catalogue() {
     return provider;
 }
 
-struct Card {
+struct BareListener {
     float shown = 0.0f;
     void OnTimerChanged(float time) { shown = time; }
 };
 
-void CountdownStep(benchmark::State& state) {
+void CountdownStepBareListeners(benchmark::State& state) {
     Engine::Runtime::Reset();
     const auto provider = Catalogue();
     Game::Meta::ShopItemTimersController timers(*provider);
-    std::vector<Card> cards(CARDS);
+    std::vector<BareListener> listeners(CARDS);
     const auto goods = provider->GetAllItems();
     for (int i = 0; i < CARDS; ++i)
-        timers.GetTimer(goods[static_cast<std::size_t>(i)])->OnTimeChanged.Subscribe(Engine::Action<float>::Bind<&Card::OnTimerChanged>(&cards[i]));
+        timers.GetTimer(goods[static_cast<std::size_t>(i)])
+            ->OnTimeChanged.Subscribe(Engine::Action<float>::Bind<&BareListener::OnTimerChanged>(&listeners[i]));
     for (int i = 0; i < 3; ++i) timers.StepTimers();
     if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
 
@@ -92,13 +99,63 @@ void CountdownStep(benchmark::State& state) {
         timers.StepTimers();
         steadyAllocations += AllocationCounter::Total() - before;
     }
-    const float shown = cards.front().shown;
+    const float shown = listeners.front().shown;
     benchmark::DoNotOptimize(shown);
     for (int i = 0; i < CARDS; ++i)
-        timers.GetTimer(goods[static_cast<std::size_t>(i)])->OnTimeChanged.Unsubscribe(Engine::Action<float>::Bind<&Card::OnTimerChanged>(&cards[i]));
+        timers.GetTimer(goods[static_cast<std::size_t>(i)])
+            ->OnTimeChanged.Unsubscribe(Engine::Action<float>::Bind<&BareListener::OnTimerChanged>(&listeners[i]));
     BenchSupport::ReportFrames(state, "per_step_of_200_countdowns", 1, steadyAllocations);
 }
-BENCHMARK(CountdownStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountdownStepBareListeners)->Unit(benchmark::kMicrosecond);
+
+void CountdownStepShopCards(benchmark::State& state) {
+    Engine::Runtime::Reset();
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Localization::Instance().LoadText(R"({"Languages": ["English"], "Texts": {
+        "UI.TimeDays_Size_Format": {"English": "{0}<size={1}>d</size>"}, "UI.TimeHours_Size_Format": {"English": "{0}<size={1}>h</size>"},
+        "UI.TimeMinutes_Size_Format": {"English": "{0}<size={1}>m</size>"},
+        "UI.TimeSeconds_Size_Format": {"English": "{0}<size={1}>s</size>"}}})",
+                                              "bench");
+    const auto provider = Catalogue();
+    Game::Meta::ShopItemTimersController timers(*provider);
+    const auto goods = provider->GetAllItems();
+    std::vector<std::shared_ptr<ShopItemView>> cards;
+    std::vector<std::shared_ptr<Engine::UI::Text>> timerTexts;
+    for (int i = 0; i < CARDS; ++i) {
+        auto object = Engine::GameObject::Create("Card");
+        object->AddComponent<Engine::UI::Button>();
+        auto card = object->AddComponent<ShopItemView>();
+        auto textObject = Engine::GameObject::Create("Timer");
+        textObject->Transform()->SetParent(object->Transform(), false);
+        ShopItemView::Parts parts;
+        parts.timerText = textObject->AddComponent<Engine::UI::Text>();
+        card->SetParts(parts);
+        card->SetItem(goods[static_cast<std::size_t>(i)]);
+        card->SetTimer(timers.GetTimer(goods[static_cast<std::size_t>(i)]));
+        cards.push_back(card);
+        timerTexts.push_back(parts.timerText);
+    }
+    for (int i = 0; i < 3; ++i) timers.StepTimers();
+    if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
+    if (timerTexts.front()->GetText().empty()) state.SkipWithError("the cards show no countdown");
+
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Total();
+        timers.StepTimers();
+        allocations += AllocationCounter::Total() - before;
+    }
+    benchmark::DoNotOptimize(timerTexts.front()->GetText().data());
+    for (const auto& card : cards) card->Clear();
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["per_step_of_200_countdowns"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / steps;
+    cards.clear();
+    timerTexts.clear();
+    Engine::Localization::Instance().Reset();
+    Engine::Runtime::Reset();
+}
+BENCHMARK(CountdownStepShopCards)->Unit(benchmark::kMicrosecond);
 
 void RecommendationPage(benchmark::State& state) {
     Engine::Runtime::Reset();
