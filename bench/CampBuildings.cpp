@@ -179,8 +179,11 @@ void CampFrame(benchmark::State& state) {
     if (!scene.controller->StartUpgrade(*scene.buildings.front())) state.SkipWithError("the build did not start");
     scene.buildings.front()->OnEnter();
     for (int i = 0; i < 3; ++i) Engine::Runtime::Step(0.02f);
-    Engine::FileSystem::WaitForPendingOperations();
-    Engine::MainLoopQueue::Main().Pump();
+    // A finished write's answer can ask for the next one: settle the start-up saves before measuring.
+    for (int round = 0; round < 3; ++round) {
+        Engine::FileSystem::WaitForPendingOperations();
+        Engine::MainLoopQueue::Main().Pump();
+    }
     if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
 
     std::size_t steadyAllocations = 0;
