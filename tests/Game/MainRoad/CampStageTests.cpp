@@ -108,7 +108,7 @@ TEST_F(CampStageTest, TheMenusStartLoadsTheSavedCampAndItsGameStartRunsTheCampSe
 
     // Every camp start handler ran: none was missing or failed.
     EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
-    for (const char* handler : {"_campHudView", "_dialogPointsController", "_hospitalBuilding", "_campBuildingService",
+    for (const char* handler : {"_campHudView", "_heroesView", "_dialogPointsController", "_hospitalBuilding", "_campBuildingService",
                                 "_campDeactivatedDialogSaver", "_campTutorialSaveObserver", "_campLocationQuestSaveObserver",
                                 "_worldMapModule", "_campUncompleteRelatedQuestInstaller", "_gunDetailsApplier"})
         for (const auto& message : log->Messages())

@@ -54,6 +54,8 @@ protected:
         EngineTest::TearDown();
         Engine::AssetDatabase::SetMain(nullptr);
         Engine::FileSystem::Reset();
+        // The key is process-wide: the next test of the program starts without one, as it would alone.
+        Modules::SaveSystem::AesEncryptionUtils::ResetKeyText();
     }
 
     // What the game's start does before its first frame: the project settings, the save key, the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "Engine/Core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "Game/App/AppContext.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorial.h"
+
+#include <algorithm>
 #include "Game/Meta/Camp/Tutorial/CampTutorialSaveObserver.h"
 #include "Game/Meta/Camp/Tutorial/FingerPressAnimator.h"
 #include "Game/Meta/Camp/Tutorial/FingerWiggleAnimator.h"
@@ -27,8 +30,13 @@ namespace Game::Meta {
 // ---- tutorial
 
 void CampTutorial::Install() {
-    _state = std::make_shared<TutorialState>(-1, STEP_COUNT);
-    for (const auto& step : Engine::FindObjectsOfType<TutorialStepController>()) step->Construct(_state);
+    const auto steps = Engine::FindObjectsOfType<TutorialStepController>();
+    // A scene may place a step after the enumeration's last (the upgrade-hero step has no member of
+    // its own): the tutorial then ends after the scene's highest step.
+    int count = STEP_COUNT;
+    for (const auto& step : steps) count = std::max(count, static_cast<int>(step->Step()) + 1);
+    _state = std::make_shared<TutorialState>(-1, count);
+    for (const auto& step : steps) step->Construct(_state);
 }
 
 void CampTutorial::LaunchFirstStep() {

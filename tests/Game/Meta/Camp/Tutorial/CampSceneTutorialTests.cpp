@@ -10,7 +10,11 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
+#include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
+#include "Game/Gameplay/Player/Squad/HeroData.h"
+#include "Game/Gameplay/Player/Squad/HeroesController.h"
+#include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/MainRoad/GameStartFixture.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
@@ -18,6 +22,9 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorial.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialSaveLoader.h"
+#include "Game/Meta/DialogSystem/DialogManager.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/HeroCardView.h"
+#include "Game/Meta/HeroUpgrades/UI/Scripts/HeroesView.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
@@ -41,7 +48,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { const auto start = Find("Start"); return start && start->ActiveInHierarchy(); }));
         log->Clear();
         ASSERT_TRUE(Click(Find("Start")));
-        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp" && ContinueOffered(); }));
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp" && ContinueOffered(); })) << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
         ASSERT_TRUE(Click(Descendant(LoadingScreen()->GameObject(), "Continue")));
         ASSERT_TRUE(RunUntil([] { return IsPlaying(); }));
         EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
@@ -65,6 +72,15 @@ protected:
         const auto tips = TutorialTipsController::Instance();
         const auto window = tips ? tips->ActiveTipUIView() : nullptr;
         return window && window->IsShow() ? tips->CurrentTipId() : "";
+    }
+
+    // The experience items in the camp storage.
+    int Books() const {
+        const auto storage = CampContextAPI::GetStorage(*camp);
+        int books = 0;
+        for (const auto& item : storage->Items())
+            if (item->Id() == "Exp_Small") books += storage->GetItemCount(item);
+        return books;
     }
 
     std::shared_ptr<Game::Core::Player::GameContext> game;
@@ -108,11 +124,64 @@ TEST_F(CampSceneTutorialTest, ASavedRecordResumesAfterItsStepAndTheLastStepLeave
     EXPECT_TRUE(log->Contains("Start step = InfirmaryBuildFinish"));
     EXPECT_FALSE(log->Contains("Start step = StartDialog"));
 
-    tutorial->Install();
-    TestSupport::MemoryRepository done;
-    done.SetData(CampTutorialSaveData{4});
-    log->Clear();
-    CampTutorialSaveLoader{}.LoadGame(done);
+    // The go-to-mission step's record resumes at the heroes' step the scene places after it; that
+    // step's record leaves the tutorial done.
+    for (const int index : {4, 5}) {
+        SCOPED_TRACE(index);
+        tutorial->Install();
+        TestSupport::MemoryRepository saved;
+        saved.SetData(CampTutorialSaveData{index});
+        log->Clear();
+        CampTutorialSaveLoader{}.LoadGame(saved);
+        EXPECT_EQ(tutorial->State()->IsCompleted(), index == 5);
+        EXPECT_EQ(log->Contains("Start step = 5"), index == 4);
+    }
+}
+
+// The sixth step, back from the first mission: from the camp menu through the heroes screen, the
+// detail and level-up windows to Roman's first level-up.
+TEST_F(CampSceneTutorialTest, TheHeroesStepLeadsFromTheCampMenuToTheFirstLevelUp) {
+    GoToTheCamp(4);
+    EXPECT_TRUE(log->Contains("Start step = 5"));
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.ClickHeroUpgrade");
+    ASSERT_TRUE(Click(Find("HeroesTab")));
+    const auto heroes = Engine::FindObjectOfType<Game::Meta::HeroUpgrades::HeroesView>();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_TRUE(heroes->IsShow());
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.AllHeroes");
+    TutorialTipsController::Instance()->OnClickToContinueClicked();
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.HeroDetails");
+
+    const auto roman = heroes->GetHeroCard(Game::Gameplay::HeroesId::Roman);
+    ASSERT_NE(roman, nullptr);
+    roman->OnPointerClick();
+    ASSERT_TRUE(Click(Find("DetailButton")));
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.OpenHeroUpgrade");
+    ASSERT_TRUE(Click(Find("OpenLevelUp")));
+    // The experience tip and the books come after the window's show effect.
+    RunUntil([this] { return !ShownTip().empty(); }, 100);
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.AddExperience");
+    EXPECT_EQ(Books(), 4);
+
+    // Three books fill 0.6 of the level; the fourth reaches 0.8 and the step goes on.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Click(Find("More")));
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.AddExperience");
+    ASSERT_TRUE(Click(Find("More")));
+    EXPECT_EQ(ShownTip(), "Tutorial.Camp.UpgradeHero");
+    const auto hero = Corvel::Contexts::HeroesContextAPI::GetHeroesController(*game)->GetHeroData(Game::Gameplay::HeroesId::Roman);
+    const int exp = hero->CommonStats->Exp->Value();
+    ASSERT_TRUE(Click(Find("LevelUpButton")));
+    // The four books are read: 160 of the 200 the next level costs.
+    EXPECT_EQ(hero->CommonStats->Exp->Value(), exp + 160);
+    EXPECT_EQ(Books(), 0);
+    EXPECT_EQ(ShownTip(), "");
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(Record(*ReadSave(), "CampTutorialSaveData").value("Index", -1), 5);
+    EXPECT_FALSE(tutorial->State()->IsCompleted());
+    EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
+    // Lisa's dialog after it ends the tutorial.
+    const auto dialogs = Engine::FindObjectOfType<DialogManager>();
+    dialogs->StartDialog("Dialog.Camp.LisaHeroUpgraded");
+    dialogs->CloseDialog();
     EXPECT_TRUE(tutorial->State()->IsCompleted());
-    for (const auto& message : log->Messages()) EXPECT_NE(message.rfind("Start step = ", 0), 0u) << message;
 }

@@ -124,6 +124,21 @@ TEST_F(CampTutorialTest, ALoadResumesAfterTheLastFinishedStep) {
     EXPECT_TRUE(log->Contains("Start step = InfirmaryBuildFinish"));
 }
 
+TEST_F(CampTutorialTest, AStepPlacedAfterTheLastMemberRunsBeforeTheTutorialCompletes) {
+    auto extra = Engine::GameObject::Create("Step5")->AddComponent<ProbeStep>();
+    extra->SetStep(static_cast<CampTutorialStep>(5));
+    steps.push_back(extra);
+    MakeCamp(false);
+    TestSupport::MemoryRepository afterMission;
+    afterMission.SetData(CampTutorialSaveData{4});
+    Load(afterMission);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start 5"}));
+    EXPECT_TRUE(log->Contains("Start step = 5"));
+    EXPECT_FALSE(tutorial->State()->IsCompleted());
+    extra->NotifyAboutCompleteAndMoveNext();
+    EXPECT_TRUE(tutorial->State()->IsCompleted());
+}
+
 TEST_F(CampTutorialTest, EveryFinishedStepIsSavedBeforeTheNextStarts) {
     MakeCamp(false); // the hand-over works whichever comes first
     CampTutorialSaveObserver observer;
