@@ -1,23 +1,24 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Scene/FindObjects.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
-#include "Engine/Scene/FindObjects.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
+#include "Game/MainRoad/GameStartFixture.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuildingModel.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorial.h"
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
-#include "Game/MainRoad/GameStartFixture.h"
 
 namespace {
 
@@ -28,16 +29,17 @@ using Corvel::Contexts::GameContextAPI;
 // A game saved in the camp: the menu's start goes back there through the camp pipeline.
 class CampStageTest : public MainRoadTesting::GameStartFixture {
 protected:
-    void SetUp() override {
-        GameStartFixture::SetUp();
-        WriteSave({
+    // The records of a game left in the camp; the tutorial's when it has a record.
+    void WriteCampSave(int tutorialIndex = -1) {
+        std::vector<std::pair<std::string, Engine::Json>> records{
             {"GameInfoSaveData", {{"IsGameStarted", true}, {"SceneIndex", 2}}},
             {"HeroesSaveData",
              {{"DataList",
                {{{"HeroID", Game::Gameplay::HeroesId::Roman}, {"InSquad", true}, {"SquadIndex", 0}, {"Level", 1}, {"Rank", 1}, {"HitPoints", 40.0}}}}}},
-            {"PlayerInventoryData",
-             {{"InventorySize", 4}, {"Inventory", {{{"ItemId", "Wood"}, {"ItemRarity", 0}, {"Count", 5}}}}}},
-        });
+            {"PlayerInventoryData", {{"InventorySize", 4}, {"Inventory", {{{"ItemId", "Wood"}, {"ItemRarity", 0}, {"Count", 5}}}}}},
+        };
+        if (tutorialIndex >= 0) records.emplace_back("CampTutorialSaveData", Engine::Json{{"Index", tutorialIndex}});
+        WriteSave(records);
     }
 
     // Boot, the menu's start, the camp behind the loading screen.
@@ -64,6 +66,7 @@ protected:
 } // namespace
 
 TEST_F(CampStageTest, TheMenusStartLoadsTheSavedCampAndItsGameStartRunsTheCampServices) {
+    WriteCampSave();
     GoToTheCamp();
     ASSERT_NE(Camp(), nullptr);
     const auto context = Game::Core::Player::GameContext::Instance();
@@ -113,4 +116,22 @@ TEST_F(CampStageTest, TheMenusStartLoadsTheSavedCampAndItsGameStartRunsTheCampSe
                                 "_worldMapModule", "_campUncompleteRelatedQuestInstaller", "_gunDetailsApplier"})
         for (const auto& message : log->Messages())
             EXPECT_EQ(message.find(std::string("'") + handler + "'"), std::string::npos) << message;
+}
+
+TEST_F(CampStageTest, TheMapButtonOpensTheWorldMapAndItsCloseButtonGoesBackToTheCamp) {
+    // Past the tutorial, which keeps the map button locked until its last steps.
+    WriteCampSave(5);
+    GoToTheCamp();
+    ASSERT_TRUE(Click(Descendant(LoadingScreen()->GameObject(), "Continue")));
+    ASSERT_TRUE(RunUntil([] { return IsPlaying() && !LoadingScreen()->IsShow(); }));
+    log->Clear();
+
+    const auto map = Find("WorldMapScreen");
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->ActiveInHierarchy());
+    ASSERT_TRUE(Click(Find("WorldMapButton")));
+    EXPECT_TRUE(map->ActiveInHierarchy());
+    EXPECT_EQ(CampContextAPI::GetWorldMapView(*Camp())->GameObject(), map);
+    ASSERT_TRUE(Click(Descendant(map, "MapClose")));
+    EXPECT_FALSE(map->ActiveInHierarchy());
 }
