@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,8 @@ void Animator::Rebind()
 {
     _parameters.clear();
     _stateHashes.clear();
+    _transitions.clear();
+    _conditionParameters.clear();
     _state = -1;
     _normalizedTime = 0.0f;
     if (!_controller) return;
@@ -44,7 +47,27 @@ void Animator::Rebind()
     _stateHashes.reserve(_controller->States().size());
     for (const AnimatorState& state : _controller->States())
         _stateHashes.emplace_back(StringToHash(state.name), FullPathHash(state.name));
-    if (!_controller->States().empty()) _state = 0;
+    const auto& states = _controller->States();
+    auto stateIndex = [&states](const std::string& name) {
+        const auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == name; });
+        return static_cast<int>(it - states.begin());
+    };
+    const auto& declared = _controller->Parameters();
+    _transitions.reserve(_controller->Transitions().size());
+    for (const AnimatorTransition& t : _controller->Transitions()) {
+        Transition compiled;
+        compiled.from = t.from.empty() ? -1 : stateIndex(t.from);
+        compiled.to = stateIndex(t.to);
+        compiled.firstCondition = static_cast<int>(_conditionParameters.size());
+        compiled.conditionCount = static_cast<int>(t.conditions.size());
+        for (const AnimatorCondition& c : t.conditions) {
+            const auto it = std::find_if(declared.begin(), declared.end(),
+                                         [&](const AnimatorControllerParameter& p) { return p.name == c.parameter; });
+            _conditionParameters.push_back(static_cast<int>(it - declared.begin()));
+        }
+        _transitions.push_back(compiled);
+    }
+    if (!states.empty()) _state = 0;
 }
 
 const Animator::Parameter* Animator::FindParameter(int hash) const noexcept
@@ -232,7 +255,7 @@ void Animator::FireEvent(const AnimationEvent& animationEvent)
         }
 }
 
-void Animator::FireClipEvents(const AnimationClip& clip, int state, float from, float to)
+void Animator::FireClipEvents(const AnimationClip& clip, int state, float from, float to, bool includeEnd)
 {
     // Times in clip lengths: an event at e seconds sits at k + e / length for each play k (only k = 0
     // for a clip that does not loop); it fires when [from, to) holds it.
@@ -243,11 +266,59 @@ void Animator::FireClipEvents(const AnimationClip& clip, int state, float from, 
     for (float play = std::max(firstPlay, 0.0f); play <= lastPlay; play += 1.0f) {
         for (const AnimationEvent& e : clip.Events()) {
             const float at = play + e.time / length;
-            if (at >= from && at < to) FireEvent(e);
+            if (at >= from && (at < to || (includeEnd && at == to))) FireEvent(e);
             // A handler that played another state or disabled the animator ends this clip's events.
             if (_state != state || !IsActiveAndEnabled()) return;
         }
     }
+}
+
+bool Animator::Holds(const AnimatorCondition& condition, int parameter) const noexcept
+{
+    const Parameter& p = _parameters[static_cast<std::size_t>(parameter)];
+    const bool isInt = p.type == AnimatorControllerParameterType::Int;
+    const float value = isInt ? static_cast<float>(p.intValue) : p.floatValue;
+    switch (condition.mode) {
+    case AnimatorConditionMode::If: return p.boolValue;
+    case AnimatorConditionMode::IfNot: return !p.boolValue;
+    case AnimatorConditionMode::Greater: return value > condition.threshold;
+    case AnimatorConditionMode::Less: return value < condition.threshold;
+    case AnimatorConditionMode::Equals: return p.intValue == static_cast<int>(condition.threshold);
+    case AnimatorConditionMode::NotEqual: return p.intValue != static_cast<int>(condition.threshold);
+    }
+    return false;
+}
+
+int Animator::FindTransition(float to) const noexcept
+{
+    const auto& authored = _controller->Transitions();
+    // Two passes: transitions from any state are tried before the state's own.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < _transitions.size(); ++i) {
+            const Transition& t = _transitions[i];
+            if (t.from != (pass == 0 ? -1 : _state)) continue;
+            const AnimatorTransition& a = authored[i];
+            if (a.hasExitTime && to < a.exitTime) continue;
+            bool holds = true;
+            for (int c = 0; c < t.conditionCount && holds; ++c)
+                holds = Holds(a.conditions[static_cast<std::size_t>(c)],
+                              _conditionParameters[static_cast<std::size_t>(t.firstCondition + c)]);
+            if (holds) return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Animator::TakeTransition(int transition)
+{
+    const Transition& t = _transitions[static_cast<std::size_t>(transition)];
+    for (int c = 0; c < t.conditionCount; ++c) {
+        Parameter& p = _parameters[static_cast<std::size_t>(_conditionParameters[static_cast<std::size_t>(t.firstCondition + c)])];
+        // A trigger is used up by the transition it lets through.
+        if (p.type == AnimatorControllerParameterType::Trigger) p.boolValue = false;
+    }
+    _state = t.to;
+    _normalizedTime = 0.0f;
 }
 
 void Animator::Awake() { Rebind(); }
@@ -270,7 +341,14 @@ void Animator::Update()
     const float to = from + Engine::Time::DeltaTime() * _speed * s.speed / length;
     _normalizedTime = to;
     // Held here: a handler may replace the controller that owns the clip.
-    if (const std::shared_ptr<AnimationClip> motion = s.motion) FireClipEvents(*motion, state, from, to);
+    const std::shared_ptr<AnimatorController> controller = _controller;
+    const int leaving = FindTransition(to);
+    const bool leavesByExitTime = leaving >= 0 && controller->Transitions()[static_cast<std::size_t>(leaving)].hasExitTime;
+    if (const std::shared_ptr<AnimationClip> motion = s.motion) FireClipEvents(*motion, state, from, to, leavesByExitTime);
+    // A handler that played another state, rebound or disabled the animator has decided.
+    if (_state != state || _controller != controller || !IsActiveAndEnabled()) return;
+    // Parameters the events set count in this update.
+    if (const int transition = FindTransition(to); transition >= 0) TakeTransition(transition);
 }
 
 void Animator::Register(Engine::TypeBuilder<Animator> type)

@@ -20,7 +20,10 @@ namespace Engine::Animation {
 // layer (layer 0): parameters by name hash (declared by the controller, start values on awake, a
 // rebind and each enable), the current state and its normalised time, which advances each
 // update by scaled time x speed / clip length. As the time passes an event of the state's clip,
-// the handlers registered under the event's function name run in subscription order.
+// the handlers registered under the event's function name run in subscription order. After the
+// events, at most one transition of the controller is taken per update (the first that holds,
+// from any state before the state's own): its triggers are reset and the next state starts at
+// time 0. Leaving by an exit time also fires the events that sit exactly at that time.
 class Animator : public Engine::Component {
 public:
     using EventHandler = Engine::Action<const AnimationEvent&>;
@@ -98,12 +101,25 @@ private:
     void Warn(int hash, const char* what) const;
     int FindState(int hash) const noexcept;
     float StateLength(int state) const noexcept;
-    void FireClipEvents(const AnimationClip& clip, int state, float from, float to);
+    void FireClipEvents(const AnimationClip& clip, int state, float from, float to, bool includeEnd);
+    bool Holds(const AnimatorCondition& condition, int parameter) const noexcept;
+    int FindTransition(float to) const noexcept;
+    void TakeTransition(int transition);
+
+    // A controller transition with its states and parameters resolved at rebind.
+    struct Transition {
+        int from = -1; // -1: any state
+        int to = 0;
+        int firstCondition = 0;
+        int conditionCount = 0;
+    };
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1.0f;
     std::vector<Parameter> _parameters;
     std::vector<std::pair<int, int>> _stateHashes; // short and full-path hash per state
+    std::vector<Transition> _transitions;
+    std::vector<int> _conditionParameters; // parameter index per condition, transitions in order
     int _state = -1;
     bool _enabledBefore = false;
     float _normalizedTime = 0.0f;

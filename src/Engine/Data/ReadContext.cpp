@@ -116,7 +116,8 @@ void ReadContext::ResolveRefs() {
 void ReadContext::RunHooks() {
     const auto hooks = std::move(_hooks);
     _hooks.clear();
-    // A hook that reads a raw JSON field the wrong way makes a data error, not a crash.
+    // A hook that reads a raw JSON field the wrong way, or refuses what was read with an
+    // ArgumentException, makes a data error, not a crash.
     const Hook* running = nullptr;
     try {
         for (const Hook& hook : hooks) {
@@ -130,6 +131,9 @@ void ReadContext::RunHooks() {
         }
     } catch (const Json::exception& e) {
         FailAt({}, fmt::format("an object of type '{0}' holds bad data: {1}", running->info->name, JsonDocumentParser::LibraryMessage(e)));
+    } catch (const ArgumentException& e) {
+        // A type that checks itself after reading (as its constructor does) refuses the file.
+        FailAt({}, fmt::format("an object of type '{0}' holds bad data: {1}", running->info->name, e.what()));
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/MemoryAssetSource.h"
@@ -215,4 +217,176 @@ TEST_F(AnimatorTest, ControllersAndClipLengthsComeFromData)
     loaded->Play("Kick");
     Steps(5, 0.1f);
     EXPECT_EQ(received, (std::vector<std::string>{"kick"}));
+}
+
+namespace {
+
+using Mode = AnimatorConditionMode;
+
+// A pump gun: a shot plays "Shoot" (its "prepare_end" sits at the clip's end) and goes back by
+// exit time; a reload loops while "IsReloading" holds; "Hit" from any state wins over the rest.
+std::shared_ptr<AnimatorController> GunController(std::vector<AnimatorTransition> extra = {})
+{
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    auto shoot = std::make_shared<AnimationClip>("Shoot", 0.5f, false,
+                                                 std::vector<AnimationEvent>{{0.5f, "ReceiveEvent", "prepare_end", 0, 0}});
+    auto reload = std::make_shared<AnimationClip>("Reload", 0.4f, true,
+                                                  std::vector<AnimationEvent>{{0.2f, "ReceiveEvent", "patron_load", 0, 0}});
+    std::vector<AnimatorTransition> transitions{
+        {"", "Hit", false, 1.0f, {{Mode::If, "Hit", 0}}},
+        {"Idle", "Shoot", false, 1.0f, {{Mode::If, "Shoot", 0}}},
+        {"Shoot", "Idle", true, 1.0f, {}},
+        {"Idle", "Reload", false, 1.0f, {{Mode::If, "IsReloading", 0}}},
+        {"Reload", "Idle", false, 1.0f, {{Mode::IfNot, "IsReloading", 0}}},
+        {"Hit", "Idle", true, 1.0f, {}},
+    };
+    transitions.insert(transitions.end(), extra.begin(), extra.end());
+    return std::make_shared<AnimatorController>(
+        std::vector<AnimatorControllerParameter>{{"Shoot", Type::Trigger, 0, 0, false},
+                                                 {"Hit", Type::Trigger, 0, 0, false},
+                                                 {"IsReloading", Type::Bool, 0, 0, false},
+                                                 {"Speed", Type::Float, 0, 0, false},
+                                                 {"Index", Type::Int, 0, 0, false}},
+        std::vector<AnimatorState>{{"Idle", idle, 1.0f}, {"Shoot", shoot, 1.0f}, {"Reload", reload, 1.0f},
+                                   {"Hit", nullptr, 4.0f}, {"Other", nullptr, 1.0f}},
+        std::move(transitions));
+}
+
+class AnimatorTransitionTest : public AnimatorTest {
+protected:
+    void Use(std::shared_ptr<AnimatorController> controller) { animator->SetRuntimeAnimatorController(std::move(controller)); }
+    bool In(const char* state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(Animator::StringToHash(state)); }
+};
+
+} // namespace
+
+TEST_F(AnimatorTransitionTest, ATriggerStartsTheStateAndItsEndEventFiresOnceOnTheWayBack)
+{
+    Use(GunController());
+    animator->SetTrigger("Shoot");
+    Step(0.25f);
+    EXPECT_TRUE(In("Shoot"));
+    EXPECT_FALSE(animator->GetBool("Shoot")); // used up by the transition
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    Step(0.25f); // 0.5 of the clip: nothing yet
+    EXPECT_TRUE(In("Shoot"));
+    EXPECT_TRUE(events.empty());
+    Step(0.25f); // exactly the clip's end: its event fires and the exit time takes it back
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare_end"}));
+    EXPECT_TRUE(In("Idle"));
+    Steps(10, 0.25f);
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare_end"}));
+
+    // A long frame passes the end as well.
+    animator->SetTrigger("Shoot");
+    Step(0.02f);
+    Step(0.7f);
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare_end", "prepare_end"}));
+    EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTransitionTest, ABoolHoldsALoopingStateUntilItTurnsFalse)
+{
+    Use(GunController());
+    animator->SetBool("IsReloading", true);
+    Step(0.1f);
+    ASSERT_TRUE(In("Reload"));
+    Steps(8, 0.1f); // 0.8 s: two plays of the 0.4 s clip
+    EXPECT_EQ(events, (std::vector<std::string>{"patron_load", "patron_load"}));
+    animator->SetBool("IsReloading", false);
+    Step(0.1f);
+    EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTransitionTest, AnyStateComesFirstAndOneTransitionIsTakenPerUpdate)
+{
+    Use(GunController());
+    animator->SetTrigger("Shoot");
+    animator->SetTrigger("Hit");
+    Step(0.1f);
+    EXPECT_TRUE(In("Hit"));
+    EXPECT_TRUE(animator->GetBool("Shoot")); // not used: its transition was not taken
+    Step(0.1f); // Hit's exit time is 0.25 s away (speed 4 on a 1 s state)
+    EXPECT_TRUE(In("Hit"));
+    Step(0.2f);
+    EXPECT_TRUE(In("Idle"));
+    Step(0.02f); // the kept trigger goes on from there
+    EXPECT_TRUE(In("Shoot"));
+}
+
+TEST_F(AnimatorTransitionTest, ConditionsCompareParametersByTheirMode)
+{
+    struct Case {
+        Mode mode;
+        const char* parameter;
+        float threshold;
+        float value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Mode::Greater, "Speed", 2.0f, 2.5f, true},  {Mode::Greater, "Speed", 2.0f, 2.0f, false},
+        {Mode::Less, "Speed", 2.0f, 1.5f, true},     {Mode::Less, "Speed", 2.0f, 2.0f, false},
+        {Mode::Greater, "Index", 1.0f, 2.0f, true},  {Mode::Less, "Index", 1.0f, 1.0f, false},
+        {Mode::Equals, "Index", 3.0f, 3.0f, true},   {Mode::Equals, "Index", 3.0f, 4.0f, false},
+        {Mode::NotEqual, "Index", 3.0f, 4.0f, true}, {Mode::NotEqual, "Index", 3.0f, 3.0f, false},
+        {Mode::IfNot, "IsReloading", 0, 0.0f, true}, {Mode::IfNot, "IsReloading", 0, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.parameter) + " mode " + std::to_string(static_cast<int>(c.mode)) + " value " +
+                     std::to_string(c.value));
+        // IfNot on IsReloading competes with Idle -> Reload; the extra one is listed later, so a
+        // true IsReloading goes to Reload instead.
+        Use(GunController({{"Idle", "Other", false, 1.0f, {{c.mode, c.parameter, c.threshold}}}}));
+        if (std::string(c.parameter) == "Speed") animator->SetFloat("Speed", c.value);
+        if (std::string(c.parameter) == "Index") animator->SetInteger("Index", static_cast<int>(c.value));
+        if (std::string(c.parameter) == "IsReloading") animator->SetBool("IsReloading", c.value != 0.0f);
+        Step(0.02f);
+        EXPECT_EQ(In("Other"), c.taken);
+    }
+}
+
+TEST_F(AnimatorTransitionTest, TransitionsComeFromDataAndBadOnesAreRefused)
+{
+    auto files = std::make_shared<MemoryAssetSource>();
+    const std::string head = R"({"$type": "Engine::Animation::AnimatorController",
+        "parameters": [{"name": "Shoot", "type": 9}, {"name": "Speed", "type": 1}],
+        "states": [{"name": "Idle"}, {"name": "Shoot"}], "transitions": [)";
+    files->Set("Gun.json", head + R"({"from": "Idle", "to": "Shoot", "conditions": [{"mode": 1, "parameter": "Shoot"}]},
+        {"from": "Shoot", "to": "Idle", "hasExitTime": true, "exitTime": 0.5}]})");
+    struct Bad {
+        const char* transition;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {R"({"from": "Run", "to": "Idle", "hasExitTime": true})", "transitions[0]: no state 'Run'"},
+        {R"({"to": "Fly", "hasExitTime": true})", "transitions[0]: no state 'Fly'"},
+        {R"({"to": "Idle"})", "transitions[0]: neither an exit time nor a condition"},
+        {R"({"to": "Idle", "conditions": [{"mode": 1, "parameter": "Jump"}]})", "transitions[0]: no parameter 'Jump'"},
+        {R"({"to": "Idle", "conditions": [{"mode": 3, "parameter": "Shoot"}]})",
+         "transitions[0]: parameter 'Shoot' cannot be tested with mode 3"},
+        {R"({"to": "Idle", "conditions": [{"mode": 6, "parameter": "Speed", "threshold": 1}]})",
+         "transitions[0]: parameter 'Speed' cannot be tested with mode 6"},
+    };
+    for (std::size_t i = 0; i < std::size(bad); ++i) files->Set("Bad" + std::to_string(i) + ".json", head + bad[i].transition + "]}");
+
+    AssetDatabase database(files);
+    auto gun = database.Load<AnimatorController>("Gun.json");
+    ASSERT_TRUE(gun);
+    Use(gun);
+    animator->SetTrigger("Shoot");
+    Step(0.02f);
+    EXPECT_TRUE(In("Shoot"));
+    Steps(26, 0.02f); // past the exit time 0.5 of the 1 s state
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_TRUE(log->Messages().empty());
+
+    for (std::size_t i = 0; i < std::size(bad); ++i) {
+        SCOPED_TRACE(bad[i].transition);
+        log->Clear();
+        EXPECT_FALSE(database.Load<AnimatorController>("Bad" + std::to_string(i) + ".json"));
+        ASSERT_EQ(log->Messages(LogLevel::Error).size(), 1u);
+        EXPECT_NE(log->Messages(LogLevel::Error)[0].find(bad[i].error), std::string::npos) << log->Messages(LogLevel::Error)[0];
+    }
+    EXPECT_THROW(GunController({{"Idle", "Nowhere", true, 1.0f, {}}}), ArgumentException);
 }

@@ -9,6 +9,8 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Aim/AutoAimObjectsManager.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
 
 namespace Game::Core {
 
@@ -22,6 +24,17 @@ PlayerWeaponInputController::PlayerWeaponInputController()
 
 void PlayerWeaponInputController::Init(Corvel::Contexts::IContext& context) {
     Corvel::Contexts::GameContextAPI::TryGetPlayer(context, _entity);
+    std::shared_ptr<AutoAimObjectsManager> autoAim;
+    if (Corvel::Contexts::GameContextAPI::TryGetAutoAimObjectsManager(context, autoAim)) _autoAim = autoAim;
+}
+
+bool PlayerWeaponInputController::HasAutoAimTarget(const Engine::Transform& gunAim) {
+    auto autoAim = _autoAim.lock();
+    // The registry may be added after this system's init.
+    if (!autoAim)
+        if (const auto context = Game::Core::Player::GameContext::Instance())
+            if (Corvel::Contexts::GameContextAPI::TryGetAutoAimObjectsManager(*context, autoAim)) _autoAim = autoAim;
+    return autoAim && autoAim->GetNearestTargetPosition(gunAim.Position()) != Vector3::Zero();
 }
 
 std::shared_ptr<Corvel::Entities::IEntity> PlayerWeaponInputController::Player() const {
@@ -62,9 +75,10 @@ void PlayerWeaponInputController::HandleShoot() {
     _rotateDirection = CoreAPI::GetRotateDirection(*player);
     if (!_gunAim || !_rotateDirection || !weaponEntity) return;
     Vector3 direction = _rotateDirection->Value();
-    // Auto aim without a target points exactly sideways; the hero does not fire then.
+    // Auto aim without a target points exactly sideways; the hero does not fire then. A target
+    // that stands exactly sideways gives the same direction, so the registry decides.
     if (Game::Settings::AimModeSettingsPresenter::GetAimMode() == Game::Settings::AimMode::Auto &&
-        (direction == Vector3::Right() || direction == Vector3::Left()))
+        (direction == Vector3::Right() || direction == Vector3::Left()) && !HasAutoAimTarget(*_gunAim))
         return;
     auto minAngle = WeaponAPI::GetMinCompareAngleForShoot(*weaponEntity);
     if (!minAngle || !CompareInputRotation(*_gunAim, direction, minAngle->Value())) return;

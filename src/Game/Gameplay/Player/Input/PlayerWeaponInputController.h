@@ -12,12 +12,15 @@
 namespace Engine {
 class Transform;
 }
+class AutoAimObjectsManager;
 
 namespace Game::Core {
 
 // Decides what a shot request does: kick an aimed target standing close, else fire once the gun
 // has turned to the aimed direction. Holds the single-shot / automatic switch (off at start).
-// An init system of the gameplay context (key 56); data: "autoKickDistance".
+// In the auto-aim mode an aim exactly sideways means "no target" unless the scene's auto-aim
+// registry (key 67) has one there. An init system of the gameplay context (key 56); data:
+// "autoKickDistance".
 class PlayerWeaponInputController : public virtual Corvel::Contexts::IInitSystem {
 public:
     using PlayerVariable = Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>;
@@ -44,12 +47,14 @@ public:
 
 private:
     std::shared_ptr<Corvel::Entities::IEntity> Player() const;
+    bool HasAutoAimTarget(const Engine::Transform& gunAim);
 
     float _autoKickDistance = 1.4f;
     std::shared_ptr<Corvel::Elements::ReactiveBool> _isSingleMode;
     std::shared_ptr<PlayerVariable> _entity;
     std::shared_ptr<Engine::Transform> _gunAim;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<Engine::Vector3>> _rotateDirection;
+    std::weak_ptr<AutoAimObjectsManager> _autoAim;
 };
 
 } // namespace Game::Core

@@ -17,6 +17,7 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/RollAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Aim/AutoAimObjectsManager.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/Input/PlayerWeaponInputController.h"
@@ -346,6 +347,24 @@ TEST_F(PlayerInputHandlerTest, AnAimedTargetWithinKickRangeIsKickedInsteadOfShot
     Frame();
     EXPECT_EQ(hero->kicks.count, 0);
     EXPECT_EQ(hero->shots.count, 0);
+}
+
+TEST_F(PlayerInputHandlerTest, AnAutoAimTargetExactlySidewaysIsShot) {
+    // The aim at a target level with the gun is exactly sideways, as with no target at all.
+    Set(SHOOT, {1.0f, 0.0f});
+    auto registry = std::make_shared<AutoAimObjectsManager>();
+    GameContextAPI::AddAutoAimObjectsManager(*context, registry);
+    controller->Init(*context);
+    const auto target = Engine::GameObject::Create("Target");
+    target->Transform()->SetPosition({3.0f, 0.0f, 0.0f});
+    registry->AddAutoAimObjects(target->Transform());
+    hero->hasAimTarget->SetValue(false);
+    for (const bool active : {true, false}) {
+        target->SetActive(active);
+        hero->shots.count = 0;
+        Frame();
+        EXPECT_EQ(hero->shots.count, active ? 1 : 0) << (active ? "a target in reach" : "no target in reach");
+    }
 }
 
 TEST_F(PlayerInputHandlerTest, AShotWaitsForTheGunToTurnToTheAim) {
