@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Subscription.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
@@ -37,6 +40,7 @@
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Engine/Scene/FindObjects.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
@@ -318,8 +322,17 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         EXPECT_EQ(Record(*saved, "GameInfoSaveData").value("SceneIndex", -1), 6);
         Reached("check point reached and saved", frames);
 
-        // At the street's end the exit saves and heads for the camp.
+        // On down the street the hero holds "shoot": the gun turns to the nearest enemy in reach
+        // and fires; at the street's end the exit saves and heads for the camp.
+        input.SetPressed("<Mouse>/leftButton", true);
         const auto loader = AppContextAPI::GetAppLoader(*App::AppContext::Instance());
+        const auto weapon = Corvel::Objects::WeaponAPI::GetWeapon(*hero)->Value();
+        ASSERT_NE(weapon, nullptr) << "the hero holds a gun";
+        int shots = 0;
+        Engine::Subscription shotCounter =
+            Engine::Subscription::To(Corvel::Objects::WeaponAPI::GetShootEvent(*weapon), Engine::Action<>([&shots] { ++shots; }));
+        // Every enemy that came out, by its death flag (kept: a dead enemy leaves the service).
+        std::map<const void*, std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>> enemies;
         // Read while the level is up: the camp's loading unloads it.
         std::size_t enemiesAtExit = 0;
         bool heroDeadAtExit = true;
@@ -327,8 +340,11 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         ASSERT_TRUE(RunUntil(
             [&] {
                 if (loader->IsLoading()) return true;
-                if (const auto context = Game::Core::Player::GameContext::Instance())
-                    enemiesAtExit = GameContextAPI::GetEnemyService(*context)->ActiveEnemies().size();
+                if (const auto context = Game::Core::Player::GameContext::Instance()) {
+                    const auto& active = GameContextAPI::GetEnemyService(*context)->ActiveEnemies();
+                    enemiesAtExit = active.size();
+                    for (const auto& enemy : active) enemies.emplace(enemy.get(), Corvel::Objects::LifeAPI::GetIsDead(*enemy));
+                }
                 heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
                 cameraAtExit = Engine::Rendering::Camera::Main()->Transform()->Position().x;
                 return false;
@@ -336,11 +352,21 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
             frames))
             << HeroState();
         input.SetPressed("<Keyboard>/d", false);
+        input.SetPressed("<Mouse>/leftButton", false);
+        shotCounter.Reset();
+        const auto killed = static_cast<std::size_t>(
+            std::count_if(enemies.begin(), enemies.end(), [](const auto& enemy) { return enemy.second && enemy.second->Value(); }));
+        EXPECT_GT(shots, 0);
+        EXPECT_GT(killed, 0u) << shots << " shots";
+        Reached("the hero shoots (" + std::to_string(shots) + " shots) and kills " + std::to_string(killed) + " of " +
+                    std::to_string(enemies.size()) + " enemies",
+                frames);
         EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadCampHubPipeline.json")->LoadingTasks());
         EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
         // The street's four placers put their species out as the camera came by, and the wave its
-        // first infected (the next wave waits for it to die); the hero got past alive.
-        EXPECT_EQ(enemiesAtExit, 5u) << "camera at x = " << cameraAtExit;
+        // first infected (its next wave comes once that one is dead); the hero got past alive.
+        EXPECT_GE(enemies.size(), 5u) << "camera at x = " << cameraAtExit;
+        EXPECT_EQ(enemiesAtExit + killed, enemies.size());
         EXPECT_FALSE(heroDeadAtExit);
         saved = ReadSave();
         ASSERT_NE(saved, nullptr);
