@@ -36,6 +36,7 @@
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInstaller.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/InventoryItemConfig.h"
 #include "Game/Meta/Inventory/Items/StackableComponent.h"
 #include "Modules/SaveSystem/AesEncryptionUtils.h"

@@ -202,7 +202,13 @@ def render_type(node, types, headers, where, top):
     if t is None:
         fail(where, f"type {name} is not in types.tsv")
     if t.header:
-        headers.add("forward " + t.cpp if t.header == "forward" else t.header)
+        if t.header == "forward":
+            headers.add("forward " + t.cpp)
+        elif t.kind == "ref":
+            # Context headers declare a held class and include it in their source only.
+            headers.add("ref " + t.cpp + " " + t.header)
+        else:
+            headers.add(t.header)
     if t.kind == "template":
         inner = ", ".join(render_type(a, types, headers, where, False) for a in args)
         cpp = f"{t.cpp}<{inner}>"
@@ -307,16 +313,86 @@ def validate(keys, empty):
             fail(k.where, f"{k.name} is declared with {k.with_key}, which {k.cls} lacks")
 
 
-def accessor_lines(key, ops):
+def accessor_lines(key, ops, mode="inline"):
+    """The accessors of one key: inline in the class, declared in the class ("declare"), or
+    defined in the source file ("define")."""
     forwards = FORWARDS[key.space]
     obj = CONTEXT if key.space == "context" else ENTITY
     lines = []
     for op in ops:
         head, body = forwards[op]
-        lines.append("    " + head.format(k=key.name, t=key.cpp, o=obj))
-        lines.append("        " + body.format(k=key.name, t=key.cpp, o=obj))
-        lines.append("    }")
+        head = head.format(k=key.name, t=key.cpp, o=obj)
+        body = body.format(k=key.name, t=key.cpp, o=obj)
+        if mode == "declare":
+            lines.append("    " + head[:-len(" {")] + ";")
+            continue
+        if mode == "define":
+            signature = head[len("static "):]
+            name = f"{key.cls}::{op}{key.name}"
+            signature = signature.replace(f" {op}{key.name}(", f" {name}(", 1)
+            lines += [signature, "    " + body, "}", ""]
+            continue
+        lines += ["    " + head, "        " + body, "    }"]
     return lines
+
+
+def ordered_accessors(keys, mode):
+    """Every accessor of a class in its order: a key followed by the keys declared with it."""
+    out = []
+    followers = {}
+    for k in keys:
+        if k.with_key:
+            followers.setdefault(k.with_key, []).append(k)
+    for k in keys:
+        if k.with_key:
+            continue
+        if mode != "define":
+            out += ["", f"    // {k.name}"]
+        if k.name not in followers:
+            out += accessor_lines(k, k.operations, mode)
+            continue
+        for op in k.operations:
+            out += accessor_lines(k, [op], mode)
+            for f in followers[k.name]:
+                if op in f.operations:
+                    out += accessor_lines(f, [op], mode)
+    return out
+
+
+def forward_declarations(names):
+    by_namespace = {}
+    for cpp in names:
+        ns, _, name = cpp[len("::"):].rpartition("::")
+        by_namespace.setdefault(ns, []).append(name)
+    out = []
+    for ns in sorted(by_namespace):
+        declared = [f"class {name};" for name in sorted(by_namespace[ns])]
+        out += [""] + (declared if not ns else [f"namespace {ns} {{"] + declared + [f"}} // namespace {ns}"])
+    return out
+
+
+def split_headers(wanted, declare_refs):
+    """Sorted system and project includes and the classes to declare ahead, for a header (refs
+    declared when declare_refs) or a source (refs included)."""
+    forwards = {h[len("forward "):] for h in wanted if h.startswith("forward ")}
+    refs = {h for h in wanted if h.startswith("ref ")}
+    plain = wanted - {h for h in wanted if h.startswith(("forward ", "ref "))}
+    if declare_refs:
+        forwards |= {h.split(" ")[1] for h in refs}
+    else:
+        plain |= {h.split(" ")[2] for h in refs}
+    system = sorted(h for h in plain if h.startswith("<"))
+    project = sorted(h for h in plain if not h.startswith("<"))
+    return system, project, forwards
+
+
+def include_lines(system, project):
+    out = []
+    if system:
+        out += [""] + [f"#include {h}" for h in system]
+    if project:
+        out += [""] + [f'#include "{h}"' for h in project]
+    return out
 
 
 def render_class(cls, keys, headers):
@@ -325,20 +401,17 @@ def render_class(cls, keys, headers):
     wanted = set(HEADERS[space]) | headers
     if space in ("entity", "context"):
         wanted |= {"<memory>", "<utility>"}
-    forwards = sorted(h for h in wanted if h.startswith("forward "))
-    system = sorted(h for h in wanted if h.startswith("<"))
-    project = sorted(wanted - set(forwards) - set(system))
+    if space == "context":
+        # The accessors are defined in the source, so the header needs neither the held classes
+        # nor the resolver: an includer includes the classes it uses.
+        wanted -= {"Plugins/Corvel/Context/Extensions/ResolveCases.h", "<utility>"}
+    system, project, forwards = split_headers(wanted, space == "context")
     out = [MARKER + " from tools/keys/catalogue.tsv.",
            "// Do not edit: change the catalogue and run the generator.",
            "#pragma once"]
-    if system:
-        out += [""] + [f"#include {h}" for h in system]
-    if project:
-        out += [""] + [f'#include "{h}"' for h in project]
-    # Types held only by shared_ptr inside type arguments need no definition here.
-    for h in forwards:
-        ns, _, name = h[len("forward ::"):].rpartition("::")
-        out += ["", f"namespace {ns} {{", f"class {name};", f"}} // namespace {ns}"]
+    out += include_lines(system, project)
+    # Types held only by shared_ptr need no definition here.
+    out += forward_declarations(forwards)
     out += ["", f"namespace {namespace} {{", ""]
     about = {"entity": "Entity value keys", "tag": "Entity tags", "context": "Context keys",
              "none": "Key class without keys"}[space]
@@ -346,23 +419,23 @@ def render_class(cls, keys, headers):
     if keys:
         out.append("")
         out += [f"    static constexpr int {k.name} = {k.number};" for k in keys]
-        followers = {}
-        for k in keys:
-            if k.with_key:
-                followers.setdefault(k.with_key, []).append(k)
-        for k in keys:
-            if k.with_key:
-                continue
-            out += ["", f"    // {k.name}"]
-            if k.name not in followers:
-                out += accessor_lines(k, k.operations)
-                continue
-            for op in k.operations:
-                out += accessor_lines(k, [op])
-                for f in followers[k.name]:
-                    if op in f.operations:
-                        out += accessor_lines(f, [op])
+        out += ordered_accessors(keys, "declare" if space == "context" else "inline")
     out += ["};", "", f"}} // namespace {namespace}", ""]
+    return "\n".join(out)
+
+
+def render_source(cls, keys, headers):
+    """The context accessors' definitions, beside the header."""
+    wanted = set(HEADERS["context"]) | headers | {"<memory>", "<utility>"}
+    system, project, _ = split_headers(wanted, False)
+    project = [h for h in project if h != "Plugins/Corvel/Context/IContext.h"]
+    out = [MARKER + " from tools/keys/catalogue.tsv.",
+           "// Do not edit: change the catalogue and run the generator.",
+           f'#include "Game/Codegen/Context/{cls}.h"']
+    out += include_lines(system, project)
+    out += ["", "namespace Corvel::Contexts {", ""]
+    out += ordered_accessors(keys, "define")
+    out += ["} // namespace Corvel::Contexts", ""]
     return "\n".join(out)
 
 
@@ -404,6 +477,8 @@ def build(catalogue, types_path):
         sub = "Context" if CLASSES[cls][0] == "context" else ""
         path = os.path.join("src", "Game", "Codegen", sub, cls + ".h")
         files[path] = render_class(cls, [k for k in keys if k.cls == cls], headers.get(cls, set()))
+        if CLASSES[cls][0] == "context":
+            files[path[:-2] + ".cpp"] = render_source(cls, [k for k in keys if k.cls == cls], headers.get(cls, set()))
     files[os.path.join("tests", "Game", "Codegen", "KeyList.h")] = render_key_list(keys, sorted(order))
     return files
 
@@ -417,7 +492,7 @@ def generated_on_disk(root):
             continue
         for name in os.listdir(folder):
             path = os.path.join(folder, name)
-            if os.path.isfile(path) and name.endswith(".h"):
+            if os.path.isfile(path) and name.endswith((".h", ".cpp")):
                 with open(path, encoding="utf-8", newline="") as f:
                     if f.readline().startswith(MARKER):
                         found.add(os.path.join(sub, name))

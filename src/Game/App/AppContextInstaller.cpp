@@ -7,6 +7,7 @@
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Localization/Localization.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/App/Settings/LanguageSaveLoader.h"
 #include "Game/App/Settings/SettingsSaveLoader.h"
 #include "Game/Codegen/Context/AppContextAPI.h"

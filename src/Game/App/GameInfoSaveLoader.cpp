@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/App/AppContext.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Utils/P.h"
 

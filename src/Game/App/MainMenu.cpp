@@ -10,6 +10,7 @@
 #include "Game/App/VersionView.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Utils/P.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace App {
 

@@ -15,6 +15,7 @@
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameStarters.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/LoseView.h"
 #include "Game/Meta/Camp/CampContext.h"

@@ -20,6 +20,7 @@
 #include "Game/App/AppContext.h"
 #include "Game/App/AppContextCreator.h"
 #include "Game/App/AppLoader.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Support/SaveFixture.h"
 

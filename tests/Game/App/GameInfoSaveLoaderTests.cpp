@@ -10,6 +10,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/App/AppContext.h"
 #include "Game/App/GameInfoSaveLoader.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/App/SaveSystem/AppSaver.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"

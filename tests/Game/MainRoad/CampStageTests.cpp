@@ -18,6 +18,7 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorial.h"
 #include "Game/Meta/Inventory/Inventory.h"
+#include "Game/Meta/WorldMap/WorldMapView.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace {

@@ -46,6 +46,7 @@
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/Squad/SquadHero.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"

@@ -12,6 +12,7 @@
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Utils/P.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Settings {
 

@@ -5,6 +5,7 @@
 #include "Game/App/Settings/SettingsSaveController.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Utils/P.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Settings {
 

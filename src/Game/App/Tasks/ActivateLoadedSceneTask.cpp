@@ -4,6 +4,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Tasks/NextFrame.h"
+#include "Game/App/LoadSceneService.h"
 #include "Game/App/Tasks/TaskServices.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 

@@ -6,6 +6,7 @@
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Utils/P.h"
 #include "Modules/SaveSystem/PreferencesGameStateSaver.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace App {
 

@@ -6,6 +6,7 @@
 #include "Engine/Tasks/WaitForSeconds.h"
 #include "Game/App/Tasks/TaskServices.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace App {
 

@@ -7,6 +7,7 @@
 #include "Game/App/Tasks/TaskServices.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialSaveLoader.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace App {
 

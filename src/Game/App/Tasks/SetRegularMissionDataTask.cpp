@@ -10,8 +10,10 @@
 #include "Game/App/Tasks/TaskServices.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionLocationGenerator.h"
+#include "Game/Meta/WorldMap/DailyHardCurrencyManager.h"
 
 namespace App {
 

@@ -3,15 +3,22 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "Game/App/AppLoader.h"
-#include "Game/App/LoadSceneService.h"
-#include "Game/App/LoadingScreen.h"
-#include "Game/Meta/WorldMap/DailyHardCurrencyManager.h"
-#include "Modules/SaveSystem/SaveLoadManager.h"
-#include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
+
+namespace App {
+class AppLoader;
+class LoadSceneService;
+class LoadingScreen;
+} // namespace App
+
+namespace Game::Meta {
+class DailyHardCurrencyManager;
+} // namespace Game::Meta
+
+namespace Modules::SaveSystem {
+class SaveLoadManager;
+} // namespace Modules::SaveSystem
 
 namespace Corvel::Contexts {
 
@@ -29,130 +36,54 @@ public:
     static constexpr int OffersSaveLoadManager = 63;
 
     // LoadingScreen
-    static std::shared_ptr<::App::LoadingScreen> GetLoadingScreen(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::App::LoadingScreen>(obj, LoadingScreen);
-    }
-    static bool TryGetLoadingScreen(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::App::LoadingScreen>(obj, LoadingScreen, value);
-    }
-    static bool AddLoadingScreen(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen> value) {
-        return obj.AddValue(LoadingScreen, std::move(value));
-    }
-    static bool DelLoadingScreen(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(LoadingScreen);
-    }
-    static void SetLoadingScreen(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen> value) {
-        obj.SetValue(LoadingScreen, std::move(value));
-    }
-    static bool HasLoadingScreen(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(LoadingScreen);
-    }
+    static std::shared_ptr<::App::LoadingScreen> GetLoadingScreen(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetLoadingScreen(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen>& value);
+    static bool AddLoadingScreen(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen> value);
+    static bool DelLoadingScreen(::Corvel::Contexts::IContext& obj);
+    static void SetLoadingScreen(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadingScreen> value);
+    static bool HasLoadingScreen(const ::Corvel::Contexts::IContext& obj);
 
     // AppLoader
-    static std::shared_ptr<::App::AppLoader> GetAppLoader(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::App::AppLoader>(obj, AppLoader);
-    }
-    static bool TryGetAppLoader(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::App::AppLoader>(obj, AppLoader, value);
-    }
-    static bool AddAppLoader(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader> value) {
-        return obj.AddValue(AppLoader, std::move(value));
-    }
-    static bool DelAppLoader(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(AppLoader);
-    }
-    static void SetAppLoader(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader> value) {
-        obj.SetValue(AppLoader, std::move(value));
-    }
-    static bool HasAppLoader(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(AppLoader);
-    }
+    static std::shared_ptr<::App::AppLoader> GetAppLoader(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetAppLoader(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader>& value);
+    static bool AddAppLoader(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader> value);
+    static bool DelAppLoader(::Corvel::Contexts::IContext& obj);
+    static void SetAppLoader(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::AppLoader> value);
+    static bool HasAppLoader(const ::Corvel::Contexts::IContext& obj);
 
     // LoadSceneService
-    static std::shared_ptr<::App::LoadSceneService> GetLoadSceneService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::App::LoadSceneService>(obj, LoadSceneService);
-    }
-    static bool TryGetLoadSceneService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::App::LoadSceneService>(obj, LoadSceneService, value);
-    }
-    static bool AddLoadSceneService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService> value) {
-        return obj.AddValue(LoadSceneService, std::move(value));
-    }
-    static bool DelLoadSceneService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(LoadSceneService);
-    }
-    static void SetLoadSceneService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService> value) {
-        obj.SetValue(LoadSceneService, std::move(value));
-    }
-    static bool HasLoadSceneService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(LoadSceneService);
-    }
+    static std::shared_ptr<::App::LoadSceneService> GetLoadSceneService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetLoadSceneService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService>& value);
+    static bool AddLoadSceneService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService> value);
+    static bool DelLoadSceneService(::Corvel::Contexts::IContext& obj);
+    static void SetLoadSceneService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::App::LoadSceneService> value);
+    static bool HasLoadSceneService(const ::Corvel::Contexts::IContext& obj);
 
     // SaveLoadManager
-    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetSaveLoadManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Modules::SaveSystem::SaveLoadManager>(obj, SaveLoadManager);
-    }
-    static bool TryGetSaveLoadManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Modules::SaveSystem::SaveLoadManager>(obj, SaveLoadManager, value);
-    }
-    static bool AddSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value) {
-        return obj.AddValue(SaveLoadManager, std::move(value));
-    }
-    static bool DelSaveLoadManager(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(SaveLoadManager);
-    }
-    static void SetSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value) {
-        obj.SetValue(SaveLoadManager, std::move(value));
-    }
-    static bool HasSaveLoadManager(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(SaveLoadManager);
-    }
+    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetSaveLoadManager(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetSaveLoadManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager>& value);
+    static bool AddSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value);
+    static bool DelSaveLoadManager(::Corvel::Contexts::IContext& obj);
+    static void SetSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value);
+    static bool HasSaveLoadManager(const ::Corvel::Contexts::IContext& obj);
 
     // DailyHardCurrencyManager
-    static std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> GetDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::DailyHardCurrencyManager>(obj, DailyHardCurrencyManager);
-    }
-    static bool TryGetDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::DailyHardCurrencyManager>(obj, DailyHardCurrencyManager, value);
-    }
-    static bool AddDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> value) {
-        return obj.AddValue(DailyHardCurrencyManager, std::move(value));
-    }
-    static bool DelDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(DailyHardCurrencyManager);
-    }
-    static void SetDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> value) {
-        obj.SetValue(DailyHardCurrencyManager, std::move(value));
-    }
-    static bool HasDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(DailyHardCurrencyManager);
-    }
+    static std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> GetDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager>& value);
+    static bool AddDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> value);
+    static bool DelDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj);
+    static void SetDailyHardCurrencyManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DailyHardCurrencyManager> value);
+    static bool HasDailyHardCurrencyManager(const ::Corvel::Contexts::IContext& obj);
 
     // SettingsSaveLoadManager
-    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Modules::SaveSystem::SaveLoadManager>(obj, SettingsSaveLoadManager);
-    }
-    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetOffersSaveLoadManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Modules::SaveSystem::SaveLoadManager>(obj, OffersSaveLoadManager);
-    }
-    static bool TryGetSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Modules::SaveSystem::SaveLoadManager>(obj, SettingsSaveLoadManager, value);
-    }
-    static bool AddSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value) {
-        return obj.AddValue(SettingsSaveLoadManager, std::move(value));
-    }
-    static bool AddOffersSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value) {
-        return obj.AddValue(OffersSaveLoadManager, std::move(value));
-    }
-    static bool DelSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(SettingsSaveLoadManager);
-    }
-    static void SetSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value) {
-        obj.SetValue(SettingsSaveLoadManager, std::move(value));
-    }
-    static bool HasSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(SettingsSaveLoadManager);
-    }
+    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj);
+    static std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> GetOffersSaveLoadManager(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager>& value);
+    static bool AddSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value);
+    static bool AddOffersSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value);
+    static bool DelSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj);
+    static void SetSettingsSaveLoadManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Modules::SaveSystem::SaveLoadManager> value);
+    static bool HasSettingsSaveLoadManager(const ::Corvel::Contexts::IContext& obj);
 };
 
 } // namespace Corvel::Contexts

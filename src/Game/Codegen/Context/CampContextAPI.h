@@ -3,26 +3,30 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "Game/Meta/Camp/CampBuildings/Armory/ArmoryBuilding.h"
-#include "Game/Meta/Camp/CampBuildings/Armory/IGunDetailService.h"
-#include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailController.h"
-#include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeController.h"
-#include "Game/Meta/Camp/CampBuildings/Common/CampBuildingService.h"
-#include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
-#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageView.h"
-#include "Game/Meta/Camp/CampHudView.h"
-#include "Game/Meta/Camp/CampNavigationView.h"
-#include "Game/Meta/Camp/Tutorial/CampTutorial.h"
-#include "Game/Meta/Inventory/Craft/CraftingBuilding.h"
-#include "Game/Meta/Inventory/Inventory.h"
-#include "Game/Meta/WorldMap/WorldMapModule.h"
-#include "Game/Meta/WorldMap/WorldMapView.h"
-#include "Game/_Dev/Shop/Scripts/ShopCheckout.h"
-#include "Game/_Dev/Shop/Scripts/ShopView.h"
-#include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
+
+namespace Game::Meta {
+class ArmoryBuilding;
+class BuildingUpgradeController;
+class CampBuildingService;
+class CampHudView;
+class CampNavigationView;
+class CampStorageView;
+class CampTutorial;
+class CraftingBuilding;
+class HospitalBuilding;
+class IGunDetailService;
+class Inventory;
+class ShopView;
+class UpgradeDetailController;
+class WorldMapModule;
+class WorldMapView;
+} // namespace Game::Meta
+
+namespace Game::Shop {
+class ShopCheckout;
+} // namespace Game::Shop
 
 namespace Corvel::Contexts {
 
@@ -49,324 +53,132 @@ public:
     static constexpr int WorldMapModule = 66;
 
     // Storage
-    static std::shared_ptr<::Game::Meta::Inventory> GetStorage(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::Inventory>(obj, Storage);
-    }
-    static bool TryGetStorage(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::Inventory>(obj, Storage, value);
-    }
-    static bool AddStorage(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value) {
-        return obj.AddValue(Storage, std::move(value));
-    }
-    static bool DelStorage(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(Storage);
-    }
-    static void SetStorage(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value) {
-        obj.SetValue(Storage, std::move(value));
-    }
-    static bool HasStorage(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(Storage);
-    }
+    static std::shared_ptr<::Game::Meta::Inventory> GetStorage(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetStorage(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory>& value);
+    static bool AddStorage(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value);
+    static bool DelStorage(::Corvel::Contexts::IContext& obj);
+    static void SetStorage(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value);
+    static bool HasStorage(const ::Corvel::Contexts::IContext& obj);
 
     // StorageView
-    static std::shared_ptr<::Game::Meta::CampStorageView> GetStorageView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampStorageView>(obj, StorageView);
-    }
-    static bool TryGetStorageView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampStorageView>(obj, StorageView, value);
-    }
-    static bool AddStorageView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView> value) {
-        return obj.AddValue(StorageView, std::move(value));
-    }
-    static bool DelStorageView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(StorageView);
-    }
-    static void SetStorageView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView> value) {
-        obj.SetValue(StorageView, std::move(value));
-    }
-    static bool HasStorageView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(StorageView);
-    }
+    static std::shared_ptr<::Game::Meta::CampStorageView> GetStorageView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetStorageView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView>& value);
+    static bool AddStorageView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView> value);
+    static bool DelStorageView(::Corvel::Contexts::IContext& obj);
+    static void SetStorageView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampStorageView> value);
+    static bool HasStorageView(const ::Corvel::Contexts::IContext& obj);
 
     // ShopCheckout
-    static std::shared_ptr<::Game::Shop::ShopCheckout> GetShopCheckout(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Shop::ShopCheckout>(obj, ShopCheckout);
-    }
-    static bool TryGetShopCheckout(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Shop::ShopCheckout>(obj, ShopCheckout, value);
-    }
-    static bool AddShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value) {
-        return obj.AddValue(ShopCheckout, std::move(value));
-    }
-    static bool DelShopCheckout(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(ShopCheckout);
-    }
-    static void SetShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value) {
-        obj.SetValue(ShopCheckout, std::move(value));
-    }
-    static bool HasShopCheckout(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(ShopCheckout);
-    }
+    static std::shared_ptr<::Game::Shop::ShopCheckout> GetShopCheckout(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetShopCheckout(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout>& value);
+    static bool AddShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value);
+    static bool DelShopCheckout(::Corvel::Contexts::IContext& obj);
+    static void SetShopCheckout(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Shop::ShopCheckout> value);
+    static bool HasShopCheckout(const ::Corvel::Contexts::IContext& obj);
 
     // BuildingUpgradeController
-    static std::shared_ptr<::Game::Meta::BuildingUpgradeController> GetBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::BuildingUpgradeController>(obj, BuildingUpgradeController);
-    }
-    static bool TryGetBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::BuildingUpgradeController>(obj, BuildingUpgradeController, value);
-    }
-    static bool AddBuildingUpgradeController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController> value) {
-        return obj.AddValue(BuildingUpgradeController, std::move(value));
-    }
-    static bool DelBuildingUpgradeController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(BuildingUpgradeController);
-    }
-    static void SetBuildingUpgradeController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController> value) {
-        obj.SetValue(BuildingUpgradeController, std::move(value));
-    }
-    static bool HasBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(BuildingUpgradeController);
-    }
+    static std::shared_ptr<::Game::Meta::BuildingUpgradeController> GetBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController>& value);
+    static bool AddBuildingUpgradeController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController> value);
+    static bool DelBuildingUpgradeController(::Corvel::Contexts::IContext& obj);
+    static void SetBuildingUpgradeController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::BuildingUpgradeController> value);
+    static bool HasBuildingUpgradeController(const ::Corvel::Contexts::IContext& obj);
 
     // ShopView
-    static std::shared_ptr<::Game::Meta::ShopView> GetShopView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::ShopView>(obj, ShopView);
-    }
-    static bool TryGetShopView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::ShopView>(obj, ShopView, value);
-    }
-    static bool AddShopView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView> value) {
-        return obj.AddValue(ShopView, std::move(value));
-    }
-    static bool DelShopView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(ShopView);
-    }
-    static void SetShopView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView> value) {
-        obj.SetValue(ShopView, std::move(value));
-    }
-    static bool HasShopView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(ShopView);
-    }
+    static std::shared_ptr<::Game::Meta::ShopView> GetShopView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetShopView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView>& value);
+    static bool AddShopView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView> value);
+    static bool DelShopView(::Corvel::Contexts::IContext& obj);
+    static void SetShopView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ShopView> value);
+    static bool HasShopView(const ::Corvel::Contexts::IContext& obj);
 
     // GunDetailService
-    static std::shared_ptr<::Game::Meta::IGunDetailService> GetGunDetailService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::IGunDetailService>(obj, GunDetailService);
-    }
-    static bool TryGetGunDetailService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::IGunDetailService>(obj, GunDetailService, value);
-    }
-    static bool AddGunDetailService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService> value) {
-        return obj.AddValue(GunDetailService, std::move(value));
-    }
-    static bool DelGunDetailService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GunDetailService);
-    }
-    static void SetGunDetailService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService> value) {
-        obj.SetValue(GunDetailService, std::move(value));
-    }
-    static bool HasGunDetailService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GunDetailService);
-    }
+    static std::shared_ptr<::Game::Meta::IGunDetailService> GetGunDetailService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGunDetailService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService>& value);
+    static bool AddGunDetailService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService> value);
+    static bool DelGunDetailService(::Corvel::Contexts::IContext& obj);
+    static void SetGunDetailService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::IGunDetailService> value);
+    static bool HasGunDetailService(const ::Corvel::Contexts::IContext& obj);
 
     // UpgradeDetailController
-    static std::shared_ptr<::Game::Meta::UpgradeDetailController> GetUpgradeDetailController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::UpgradeDetailController>(obj, UpgradeDetailController);
-    }
-    static bool TryGetUpgradeDetailController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::UpgradeDetailController>(obj, UpgradeDetailController, value);
-    }
-    static bool AddUpgradeDetailController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController> value) {
-        return obj.AddValue(UpgradeDetailController, std::move(value));
-    }
-    static bool DelUpgradeDetailController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(UpgradeDetailController);
-    }
-    static void SetUpgradeDetailController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController> value) {
-        obj.SetValue(UpgradeDetailController, std::move(value));
-    }
-    static bool HasUpgradeDetailController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(UpgradeDetailController);
-    }
+    static std::shared_ptr<::Game::Meta::UpgradeDetailController> GetUpgradeDetailController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetUpgradeDetailController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController>& value);
+    static bool AddUpgradeDetailController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController> value);
+    static bool DelUpgradeDetailController(::Corvel::Contexts::IContext& obj);
+    static void SetUpgradeDetailController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::UpgradeDetailController> value);
+    static bool HasUpgradeDetailController(const ::Corvel::Contexts::IContext& obj);
 
     // HospitalBuilding
-    static std::shared_ptr<::Game::Meta::HospitalBuilding> GetHospitalBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::HospitalBuilding>(obj, HospitalBuilding);
-    }
-    static bool TryGetHospitalBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::HospitalBuilding>(obj, HospitalBuilding, value);
-    }
-    static bool AddHospitalBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding> value) {
-        return obj.AddValue(HospitalBuilding, std::move(value));
-    }
-    static bool DelHospitalBuilding(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(HospitalBuilding);
-    }
-    static void SetHospitalBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding> value) {
-        obj.SetValue(HospitalBuilding, std::move(value));
-    }
-    static bool HasHospitalBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(HospitalBuilding);
-    }
+    static std::shared_ptr<::Game::Meta::HospitalBuilding> GetHospitalBuilding(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetHospitalBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding>& value);
+    static bool AddHospitalBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding> value);
+    static bool DelHospitalBuilding(::Corvel::Contexts::IContext& obj);
+    static void SetHospitalBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HospitalBuilding> value);
+    static bool HasHospitalBuilding(const ::Corvel::Contexts::IContext& obj);
 
     // CraftingBuilding
-    static std::shared_ptr<::Game::Meta::CraftingBuilding> GetCraftingBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CraftingBuilding>(obj, CraftingBuilding);
-    }
-    static bool TryGetCraftingBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CraftingBuilding>(obj, CraftingBuilding, value);
-    }
-    static bool AddCraftingBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding> value) {
-        return obj.AddValue(CraftingBuilding, std::move(value));
-    }
-    static bool DelCraftingBuilding(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CraftingBuilding);
-    }
-    static void SetCraftingBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding> value) {
-        obj.SetValue(CraftingBuilding, std::move(value));
-    }
-    static bool HasCraftingBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CraftingBuilding);
-    }
+    static std::shared_ptr<::Game::Meta::CraftingBuilding> GetCraftingBuilding(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCraftingBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding>& value);
+    static bool AddCraftingBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding> value);
+    static bool DelCraftingBuilding(::Corvel::Contexts::IContext& obj);
+    static void SetCraftingBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CraftingBuilding> value);
+    static bool HasCraftingBuilding(const ::Corvel::Contexts::IContext& obj);
 
     // CampHudView
-    static std::shared_ptr<::Game::Meta::CampHudView> GetCampHudView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampHudView>(obj, CampHudView);
-    }
-    static bool TryGetCampHudView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampHudView>(obj, CampHudView, value);
-    }
-    static bool AddCampHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView> value) {
-        return obj.AddValue(CampHudView, std::move(value));
-    }
-    static bool DelCampHudView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CampHudView);
-    }
-    static void SetCampHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView> value) {
-        obj.SetValue(CampHudView, std::move(value));
-    }
-    static bool HasCampHudView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CampHudView);
-    }
+    static std::shared_ptr<::Game::Meta::CampHudView> GetCampHudView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCampHudView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView>& value);
+    static bool AddCampHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView> value);
+    static bool DelCampHudView(::Corvel::Contexts::IContext& obj);
+    static void SetCampHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampHudView> value);
+    static bool HasCampHudView(const ::Corvel::Contexts::IContext& obj);
 
     // ArmoryBuilding
-    static std::shared_ptr<::Game::Meta::ArmoryBuilding> GetArmoryBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::ArmoryBuilding>(obj, ArmoryBuilding);
-    }
-    static bool TryGetArmoryBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::ArmoryBuilding>(obj, ArmoryBuilding, value);
-    }
-    static bool AddArmoryBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding> value) {
-        return obj.AddValue(ArmoryBuilding, std::move(value));
-    }
-    static bool DelArmoryBuilding(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(ArmoryBuilding);
-    }
-    static void SetArmoryBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding> value) {
-        obj.SetValue(ArmoryBuilding, std::move(value));
-    }
-    static bool HasArmoryBuilding(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(ArmoryBuilding);
-    }
+    static std::shared_ptr<::Game::Meta::ArmoryBuilding> GetArmoryBuilding(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetArmoryBuilding(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding>& value);
+    static bool AddArmoryBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding> value);
+    static bool DelArmoryBuilding(::Corvel::Contexts::IContext& obj);
+    static void SetArmoryBuilding(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::ArmoryBuilding> value);
+    static bool HasArmoryBuilding(const ::Corvel::Contexts::IContext& obj);
 
     // CampBuildingService
-    static std::shared_ptr<::Game::Meta::CampBuildingService> GetCampBuildingService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampBuildingService>(obj, CampBuildingService);
-    }
-    static bool TryGetCampBuildingService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampBuildingService>(obj, CampBuildingService, value);
-    }
-    static bool AddCampBuildingService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService> value) {
-        return obj.AddValue(CampBuildingService, std::move(value));
-    }
-    static bool DelCampBuildingService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CampBuildingService);
-    }
-    static void SetCampBuildingService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService> value) {
-        obj.SetValue(CampBuildingService, std::move(value));
-    }
-    static bool HasCampBuildingService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CampBuildingService);
-    }
+    static std::shared_ptr<::Game::Meta::CampBuildingService> GetCampBuildingService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCampBuildingService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService>& value);
+    static bool AddCampBuildingService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService> value);
+    static bool DelCampBuildingService(::Corvel::Contexts::IContext& obj);
+    static void SetCampBuildingService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampBuildingService> value);
+    static bool HasCampBuildingService(const ::Corvel::Contexts::IContext& obj);
 
     // CampNavigationView
-    static std::shared_ptr<::Game::Meta::CampNavigationView> GetCampNavigationView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampNavigationView>(obj, CampNavigationView);
-    }
-    static bool TryGetCampNavigationView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampNavigationView>(obj, CampNavigationView, value);
-    }
-    static bool AddCampNavigationView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView> value) {
-        return obj.AddValue(CampNavigationView, std::move(value));
-    }
-    static bool DelCampNavigationView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CampNavigationView);
-    }
-    static void SetCampNavigationView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView> value) {
-        obj.SetValue(CampNavigationView, std::move(value));
-    }
-    static bool HasCampNavigationView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CampNavigationView);
-    }
+    static std::shared_ptr<::Game::Meta::CampNavigationView> GetCampNavigationView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCampNavigationView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView>& value);
+    static bool AddCampNavigationView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView> value);
+    static bool DelCampNavigationView(::Corvel::Contexts::IContext& obj);
+    static void SetCampNavigationView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampNavigationView> value);
+    static bool HasCampNavigationView(const ::Corvel::Contexts::IContext& obj);
 
     // WorldMapView
-    static std::shared_ptr<::Game::Meta::WorldMapView> GetWorldMapView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::WorldMapView>(obj, WorldMapView);
-    }
-    static bool TryGetWorldMapView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::WorldMapView>(obj, WorldMapView, value);
-    }
-    static bool AddWorldMapView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView> value) {
-        return obj.AddValue(WorldMapView, std::move(value));
-    }
-    static bool DelWorldMapView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(WorldMapView);
-    }
-    static void SetWorldMapView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView> value) {
-        obj.SetValue(WorldMapView, std::move(value));
-    }
-    static bool HasWorldMapView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(WorldMapView);
-    }
+    static std::shared_ptr<::Game::Meta::WorldMapView> GetWorldMapView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetWorldMapView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView>& value);
+    static bool AddWorldMapView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView> value);
+    static bool DelWorldMapView(::Corvel::Contexts::IContext& obj);
+    static void SetWorldMapView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapView> value);
+    static bool HasWorldMapView(const ::Corvel::Contexts::IContext& obj);
 
     // CampTutorial
-    static std::shared_ptr<::Game::Meta::CampTutorial> GetCampTutorial(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampTutorial>(obj, CampTutorial);
-    }
-    static bool TryGetCampTutorial(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampTutorial>(obj, CampTutorial, value);
-    }
-    static bool AddCampTutorial(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial> value) {
-        return obj.AddValue(CampTutorial, std::move(value));
-    }
-    static bool DelCampTutorial(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CampTutorial);
-    }
-    static void SetCampTutorial(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial> value) {
-        obj.SetValue(CampTutorial, std::move(value));
-    }
-    static bool HasCampTutorial(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CampTutorial);
-    }
+    static std::shared_ptr<::Game::Meta::CampTutorial> GetCampTutorial(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCampTutorial(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial>& value);
+    static bool AddCampTutorial(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial> value);
+    static bool DelCampTutorial(::Corvel::Contexts::IContext& obj);
+    static void SetCampTutorial(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampTutorial> value);
+    static bool HasCampTutorial(const ::Corvel::Contexts::IContext& obj);
 
     // WorldMapModule
-    static std::shared_ptr<::Game::Meta::WorldMapModule> GetWorldMapModule(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::WorldMapModule>(obj, WorldMapModule);
-    }
-    static bool TryGetWorldMapModule(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::WorldMapModule>(obj, WorldMapModule, value);
-    }
-    static bool AddWorldMapModule(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule> value) {
-        return obj.AddValue(WorldMapModule, std::move(value));
-    }
-    static bool DelWorldMapModule(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(WorldMapModule);
-    }
-    static void SetWorldMapModule(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule> value) {
-        obj.SetValue(WorldMapModule, std::move(value));
-    }
-    static bool HasWorldMapModule(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(WorldMapModule);
-    }
+    static std::shared_ptr<::Game::Meta::WorldMapModule> GetWorldMapModule(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetWorldMapModule(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule>& value);
+    static bool AddWorldMapModule(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule> value);
+    static bool DelWorldMapModule(::Corvel::Contexts::IContext& obj);
+    static void SetWorldMapModule(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::WorldMapModule> value);
+    static bool HasWorldMapModule(const ::Corvel::Contexts::IContext& obj);
 };
 
 } // namespace Corvel::Contexts

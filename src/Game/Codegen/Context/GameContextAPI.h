@@ -3,45 +3,68 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "Engine/Core/Transform.h"
-#include "Engine/Nav/NavMeshSurface.h"
-#include "Game/App/Settings/SettingsView.h"
-#include "Game/Configs/GameConfigService.h"
-#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
-#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawner.h"
-#include "Game/Gameplay/Player/Aim/AutoAimObjectsManager.h"
-#include "Game/Gameplay/Player/CameraSystem/SmoothCameraController.h"
-#include "Game/Gameplay/Player/Input/PlayerWeaponInputController.h"
-#include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
-#include "Game/Gameplay/Player/Squad/Squad.h"
-#include "Game/Gameplay/Player/System/GameBootstrapper.h"
-#include "Game/Gameplay/Player/System/IInputHandler.h"
-#include "Game/Gameplay/Player/System/PlayerInfo.h"
-#include "Game/Gameplay/Player/UI/HudView.h"
-#include "Game/Gameplay/Player/UI/LoseView.h"
-#include "Game/Gameplay/Player/UI/LoseViewPresenter.h"
-#include "Game/Gameplay/Player/UI/PauseView.h"
-#include "Game/Gameplay/Player/UI/UIService.h"
-#include "Game/Gameplay/Player/Weapon/BloodDecalSpawner.h"
-#include "Game/Gameplay/Player/Weapon/IDetailStatsInfoProvider.h"
-#include "Game/Gameplay/RegularMissions/MissionController.h"
-#include "Game/Meta/DialogSystem/CampDialogsController.h"
-#include "Game/Meta/Inventory/Inventory.h"
-#include "Game/Meta/Inventory/UI/InventoryView.h"
-#include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
-#include "Game/Meta/Notes/NoteController.h"
-#include "Game/Meta/PostCombat/PostCombatSystem.h"
-#include "Game/Meta/Quests/PointerController.h"
-#include "Game/Meta/Quests/QuestTrackerView.h"
-#include "Game/UI/BlurForImageUIView.h"
-#include "Game/_Dev/CheckPoints/CheckPointsController.h"
-#include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
 #include "Plugins/Corvel/Elements/Events/IEvent.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
-#include "Plugins/Corvel/Entities/Entity/IEntity.h"
+
+class AutoAimObjectsManager;
+class BlurForImageUIView;
+class SmoothCameraController;
+
+namespace Corvel::Entities {
+class IEntity;
+} // namespace Corvel::Entities
+
+namespace Engine {
+class Transform;
+} // namespace Engine
+
+namespace Engine::Nav {
+class NavMeshSurface;
+} // namespace Engine::Nav
+
+namespace Game::Core {
+class GameBootstrapper;
+class IInputHandler;
+class PlayerInfo;
+class PlayerWeaponInputController;
+} // namespace Game::Core
+
+namespace Game::Gameplay {
+class BloodDecalSpawner;
+class EnemyService;
+class EnemySpawner;
+class GameConfigService;
+class HudView;
+class IDetailStatsInfoProvider;
+class LoseView;
+class LoseViewPresenter;
+class MissionController;
+class PauseView;
+class PlayerSpawner;
+class Squad;
+class UIService;
+} // namespace Game::Gameplay
+
+namespace Game::Gameplay::CheckPoints {
+class CheckPointsController;
+} // namespace Game::Gameplay::CheckPoints
+
+namespace Game::Meta {
+class CampDialogsController;
+class Inventory;
+class InventoryView;
+class NoteController;
+class PlayerInventoryViewPresenter;
+class PointerController;
+class PostCombatSystem;
+class QuestTrackerView;
+} // namespace Game::Meta
+
+namespace Game::Settings {
+class SettingsView;
+} // namespace Game::Settings
 
 namespace Corvel::Contexts {
 
@@ -87,704 +110,284 @@ public:
     static constexpr int AutoAimObjectsManager = 67;
 
     // Player
-    static std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> GetPlayer(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>>(obj, Player);
-    }
-    static bool TryGetPlayer(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>>(obj, Player, value);
-    }
-    static bool AddPlayer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> value) {
-        return obj.AddValue(Player, std::move(value));
-    }
-    static bool DelPlayer(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(Player);
-    }
-    static void SetPlayer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> value) {
-        obj.SetValue(Player, std::move(value));
-    }
-    static bool HasPlayer(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(Player);
-    }
+    static std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> GetPlayer(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayer(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>>& value);
+    static bool AddPlayer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> value);
+    static bool DelPlayer(::Corvel::Contexts::IContext& obj);
+    static void SetPlayer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IReactiveVariable<std::shared_ptr<::Corvel::Entities::IEntity>>> value);
+    static bool HasPlayer(const ::Corvel::Contexts::IContext& obj);
 
     // Inventory
-    static std::shared_ptr<::Game::Meta::Inventory> GetInventory(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::Inventory>(obj, Inventory);
-    }
-    static bool TryGetInventory(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::Inventory>(obj, Inventory, value);
-    }
-    static bool AddInventory(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value) {
-        return obj.AddValue(Inventory, std::move(value));
-    }
-    static bool DelInventory(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(Inventory);
-    }
-    static void SetInventory(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value) {
-        obj.SetValue(Inventory, std::move(value));
-    }
-    static bool HasInventory(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(Inventory);
-    }
+    static std::shared_ptr<::Game::Meta::Inventory> GetInventory(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetInventory(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory>& value);
+    static bool AddInventory(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value);
+    static bool DelInventory(::Corvel::Contexts::IContext& obj);
+    static void SetInventory(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::Inventory> value);
+    static bool HasInventory(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerInventoryView
-    static std::shared_ptr<::Game::Meta::InventoryView> GetPlayerInventoryView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::InventoryView>(obj, PlayerInventoryView);
-    }
-    static bool TryGetPlayerInventoryView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::InventoryView>(obj, PlayerInventoryView, value);
-    }
-    static bool AddPlayerInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value) {
-        return obj.AddValue(PlayerInventoryView, std::move(value));
-    }
-    static bool DelPlayerInventoryView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerInventoryView);
-    }
-    static void SetPlayerInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value) {
-        obj.SetValue(PlayerInventoryView, std::move(value));
-    }
-    static bool HasPlayerInventoryView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerInventoryView);
-    }
+    static std::shared_ptr<::Game::Meta::InventoryView> GetPlayerInventoryView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerInventoryView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView>& value);
+    static bool AddPlayerInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value);
+    static bool DelPlayerInventoryView(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value);
+    static bool HasPlayerInventoryView(const ::Corvel::Contexts::IContext& obj);
 
     // LootObjectInventoryView
-    static std::shared_ptr<::Game::Meta::InventoryView> GetLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::InventoryView>(obj, LootObjectInventoryView);
-    }
-    static bool TryGetLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::InventoryView>(obj, LootObjectInventoryView, value);
-    }
-    static bool AddLootObjectInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value) {
-        return obj.AddValue(LootObjectInventoryView, std::move(value));
-    }
-    static bool DelLootObjectInventoryView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(LootObjectInventoryView);
-    }
-    static void SetLootObjectInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value) {
-        obj.SetValue(LootObjectInventoryView, std::move(value));
-    }
-    static bool HasLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(LootObjectInventoryView);
-    }
+    static std::shared_ptr<::Game::Meta::InventoryView> GetLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView>& value);
+    static bool AddLootObjectInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value);
+    static bool DelLootObjectInventoryView(::Corvel::Contexts::IContext& obj);
+    static void SetLootObjectInventoryView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::InventoryView> value);
+    static bool HasLootObjectInventoryView(const ::Corvel::Contexts::IContext& obj);
 
     // InventoryButtonPressed
-    static std::shared_ptr<::Corvel::Elements::IEvent<>> GetInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Corvel::Elements::IEvent<>>(obj, InventoryButtonPressed);
-    }
-    static bool TryGetInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Corvel::Elements::IEvent<>>(obj, InventoryButtonPressed, value);
-    }
-    static bool AddInventoryButtonPressed(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>> value) {
-        return obj.AddValue(InventoryButtonPressed, std::move(value));
-    }
-    static bool DelInventoryButtonPressed(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(InventoryButtonPressed);
-    }
-    static void SetInventoryButtonPressed(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>> value) {
-        obj.SetValue(InventoryButtonPressed, std::move(value));
-    }
-    static bool HasInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(InventoryButtonPressed);
-    }
+    static std::shared_ptr<::Corvel::Elements::IEvent<>> GetInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>>& value);
+    static bool AddInventoryButtonPressed(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>> value);
+    static bool DelInventoryButtonPressed(::Corvel::Contexts::IContext& obj);
+    static void SetInventoryButtonPressed(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Corvel::Elements::IEvent<>> value);
+    static bool HasInventoryButtonPressed(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerCamera
-    static std::shared_ptr<::SmoothCameraController> GetPlayerCamera(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::SmoothCameraController>(obj, PlayerCamera);
-    }
-    static bool TryGetPlayerCamera(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::SmoothCameraController>(obj, PlayerCamera, value);
-    }
-    static bool AddPlayerCamera(::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController> value) {
-        return obj.AddValue(PlayerCamera, std::move(value));
-    }
-    static bool DelPlayerCamera(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerCamera);
-    }
-    static void SetPlayerCamera(::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController> value) {
-        obj.SetValue(PlayerCamera, std::move(value));
-    }
-    static bool HasPlayerCamera(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerCamera);
-    }
+    static std::shared_ptr<::SmoothCameraController> GetPlayerCamera(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerCamera(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController>& value);
+    static bool AddPlayerCamera(::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController> value);
+    static bool DelPlayerCamera(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerCamera(::Corvel::Contexts::IContext& obj, std::shared_ptr<::SmoothCameraController> value);
+    static bool HasPlayerCamera(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerInputHandler
-    static std::shared_ptr<::Game::Core::IInputHandler> GetPlayerInputHandler(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Core::IInputHandler>(obj, PlayerInputHandler);
-    }
-    static bool TryGetPlayerInputHandler(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Core::IInputHandler>(obj, PlayerInputHandler, value);
-    }
-    static bool AddPlayerInputHandler(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler> value) {
-        return obj.AddValue(PlayerInputHandler, std::move(value));
-    }
-    static bool DelPlayerInputHandler(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerInputHandler);
-    }
-    static void SetPlayerInputHandler(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler> value) {
-        obj.SetValue(PlayerInputHandler, std::move(value));
-    }
-    static bool HasPlayerInputHandler(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerInputHandler);
-    }
+    static std::shared_ptr<::Game::Core::IInputHandler> GetPlayerInputHandler(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerInputHandler(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler>& value);
+    static bool AddPlayerInputHandler(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler> value);
+    static bool DelPlayerInputHandler(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerInputHandler(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::IInputHandler> value);
+    static bool HasPlayerInputHandler(const ::Corvel::Contexts::IContext& obj);
 
     // PointerController
-    static std::shared_ptr<::Game::Meta::PointerController> GetPointerController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::PointerController>(obj, PointerController);
-    }
-    static bool TryGetPointerController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::PointerController>(obj, PointerController, value);
-    }
-    static bool AddPointerController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController> value) {
-        return obj.AddValue(PointerController, std::move(value));
-    }
-    static bool DelPointerController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PointerController);
-    }
-    static void SetPointerController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController> value) {
-        obj.SetValue(PointerController, std::move(value));
-    }
-    static bool HasPointerController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PointerController);
-    }
+    static std::shared_ptr<::Game::Meta::PointerController> GetPointerController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPointerController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController>& value);
+    static bool AddPointerController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController> value);
+    static bool DelPointerController(::Corvel::Contexts::IContext& obj);
+    static void SetPointerController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PointerController> value);
+    static bool HasPointerController(const ::Corvel::Contexts::IContext& obj);
 
     // HudView
-    static std::shared_ptr<::Game::Gameplay::HudView> GetHudView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::HudView>(obj, HudView);
-    }
-    static bool TryGetHudView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::HudView>(obj, HudView, value);
-    }
-    static bool AddHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView> value) {
-        return obj.AddValue(HudView, std::move(value));
-    }
-    static bool DelHudView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(HudView);
-    }
-    static void SetHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView> value) {
-        obj.SetValue(HudView, std::move(value));
-    }
-    static bool HasHudView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(HudView);
-    }
+    static std::shared_ptr<::Game::Gameplay::HudView> GetHudView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetHudView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView>& value);
+    static bool AddHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView> value);
+    static bool DelHudView(::Corvel::Contexts::IContext& obj);
+    static void SetHudView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HudView> value);
+    static bool HasHudView(const ::Corvel::Contexts::IContext& obj);
 
     // QuestTrackerView
-    static std::shared_ptr<::Game::Meta::QuestTrackerView> GetQuestTrackerView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::QuestTrackerView>(obj, QuestTrackerView);
-    }
-    static bool TryGetQuestTrackerView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::QuestTrackerView>(obj, QuestTrackerView, value);
-    }
-    static bool AddQuestTrackerView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView> value) {
-        return obj.AddValue(QuestTrackerView, std::move(value));
-    }
-    static bool DelQuestTrackerView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(QuestTrackerView);
-    }
-    static void SetQuestTrackerView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView> value) {
-        obj.SetValue(QuestTrackerView, std::move(value));
-    }
-    static bool HasQuestTrackerView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(QuestTrackerView);
-    }
+    static std::shared_ptr<::Game::Meta::QuestTrackerView> GetQuestTrackerView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetQuestTrackerView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView>& value);
+    static bool AddQuestTrackerView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView> value);
+    static bool DelQuestTrackerView(::Corvel::Contexts::IContext& obj);
+    static void SetQuestTrackerView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackerView> value);
+    static bool HasQuestTrackerView(const ::Corvel::Contexts::IContext& obj);
 
     // GameBootstrapper
-    static std::shared_ptr<::Game::Core::GameBootstrapper> GetGameBootstrapper(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Core::GameBootstrapper>(obj, GameBootstrapper);
-    }
-    static bool TryGetGameBootstrapper(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Core::GameBootstrapper>(obj, GameBootstrapper, value);
-    }
-    static bool AddGameBootstrapper(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper> value) {
-        return obj.AddValue(GameBootstrapper, std::move(value));
-    }
-    static bool DelGameBootstrapper(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GameBootstrapper);
-    }
-    static void SetGameBootstrapper(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper> value) {
-        obj.SetValue(GameBootstrapper, std::move(value));
-    }
-    static bool HasGameBootstrapper(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GameBootstrapper);
-    }
+    static std::shared_ptr<::Game::Core::GameBootstrapper> GetGameBootstrapper(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGameBootstrapper(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper>& value);
+    static bool AddGameBootstrapper(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper> value);
+    static bool DelGameBootstrapper(::Corvel::Contexts::IContext& obj);
+    static void SetGameBootstrapper(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::GameBootstrapper> value);
+    static bool HasGameBootstrapper(const ::Corvel::Contexts::IContext& obj);
 
     // EnemySpawner
-    static std::shared_ptr<::Game::Gameplay::EnemySpawner> GetEnemySpawner(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::EnemySpawner>(obj, EnemySpawner);
-    }
-    static bool TryGetEnemySpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::EnemySpawner>(obj, EnemySpawner, value);
-    }
-    static bool AddEnemySpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner> value) {
-        return obj.AddValue(EnemySpawner, std::move(value));
-    }
-    static bool DelEnemySpawner(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(EnemySpawner);
-    }
-    static void SetEnemySpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner> value) {
-        obj.SetValue(EnemySpawner, std::move(value));
-    }
-    static bool HasEnemySpawner(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(EnemySpawner);
-    }
+    static std::shared_ptr<::Game::Gameplay::EnemySpawner> GetEnemySpawner(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetEnemySpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner>& value);
+    static bool AddEnemySpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner> value);
+    static bool DelEnemySpawner(::Corvel::Contexts::IContext& obj);
+    static void SetEnemySpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemySpawner> value);
+    static bool HasEnemySpawner(const ::Corvel::Contexts::IContext& obj);
 
     // LoseView
-    static std::shared_ptr<::Game::Gameplay::LoseView> GetLoseView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::LoseView>(obj, LoseView);
-    }
-    static bool TryGetLoseView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::LoseView>(obj, LoseView, value);
-    }
-    static bool AddLoseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView> value) {
-        return obj.AddValue(LoseView, std::move(value));
-    }
-    static bool DelLoseView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(LoseView);
-    }
-    static void SetLoseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView> value) {
-        obj.SetValue(LoseView, std::move(value));
-    }
-    static bool HasLoseView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(LoseView);
-    }
+    static std::shared_ptr<::Game::Gameplay::LoseView> GetLoseView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetLoseView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView>& value);
+    static bool AddLoseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView> value);
+    static bool DelLoseView(::Corvel::Contexts::IContext& obj);
+    static void SetLoseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseView> value);
+    static bool HasLoseView(const ::Corvel::Contexts::IContext& obj);
 
     // GameConfigService
-    static std::shared_ptr<::Game::Gameplay::GameConfigService> GetGameConfigService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::GameConfigService>(obj, GameConfigService);
-    }
-    static bool TryGetGameConfigService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::GameConfigService>(obj, GameConfigService, value);
-    }
-    static bool AddGameConfigService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService> value) {
-        return obj.AddValue(GameConfigService, std::move(value));
-    }
-    static bool DelGameConfigService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GameConfigService);
-    }
-    static void SetGameConfigService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService> value) {
-        obj.SetValue(GameConfigService, std::move(value));
-    }
-    static bool HasGameConfigService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GameConfigService);
-    }
+    static std::shared_ptr<::Game::Gameplay::GameConfigService> GetGameConfigService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGameConfigService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService>& value);
+    static bool AddGameConfigService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService> value);
+    static bool DelGameConfigService(::Corvel::Contexts::IContext& obj);
+    static void SetGameConfigService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::GameConfigService> value);
+    static bool HasGameConfigService(const ::Corvel::Contexts::IContext& obj);
 
     // BloodDecalSpawner
-    static std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> GetBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::BloodDecalSpawner>(obj, BloodDecalSpawner);
-    }
-    static bool TryGetBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::BloodDecalSpawner>(obj, BloodDecalSpawner, value);
-    }
-    static bool AddBloodDecalSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> value) {
-        return obj.AddValue(BloodDecalSpawner, std::move(value));
-    }
-    static bool DelBloodDecalSpawner(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(BloodDecalSpawner);
-    }
-    static void SetBloodDecalSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> value) {
-        obj.SetValue(BloodDecalSpawner, std::move(value));
-    }
-    static bool HasBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(BloodDecalSpawner);
-    }
+    static std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> GetBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner>& value);
+    static bool AddBloodDecalSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> value);
+    static bool DelBloodDecalSpawner(::Corvel::Contexts::IContext& obj);
+    static void SetBloodDecalSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::BloodDecalSpawner> value);
+    static bool HasBloodDecalSpawner(const ::Corvel::Contexts::IContext& obj);
 
     // PauseView
-    static std::shared_ptr<::Game::Gameplay::PauseView> GetPauseView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::PauseView>(obj, PauseView);
-    }
-    static bool TryGetPauseView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::PauseView>(obj, PauseView, value);
-    }
-    static bool AddPauseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView> value) {
-        return obj.AddValue(PauseView, std::move(value));
-    }
-    static bool DelPauseView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PauseView);
-    }
-    static void SetPauseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView> value) {
-        obj.SetValue(PauseView, std::move(value));
-    }
-    static bool HasPauseView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PauseView);
-    }
+    static std::shared_ptr<::Game::Gameplay::PauseView> GetPauseView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPauseView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView>& value);
+    static bool AddPauseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView> value);
+    static bool DelPauseView(::Corvel::Contexts::IContext& obj);
+    static void SetPauseView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PauseView> value);
+    static bool HasPauseView(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerInfo
-    static std::shared_ptr<::Game::Core::PlayerInfo> GetPlayerInfo(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Core::PlayerInfo>(obj, PlayerInfo);
-    }
-    static bool TryGetPlayerInfo(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Core::PlayerInfo>(obj, PlayerInfo, value);
-    }
-    static bool AddPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value) {
-        return obj.AddValue(PlayerInfo, std::move(value));
-    }
-    static bool DelPlayerInfo(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerInfo);
-    }
-    static void SetPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value) {
-        obj.SetValue(PlayerInfo, std::move(value));
-    }
-    static bool HasPlayerInfo(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerInfo);
-    }
+    static std::shared_ptr<::Game::Core::PlayerInfo> GetPlayerInfo(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerInfo(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo>& value);
+    static bool AddPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value);
+    static bool DelPlayerInfo(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerInfo(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerInfo> value);
+    static bool HasPlayerInfo(const ::Corvel::Contexts::IContext& obj);
 
     // Squad
-    static std::shared_ptr<::Game::Gameplay::Squad> GetSquad(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::Squad>(obj, Squad);
-    }
-    static bool TryGetSquad(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::Squad>(obj, Squad, value);
-    }
-    static bool AddSquad(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad> value) {
-        return obj.AddValue(Squad, std::move(value));
-    }
-    static bool DelSquad(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(Squad);
-    }
-    static void SetSquad(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad> value) {
-        obj.SetValue(Squad, std::move(value));
-    }
-    static bool HasSquad(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(Squad);
-    }
+    static std::shared_ptr<::Game::Gameplay::Squad> GetSquad(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetSquad(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad>& value);
+    static bool AddSquad(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad> value);
+    static bool DelSquad(::Corvel::Contexts::IContext& obj);
+    static void SetSquad(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::Squad> value);
+    static bool HasSquad(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerSpawner
-    static std::shared_ptr<::Game::Gameplay::PlayerSpawner> GetPlayerSpawner(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::PlayerSpawner>(obj, PlayerSpawner);
-    }
-    static bool TryGetPlayerSpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::PlayerSpawner>(obj, PlayerSpawner, value);
-    }
-    static bool AddPlayerSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner> value) {
-        return obj.AddValue(PlayerSpawner, std::move(value));
-    }
-    static bool DelPlayerSpawner(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerSpawner);
-    }
-    static void SetPlayerSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner> value) {
-        obj.SetValue(PlayerSpawner, std::move(value));
-    }
-    static bool HasPlayerSpawner(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerSpawner);
-    }
+    static std::shared_ptr<::Game::Gameplay::PlayerSpawner> GetPlayerSpawner(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerSpawner(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner>& value);
+    static bool AddPlayerSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner> value);
+    static bool DelPlayerSpawner(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerSpawner(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::PlayerSpawner> value);
+    static bool HasPlayerSpawner(const ::Corvel::Contexts::IContext& obj);
 
     // CampDialogsController
-    static std::shared_ptr<::Game::Meta::CampDialogsController> GetCampDialogsController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CampDialogsController>(obj, CampDialogsController);
-    }
-    static bool TryGetCampDialogsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CampDialogsController>(obj, CampDialogsController, value);
-    }
-    static bool AddCampDialogsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController> value) {
-        return obj.AddValue(CampDialogsController, std::move(value));
-    }
-    static bool DelCampDialogsController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CampDialogsController);
-    }
-    static void SetCampDialogsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController> value) {
-        obj.SetValue(CampDialogsController, std::move(value));
-    }
-    static bool HasCampDialogsController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CampDialogsController);
-    }
+    static std::shared_ptr<::Game::Meta::CampDialogsController> GetCampDialogsController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCampDialogsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController>& value);
+    static bool AddCampDialogsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController> value);
+    static bool DelCampDialogsController(::Corvel::Contexts::IContext& obj);
+    static void SetCampDialogsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CampDialogsController> value);
+    static bool HasCampDialogsController(const ::Corvel::Contexts::IContext& obj);
 
     // GeneralBlur
-    static std::shared_ptr<::BlurForImageUIView> GetGeneralBlur(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::BlurForImageUIView>(obj, GeneralBlur);
-    }
-    static bool TryGetGeneralBlur(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::BlurForImageUIView>(obj, GeneralBlur, value);
-    }
-    static bool AddGeneralBlur(::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView> value) {
-        return obj.AddValue(GeneralBlur, std::move(value));
-    }
-    static bool DelGeneralBlur(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GeneralBlur);
-    }
-    static void SetGeneralBlur(::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView> value) {
-        obj.SetValue(GeneralBlur, std::move(value));
-    }
-    static bool HasGeneralBlur(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GeneralBlur);
-    }
+    static std::shared_ptr<::BlurForImageUIView> GetGeneralBlur(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGeneralBlur(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView>& value);
+    static bool AddGeneralBlur(::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView> value);
+    static bool DelGeneralBlur(::Corvel::Contexts::IContext& obj);
+    static void SetGeneralBlur(::Corvel::Contexts::IContext& obj, std::shared_ptr<::BlurForImageUIView> value);
+    static bool HasGeneralBlur(const ::Corvel::Contexts::IContext& obj);
 
     // DetailStatsInfoProvider
-    static std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> GetDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::IDetailStatsInfoProvider>(obj, DetailStatsInfoProvider);
-    }
-    static bool TryGetDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::IDetailStatsInfoProvider>(obj, DetailStatsInfoProvider, value);
-    }
-    static bool AddDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> value) {
-        return obj.AddValue(DetailStatsInfoProvider, std::move(value));
-    }
-    static bool DelDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(DetailStatsInfoProvider);
-    }
-    static void SetDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> value) {
-        obj.SetValue(DetailStatsInfoProvider, std::move(value));
-    }
-    static bool HasDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(DetailStatsInfoProvider);
-    }
+    static std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> GetDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider>& value);
+    static bool AddDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> value);
+    static bool DelDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj);
+    static void SetDetailStatsInfoProvider(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::IDetailStatsInfoProvider> value);
+    static bool HasDetailStatsInfoProvider(const ::Corvel::Contexts::IContext& obj);
 
     // UIService
-    static std::shared_ptr<::Game::Gameplay::UIService> GetUIService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::UIService>(obj, UIService);
-    }
-    static bool TryGetUIService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::UIService>(obj, UIService, value);
-    }
-    static bool AddUIService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService> value) {
-        return obj.AddValue(UIService, std::move(value));
-    }
-    static bool DelUIService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(UIService);
-    }
-    static void SetUIService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService> value) {
-        obj.SetValue(UIService, std::move(value));
-    }
-    static bool HasUIService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(UIService);
-    }
+    static std::shared_ptr<::Game::Gameplay::UIService> GetUIService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetUIService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService>& value);
+    static bool AddUIService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService> value);
+    static bool DelUIService(::Corvel::Contexts::IContext& obj);
+    static void SetUIService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::UIService> value);
+    static bool HasUIService(const ::Corvel::Contexts::IContext& obj);
 
     // CheckPointsController
-    static std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> GetCheckPointsController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::CheckPoints::CheckPointsController>(obj, CheckPointsController);
-    }
-    static bool TryGetCheckPointsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::CheckPoints::CheckPointsController>(obj, CheckPointsController, value);
-    }
-    static bool AddCheckPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> value) {
-        return obj.AddValue(CheckPointsController, std::move(value));
-    }
-    static bool DelCheckPointsController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CheckPointsController);
-    }
-    static void SetCheckPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> value) {
-        obj.SetValue(CheckPointsController, std::move(value));
-    }
-    static bool HasCheckPointsController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CheckPointsController);
-    }
+    static std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> GetCheckPointsController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCheckPointsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController>& value);
+    static bool AddCheckPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> value);
+    static bool DelCheckPointsController(::Corvel::Contexts::IContext& obj);
+    static void SetCheckPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::CheckPoints::CheckPointsController> value);
+    static bool HasCheckPointsController(const ::Corvel::Contexts::IContext& obj);
 
     // PostCombatSystem
-    static std::shared_ptr<::Game::Meta::PostCombatSystem> GetPostCombatSystem(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::PostCombatSystem>(obj, PostCombatSystem);
-    }
-    static bool TryGetPostCombatSystem(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::PostCombatSystem>(obj, PostCombatSystem, value);
-    }
-    static bool AddPostCombatSystem(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem> value) {
-        return obj.AddValue(PostCombatSystem, std::move(value));
-    }
-    static bool DelPostCombatSystem(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PostCombatSystem);
-    }
-    static void SetPostCombatSystem(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem> value) {
-        obj.SetValue(PostCombatSystem, std::move(value));
-    }
-    static bool HasPostCombatSystem(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PostCombatSystem);
-    }
+    static std::shared_ptr<::Game::Meta::PostCombatSystem> GetPostCombatSystem(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPostCombatSystem(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem>& value);
+    static bool AddPostCombatSystem(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem> value);
+    static bool DelPostCombatSystem(::Corvel::Contexts::IContext& obj);
+    static void SetPostCombatSystem(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PostCombatSystem> value);
+    static bool HasPostCombatSystem(const ::Corvel::Contexts::IContext& obj);
 
     // MissionController
-    static std::shared_ptr<::Game::Gameplay::MissionController> GetMissionController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::MissionController>(obj, MissionController);
-    }
-    static bool TryGetMissionController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::MissionController>(obj, MissionController, value);
-    }
-    static bool AddMissionController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController> value) {
-        return obj.AddValue(MissionController, std::move(value));
-    }
-    static bool DelMissionController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(MissionController);
-    }
-    static void SetMissionController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController> value) {
-        obj.SetValue(MissionController, std::move(value));
-    }
-    static bool HasMissionController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(MissionController);
-    }
+    static std::shared_ptr<::Game::Gameplay::MissionController> GetMissionController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetMissionController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController>& value);
+    static bool AddMissionController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController> value);
+    static bool DelMissionController(::Corvel::Contexts::IContext& obj);
+    static void SetMissionController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::MissionController> value);
+    static bool HasMissionController(const ::Corvel::Contexts::IContext& obj);
 
     // LoseViewPresenter
-    static std::shared_ptr<::Game::Gameplay::LoseViewPresenter> GetLoseViewPresenter(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::LoseViewPresenter>(obj, LoseViewPresenter);
-    }
-    static bool TryGetLoseViewPresenter(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::LoseViewPresenter>(obj, LoseViewPresenter, value);
-    }
-    static bool AddLoseViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter> value) {
-        return obj.AddValue(LoseViewPresenter, std::move(value));
-    }
-    static bool DelLoseViewPresenter(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(LoseViewPresenter);
-    }
-    static void SetLoseViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter> value) {
-        obj.SetValue(LoseViewPresenter, std::move(value));
-    }
-    static bool HasLoseViewPresenter(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(LoseViewPresenter);
-    }
+    static std::shared_ptr<::Game::Gameplay::LoseViewPresenter> GetLoseViewPresenter(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetLoseViewPresenter(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter>& value);
+    static bool AddLoseViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter> value);
+    static bool DelLoseViewPresenter(::Corvel::Contexts::IContext& obj);
+    static void SetLoseViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::LoseViewPresenter> value);
+    static bool HasLoseViewPresenter(const ::Corvel::Contexts::IContext& obj);
 
     // SettingsView
-    static std::shared_ptr<::Game::Settings::SettingsView> GetSettingsView(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Settings::SettingsView>(obj, SettingsView);
-    }
-    static bool TryGetSettingsView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Settings::SettingsView>(obj, SettingsView, value);
-    }
-    static bool AddSettingsView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView> value) {
-        return obj.AddValue(SettingsView, std::move(value));
-    }
-    static bool DelSettingsView(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(SettingsView);
-    }
-    static void SetSettingsView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView> value) {
-        obj.SetValue(SettingsView, std::move(value));
-    }
-    static bool HasSettingsView(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(SettingsView);
-    }
+    static std::shared_ptr<::Game::Settings::SettingsView> GetSettingsView(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetSettingsView(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView>& value);
+    static bool AddSettingsView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView> value);
+    static bool DelSettingsView(::Corvel::Contexts::IContext& obj);
+    static void SetSettingsView(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Settings::SettingsView> value);
+    static bool HasSettingsView(const ::Corvel::Contexts::IContext& obj);
 
     // NavMeshSurface
-    static std::shared_ptr<::Engine::Nav::NavMeshSurface> GetNavMeshSurface(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Engine::Nav::NavMeshSurface>(obj, NavMeshSurface);
-    }
-    static bool TryGetNavMeshSurface(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Engine::Nav::NavMeshSurface>(obj, NavMeshSurface, value);
-    }
-    static bool AddNavMeshSurface(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface> value) {
-        return obj.AddValue(NavMeshSurface, std::move(value));
-    }
-    static bool DelNavMeshSurface(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(NavMeshSurface);
-    }
-    static void SetNavMeshSurface(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface> value) {
-        obj.SetValue(NavMeshSurface, std::move(value));
-    }
-    static bool HasNavMeshSurface(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(NavMeshSurface);
-    }
+    static std::shared_ptr<::Engine::Nav::NavMeshSurface> GetNavMeshSurface(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetNavMeshSurface(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface>& value);
+    static bool AddNavMeshSurface(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface> value);
+    static bool DelNavMeshSurface(::Corvel::Contexts::IContext& obj);
+    static void SetNavMeshSurface(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Nav::NavMeshSurface> value);
+    static bool HasNavMeshSurface(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerWeaponInputController
-    static std::shared_ptr<::Game::Core::PlayerWeaponInputController> GetPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Core::PlayerWeaponInputController>(obj, PlayerWeaponInputController);
-    }
-    static bool TryGetPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Core::PlayerWeaponInputController>(obj, PlayerWeaponInputController, value);
-    }
-    static bool AddPlayerWeaponInputController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController> value) {
-        return obj.AddValue(PlayerWeaponInputController, std::move(value));
-    }
-    static bool DelPlayerWeaponInputController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerWeaponInputController);
-    }
-    static void SetPlayerWeaponInputController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController> value) {
-        obj.SetValue(PlayerWeaponInputController, std::move(value));
-    }
-    static bool HasPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerWeaponInputController);
-    }
+    static std::shared_ptr<::Game::Core::PlayerWeaponInputController> GetPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController>& value);
+    static bool AddPlayerWeaponInputController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController> value);
+    static bool DelPlayerWeaponInputController(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerWeaponInputController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Core::PlayerWeaponInputController> value);
+    static bool HasPlayerWeaponInputController(const ::Corvel::Contexts::IContext& obj);
 
     // EnemyService
-    static std::shared_ptr<::Game::Gameplay::EnemyService> GetEnemyService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::EnemyService>(obj, EnemyService);
-    }
-    static bool TryGetEnemyService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::EnemyService>(obj, EnemyService, value);
-    }
-    static bool AddEnemyService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService> value) {
-        return obj.AddValue(EnemyService, std::move(value));
-    }
-    static bool DelEnemyService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(EnemyService);
-    }
-    static void SetEnemyService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService> value) {
-        obj.SetValue(EnemyService, std::move(value));
-    }
-    static bool HasEnemyService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(EnemyService);
-    }
+    static std::shared_ptr<::Game::Gameplay::EnemyService> GetEnemyService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetEnemyService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService>& value);
+    static bool AddEnemyService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService> value);
+    static bool DelEnemyService(::Corvel::Contexts::IContext& obj);
+    static void SetEnemyService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::EnemyService> value);
+    static bool HasEnemyService(const ::Corvel::Contexts::IContext& obj);
 
     // EnemyContainer
-    static std::shared_ptr<::Engine::Transform> GetEnemyContainer(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Engine::Transform>(obj, EnemyContainer);
-    }
-    static bool TryGetEnemyContainer(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Engine::Transform>(obj, EnemyContainer, value);
-    }
-    static bool AddEnemyContainer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform> value) {
-        return obj.AddValue(EnemyContainer, std::move(value));
-    }
-    static bool DelEnemyContainer(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(EnemyContainer);
-    }
-    static void SetEnemyContainer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform> value) {
-        obj.SetValue(EnemyContainer, std::move(value));
-    }
-    static bool HasEnemyContainer(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(EnemyContainer);
-    }
+    static std::shared_ptr<::Engine::Transform> GetEnemyContainer(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetEnemyContainer(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform>& value);
+    static bool AddEnemyContainer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform> value);
+    static bool DelEnemyContainer(::Corvel::Contexts::IContext& obj);
+    static void SetEnemyContainer(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Engine::Transform> value);
+    static bool HasEnemyContainer(const ::Corvel::Contexts::IContext& obj);
 
     // NoteController
-    static std::shared_ptr<::Game::Meta::NoteController> GetNoteController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::NoteController>(obj, NoteController);
-    }
-    static bool TryGetNoteController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::NoteController>(obj, NoteController, value);
-    }
-    static bool AddNoteController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController> value) {
-        return obj.AddValue(NoteController, std::move(value));
-    }
-    static bool DelNoteController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(NoteController);
-    }
-    static void SetNoteController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController> value) {
-        obj.SetValue(NoteController, std::move(value));
-    }
-    static bool HasNoteController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(NoteController);
-    }
+    static std::shared_ptr<::Game::Meta::NoteController> GetNoteController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetNoteController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController>& value);
+    static bool AddNoteController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController> value);
+    static bool DelNoteController(::Corvel::Contexts::IContext& obj);
+    static void SetNoteController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::NoteController> value);
+    static bool HasNoteController(const ::Corvel::Contexts::IContext& obj);
 
     // PlayerInventoryViewPresenter
-    static std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> GetPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::PlayerInventoryViewPresenter>(obj, PlayerInventoryViewPresenter);
-    }
-    static bool TryGetPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::PlayerInventoryViewPresenter>(obj, PlayerInventoryViewPresenter, value);
-    }
-    static bool AddPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> value) {
-        return obj.AddValue(PlayerInventoryViewPresenter, std::move(value));
-    }
-    static bool DelPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(PlayerInventoryViewPresenter);
-    }
-    static void SetPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> value) {
-        obj.SetValue(PlayerInventoryViewPresenter, std::move(value));
-    }
-    static bool HasPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(PlayerInventoryViewPresenter);
-    }
+    static std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> GetPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter>& value);
+    static bool AddPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> value);
+    static bool DelPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj);
+    static void SetPlayerInventoryViewPresenter(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::PlayerInventoryViewPresenter> value);
+    static bool HasPlayerInventoryViewPresenter(const ::Corvel::Contexts::IContext& obj);
 
     // AutoAimObjectsManager
-    static std::shared_ptr<::AutoAimObjectsManager> GetAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::AutoAimObjectsManager>(obj, AutoAimObjectsManager);
-    }
-    static bool TryGetAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::AutoAimObjectsManager>(obj, AutoAimObjectsManager, value);
-    }
-    static bool AddAutoAimObjectsManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager> value) {
-        return obj.AddValue(AutoAimObjectsManager, std::move(value));
-    }
-    static bool DelAutoAimObjectsManager(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(AutoAimObjectsManager);
-    }
-    static void SetAutoAimObjectsManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager> value) {
-        obj.SetValue(AutoAimObjectsManager, std::move(value));
-    }
-    static bool HasAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(AutoAimObjectsManager);
-    }
+    static std::shared_ptr<::AutoAimObjectsManager> GetAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager>& value);
+    static bool AddAutoAimObjectsManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager> value);
+    static bool DelAutoAimObjectsManager(::Corvel::Contexts::IContext& obj);
+    static void SetAutoAimObjectsManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::AutoAimObjectsManager> value);
+    static bool HasAutoAimObjectsManager(const ::Corvel::Contexts::IContext& obj);
 };
 
 } // namespace Corvel::Contexts

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "Game/Gameplay/Player/Squad/HeroesController.h"
-#include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
-#include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
+
+namespace Game::Gameplay {
+class HeroesController;
+} // namespace Game::Gameplay
+
+namespace Game::Meta::HeroUpgrades {
+class HeroUpgradesController;
+} // namespace Game::Meta::HeroUpgrades
 
 namespace Corvel::Contexts {
 
@@ -21,44 +25,20 @@ public:
     static constexpr int HeroUpgradesController = 38;
 
     // HeroesController
-    static std::shared_ptr<::Game::Gameplay::HeroesController> GetHeroesController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Gameplay::HeroesController>(obj, HeroesController);
-    }
-    static bool TryGetHeroesController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Gameplay::HeroesController>(obj, HeroesController, value);
-    }
-    static bool AddHeroesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController> value) {
-        return obj.AddValue(HeroesController, std::move(value));
-    }
-    static bool DelHeroesController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(HeroesController);
-    }
-    static void SetHeroesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController> value) {
-        obj.SetValue(HeroesController, std::move(value));
-    }
-    static bool HasHeroesController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(HeroesController);
-    }
+    static std::shared_ptr<::Game::Gameplay::HeroesController> GetHeroesController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetHeroesController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController>& value);
+    static bool AddHeroesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController> value);
+    static bool DelHeroesController(::Corvel::Contexts::IContext& obj);
+    static void SetHeroesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Gameplay::HeroesController> value);
+    static bool HasHeroesController(const ::Corvel::Contexts::IContext& obj);
 
     // HeroUpgradesController
-    static std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> GetHeroUpgradesController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::HeroUpgrades::HeroUpgradesController>(obj, HeroUpgradesController);
-    }
-    static bool TryGetHeroUpgradesController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::HeroUpgrades::HeroUpgradesController>(obj, HeroUpgradesController, value);
-    }
-    static bool AddHeroUpgradesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> value) {
-        return obj.AddValue(HeroUpgradesController, std::move(value));
-    }
-    static bool DelHeroUpgradesController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(HeroUpgradesController);
-    }
-    static void SetHeroUpgradesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> value) {
-        obj.SetValue(HeroUpgradesController, std::move(value));
-    }
-    static bool HasHeroUpgradesController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(HeroUpgradesController);
-    }
+    static std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> GetHeroUpgradesController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetHeroUpgradesController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController>& value);
+    static bool AddHeroUpgradesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> value);
+    static bool DelHeroUpgradesController(::Corvel::Contexts::IContext& obj);
+    static void SetHeroUpgradesController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::HeroUpgrades::HeroUpgradesController> value);
+    static bool HasHeroUpgradesController(const ::Corvel::Contexts::IContext& obj);
 };
 
 } // namespace Corvel::Contexts

@@ -3,18 +3,19 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "Game/Meta/DialogSystem/DialogPointsController.h"
-#include "Game/Meta/Quests/CheckCampBuildingLevelService.h"
-#include "Game/Meta/Quests/GlobalQuestController.h"
-#include "Game/Meta/Quests/GlobalQuestManager.h"
-#include "Game/Meta/Quests/QuestSceneEventsService.h"
-#include "Game/Meta/Quests/QuestTrackPointsService.h"
-#include "Game/Meta/Quests/SceneEntityService.h"
-#include "Game/Meta/Quests/TaskCompleterService.h"
-#include "Plugins/Corvel/Context/Extensions/ResolveCases.h"
 #include "Plugins/Corvel/Context/IContext.h"
+
+namespace Game::Meta {
+class CheckCampBuildingLevelService;
+class DialogPointsController;
+class GlobalQuestController;
+class GlobalQuestManager;
+class QuestSceneEventsService;
+class QuestTrackPointsService;
+class SceneEntityService;
+class TaskCompleterService;
+} // namespace Game::Meta
 
 namespace Corvel::Contexts {
 
@@ -33,164 +34,68 @@ public:
     static constexpr int TaskCompleterService = 64;
 
     // QuestTrackPointsService
-    static std::shared_ptr<::Game::Meta::QuestTrackPointsService> GetQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::QuestTrackPointsService>(obj, QuestTrackPointsService);
-    }
-    static bool TryGetQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::QuestTrackPointsService>(obj, QuestTrackPointsService, value);
-    }
-    static bool AddQuestTrackPointsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService> value) {
-        return obj.AddValue(QuestTrackPointsService, std::move(value));
-    }
-    static bool DelQuestTrackPointsService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(QuestTrackPointsService);
-    }
-    static void SetQuestTrackPointsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService> value) {
-        obj.SetValue(QuestTrackPointsService, std::move(value));
-    }
-    static bool HasQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(QuestTrackPointsService);
-    }
+    static std::shared_ptr<::Game::Meta::QuestTrackPointsService> GetQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService>& value);
+    static bool AddQuestTrackPointsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService> value);
+    static bool DelQuestTrackPointsService(::Corvel::Contexts::IContext& obj);
+    static void SetQuestTrackPointsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestTrackPointsService> value);
+    static bool HasQuestTrackPointsService(const ::Corvel::Contexts::IContext& obj);
 
     // CheckCampBuildingLevelService
-    static std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> GetCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::CheckCampBuildingLevelService>(obj, CheckCampBuildingLevelService);
-    }
-    static bool TryGetCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::CheckCampBuildingLevelService>(obj, CheckCampBuildingLevelService, value);
-    }
-    static bool AddCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> value) {
-        return obj.AddValue(CheckCampBuildingLevelService, std::move(value));
-    }
-    static bool DelCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(CheckCampBuildingLevelService);
-    }
-    static void SetCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> value) {
-        obj.SetValue(CheckCampBuildingLevelService, std::move(value));
-    }
-    static bool HasCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(CheckCampBuildingLevelService);
-    }
+    static std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> GetCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService>& value);
+    static bool AddCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> value);
+    static bool DelCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj);
+    static void SetCheckCampBuildingLevelService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::CheckCampBuildingLevelService> value);
+    static bool HasCheckCampBuildingLevelService(const ::Corvel::Contexts::IContext& obj);
 
     // GlobalQuestManager
-    static std::shared_ptr<::Game::Meta::GlobalQuestManager> GetGlobalQuestManager(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::GlobalQuestManager>(obj, GlobalQuestManager);
-    }
-    static bool TryGetGlobalQuestManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::GlobalQuestManager>(obj, GlobalQuestManager, value);
-    }
-    static bool AddGlobalQuestManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager> value) {
-        return obj.AddValue(GlobalQuestManager, std::move(value));
-    }
-    static bool DelGlobalQuestManager(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GlobalQuestManager);
-    }
-    static void SetGlobalQuestManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager> value) {
-        obj.SetValue(GlobalQuestManager, std::move(value));
-    }
-    static bool HasGlobalQuestManager(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GlobalQuestManager);
-    }
+    static std::shared_ptr<::Game::Meta::GlobalQuestManager> GetGlobalQuestManager(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGlobalQuestManager(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager>& value);
+    static bool AddGlobalQuestManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager> value);
+    static bool DelGlobalQuestManager(::Corvel::Contexts::IContext& obj);
+    static void SetGlobalQuestManager(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestManager> value);
+    static bool HasGlobalQuestManager(const ::Corvel::Contexts::IContext& obj);
 
     // QuestSceneEventsService
-    static std::shared_ptr<::Game::Meta::QuestSceneEventsService> GetQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::QuestSceneEventsService>(obj, QuestSceneEventsService);
-    }
-    static bool TryGetQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::QuestSceneEventsService>(obj, QuestSceneEventsService, value);
-    }
-    static bool AddQuestSceneEventsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService> value) {
-        return obj.AddValue(QuestSceneEventsService, std::move(value));
-    }
-    static bool DelQuestSceneEventsService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(QuestSceneEventsService);
-    }
-    static void SetQuestSceneEventsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService> value) {
-        obj.SetValue(QuestSceneEventsService, std::move(value));
-    }
-    static bool HasQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(QuestSceneEventsService);
-    }
+    static std::shared_ptr<::Game::Meta::QuestSceneEventsService> GetQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService>& value);
+    static bool AddQuestSceneEventsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService> value);
+    static bool DelQuestSceneEventsService(::Corvel::Contexts::IContext& obj);
+    static void SetQuestSceneEventsService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::QuestSceneEventsService> value);
+    static bool HasQuestSceneEventsService(const ::Corvel::Contexts::IContext& obj);
 
     // GlobalQuestController
-    static std::shared_ptr<::Game::Meta::GlobalQuestController> GetGlobalQuestController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::GlobalQuestController>(obj, GlobalQuestController);
-    }
-    static bool TryGetGlobalQuestController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::GlobalQuestController>(obj, GlobalQuestController, value);
-    }
-    static bool AddGlobalQuestController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController> value) {
-        return obj.AddValue(GlobalQuestController, std::move(value));
-    }
-    static bool DelGlobalQuestController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(GlobalQuestController);
-    }
-    static void SetGlobalQuestController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController> value) {
-        obj.SetValue(GlobalQuestController, std::move(value));
-    }
-    static bool HasGlobalQuestController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(GlobalQuestController);
-    }
+    static std::shared_ptr<::Game::Meta::GlobalQuestController> GetGlobalQuestController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetGlobalQuestController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController>& value);
+    static bool AddGlobalQuestController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController> value);
+    static bool DelGlobalQuestController(::Corvel::Contexts::IContext& obj);
+    static void SetGlobalQuestController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::GlobalQuestController> value);
+    static bool HasGlobalQuestController(const ::Corvel::Contexts::IContext& obj);
 
     // SceneEntityService
-    static std::shared_ptr<::Game::Meta::SceneEntityService> GetSceneEntityService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::SceneEntityService>(obj, SceneEntityService);
-    }
-    static bool TryGetSceneEntityService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::SceneEntityService>(obj, SceneEntityService, value);
-    }
-    static bool AddSceneEntityService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService> value) {
-        return obj.AddValue(SceneEntityService, std::move(value));
-    }
-    static bool DelSceneEntityService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(SceneEntityService);
-    }
-    static void SetSceneEntityService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService> value) {
-        obj.SetValue(SceneEntityService, std::move(value));
-    }
-    static bool HasSceneEntityService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(SceneEntityService);
-    }
+    static std::shared_ptr<::Game::Meta::SceneEntityService> GetSceneEntityService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetSceneEntityService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService>& value);
+    static bool AddSceneEntityService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService> value);
+    static bool DelSceneEntityService(::Corvel::Contexts::IContext& obj);
+    static void SetSceneEntityService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::SceneEntityService> value);
+    static bool HasSceneEntityService(const ::Corvel::Contexts::IContext& obj);
 
     // DialogPointsController
-    static std::shared_ptr<::Game::Meta::DialogPointsController> GetDialogPointsController(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::DialogPointsController>(obj, DialogPointsController);
-    }
-    static bool TryGetDialogPointsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::DialogPointsController>(obj, DialogPointsController, value);
-    }
-    static bool AddDialogPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController> value) {
-        return obj.AddValue(DialogPointsController, std::move(value));
-    }
-    static bool DelDialogPointsController(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(DialogPointsController);
-    }
-    static void SetDialogPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController> value) {
-        obj.SetValue(DialogPointsController, std::move(value));
-    }
-    static bool HasDialogPointsController(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(DialogPointsController);
-    }
+    static std::shared_ptr<::Game::Meta::DialogPointsController> GetDialogPointsController(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetDialogPointsController(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController>& value);
+    static bool AddDialogPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController> value);
+    static bool DelDialogPointsController(::Corvel::Contexts::IContext& obj);
+    static void SetDialogPointsController(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::DialogPointsController> value);
+    static bool HasDialogPointsController(const ::Corvel::Contexts::IContext& obj);
 
     // TaskCompleterService
-    static std::shared_ptr<::Game::Meta::TaskCompleterService> GetTaskCompleterService(const ::Corvel::Contexts::IContext& obj) {
-        return ::Corvel::Contexts::ResolveCases::ResolveValue<::Game::Meta::TaskCompleterService>(obj, TaskCompleterService);
-    }
-    static bool TryGetTaskCompleterService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService>& value) {
-        return ::Corvel::Contexts::ResolveCases::TryResolveValue<::Game::Meta::TaskCompleterService>(obj, TaskCompleterService, value);
-    }
-    static bool AddTaskCompleterService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService> value) {
-        return obj.AddValue(TaskCompleterService, std::move(value));
-    }
-    static bool DelTaskCompleterService(::Corvel::Contexts::IContext& obj) {
-        return obj.DelValue(TaskCompleterService);
-    }
-    static void SetTaskCompleterService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService> value) {
-        obj.SetValue(TaskCompleterService, std::move(value));
-    }
-    static bool HasTaskCompleterService(const ::Corvel::Contexts::IContext& obj) {
-        return obj.HasValue(TaskCompleterService);
-    }
+    static std::shared_ptr<::Game::Meta::TaskCompleterService> GetTaskCompleterService(const ::Corvel::Contexts::IContext& obj);
+    static bool TryGetTaskCompleterService(const ::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService>& value);
+    static bool AddTaskCompleterService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService> value);
+    static bool DelTaskCompleterService(::Corvel::Contexts::IContext& obj);
+    static void SetTaskCompleterService(::Corvel::Contexts::IContext& obj, std::shared_ptr<::Game::Meta::TaskCompleterService> value);
+    static bool HasTaskCompleterService(const ::Corvel::Contexts::IContext& obj);
 };
 
 } // namespace Corvel::Contexts

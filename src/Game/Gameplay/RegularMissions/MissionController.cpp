@@ -5,8 +5,12 @@
 #include "Engine/UI/UICalls.h"
 #include "Game/App/SaveSystem/AppSaver.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/RegularMissions/FinishMission.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/PostCombat/PostCombatSystem.h"
+#include "Game/Meta/Quests/QuestTrackerView.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Gameplay {

@@ -9,6 +9,7 @@
 #include "Game/App/SceneLoader.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
+#include "Game/Gameplay/Player/CameraSystem/SmoothCameraController.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/RegularMissions/LightProbesAnchorsManager.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionBackgroundGenerator.h"

@@ -1,6 +1,7 @@
 #include "Game/Meta/Camp/MainMenuInstaller.h"
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Game/App/Settings/SettingsView.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 
 namespace Game::Meta {

@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 
 namespace Game::Meta {

@@ -6,6 +6,7 @@
 #include "Engine/UI/UICalls.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Meta/DialogSystem/CampDialogUniqueSceneController.h"
+#include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Modules/BaseUI/Wired.h"

@@ -8,6 +8,8 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/GameEngine/PlayerControl.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Camp/CampHudView.h"
+#include "Game/Meta/Camp/CampNavigationView.h"
 #include "Game/Meta/DialogSystem/DialogLetters.h"
 #include "Game/Utils/P.h"
 #include "Modules/BaseUI/BaseUIView.h"

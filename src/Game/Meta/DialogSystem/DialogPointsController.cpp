@@ -4,6 +4,7 @@
 #include "Engine/Math/Random.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Meta/DialogSystem/CampDialogUseCases.h"
+#include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Game/Utils/P.h"
 #include "Game/Utils/StaticMethods/RoutineHelper.h"

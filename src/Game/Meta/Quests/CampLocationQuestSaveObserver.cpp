@@ -3,6 +3,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/App/SaveSystem/AppSaver.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/LocationQuest.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 

@@ -5,6 +5,7 @@
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Meta/Quests/QuestCallbacks.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
+#include "Game/Meta/Quests/SceneEntityService.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Meta {

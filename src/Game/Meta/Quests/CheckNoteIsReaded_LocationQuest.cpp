@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Meta/Notes/NoteController.h"
 #include "Game/Meta/Quests/QuestCallbacks.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 

@@ -6,6 +6,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/DialogSystem/DialogPointsController.h"
 #include "Game/Meta/Quests/QuestCallbacks.h"

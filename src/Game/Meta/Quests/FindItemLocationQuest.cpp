@@ -2,6 +2,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/InventoryExtensions.h"
 #include "Game/Meta/Quests/LocationQuestUseCases.h"
 #include "Game/Meta/Quests/PointerController.h"

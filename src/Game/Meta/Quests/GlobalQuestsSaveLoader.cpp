@@ -8,6 +8,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Meta/Quests/GlobalQuest.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/LocationQuest.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Game/Meta/Quests/SubQuest.h"

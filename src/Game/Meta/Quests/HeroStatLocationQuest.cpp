@@ -1,6 +1,7 @@
 #include "Game/Meta/Quests/HeroStatLocationQuest.h"
 
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 
 namespace Game::Meta {

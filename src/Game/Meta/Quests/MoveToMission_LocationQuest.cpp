@@ -5,6 +5,7 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Quests/QuestCallbacks.h"
+#include "Game/Meta/WorldMap/WorldMapModule.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Game/Utils/P.h"
 

@@ -6,6 +6,7 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Meta/Quests/PlayerFollowComponent.h"
 #include "Game/Meta/Quests/PointerComponent.h"
+#include "Game/Meta/Quests/PointerController.h"
 #include "Game/Meta/Quests/PointerControllerInstaller.h"
 #include "Game/Meta/Quests/PointerView.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"

@@ -4,14 +4,22 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Meta/Quests/ActivateQuestSystem.h"
+#include "Game/Meta/Quests/CheckCampBuildingLevelService.h"
+#include "Game/Meta/Quests/GlobalQuestController.h"
 #include "Game/Meta/Quests/GlobalQuestInstaller.h"
 #include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/LocationQuestDebugStarter.h"
 #include "Game/Meta/Quests/LocationQuestUseCases.h"
+#include "Game/Meta/Quests/PointerController.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
+#include "Game/Meta/Quests/QuestSceneEventsService.h"
 #include "Game/Meta/Quests/QuestServicesInstaller.h"
 #include "Game/Meta/Quests/QuestStartListener.h"
+#include "Game/Meta/Quests/QuestTrackPointsService.h"
+#include "Game/Meta/Quests/QuestTrackerView.h"
+#include "Game/Meta/Quests/SceneEntityService.h"
 #include "Game/Meta/Quests/SceneEventsComponent.h"
+#include "Game/Meta/Quests/TaskCompleterService.h"
 
 namespace Game::Meta {
 

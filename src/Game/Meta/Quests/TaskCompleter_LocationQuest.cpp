@@ -3,6 +3,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
+#include "Game/Meta/Quests/TaskCompleterService.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Meta {

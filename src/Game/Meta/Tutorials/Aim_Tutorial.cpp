@@ -12,6 +12,8 @@
 #include "Game/GameEngine/PlayerControl.h"
 #include "Game/Gameplay/Player/Aim/AimUseCases.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Meta/Quests/QuestSceneContext.h"
 #include "Game/Meta/Quests/QuestTrackerView.h"
 #include "Game/Meta/Tutorials/TutorialUseCases.h"

@@ -6,6 +6,7 @@
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
+#include "Game/Gameplay/Player/UI/UIService.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/CampHudView.h"
 #include "Game/Meta/Quests/GlobalQuestController.h"

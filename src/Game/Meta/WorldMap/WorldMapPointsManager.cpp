@@ -9,6 +9,7 @@
 #include "Engine/UI/UICalls.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/LocationQuest.h"
 #include "Game/Meta/WorldMap/WorldMapPointObject.h"
 #include "Game/Meta/WorldMap/WorldMapPointView.h"

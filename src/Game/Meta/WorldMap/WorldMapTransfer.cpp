@@ -6,6 +6,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Quests/QuestTrackerView.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"

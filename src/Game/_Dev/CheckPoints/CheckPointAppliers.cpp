@@ -5,6 +5,8 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
 #include "Game/_Dev/CheckPoints/AfterDoor_CheckPointSaveApplier.h"
 #include "Game/_Dev/CheckPoints/AfterJamesGate_CheckPointSaveApplier.h"

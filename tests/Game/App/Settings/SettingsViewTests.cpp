@@ -14,6 +14,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/App/GameInfoSaveData.h"
 #include "Modules/SaveSystem/GameRepository.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 #include "SettingsFixture.h"
 
 using namespace Game::Settings;

@@ -48,6 +48,7 @@
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
 #include "Game/Meta/Quests/GlobalQuestConfigService.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/QuestTestSupport.h"
 #include "Game/Meta/WorldMap/WorldMapPointConfig.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"

@@ -10,8 +10,12 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/InteractiveObjects/MissionEnd/NextSceneTrigger.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/RegularMissions/FinishMission.h"
 #include "Game/Gameplay/RegularMissions/MissionController.h"
+#include "Game/Meta/PostCombat/PostCombatSystem.h"
+#include "Game/Meta/Quests/QuestTrackerView.h"
 #include "Support/EngineTest.h"
 
 using Corvel::Contexts::GameContextAPI;

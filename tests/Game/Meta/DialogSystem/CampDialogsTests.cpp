@@ -12,6 +12,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Meta/DialogSystem/CampDialogDataSaveLoader.h"
 #include "Game/Meta/DialogSystem/CampDialogUniqueSceneController.h"
+#include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/DialogSystem/DialogPointsController.h"
 #include "Game/Meta/Quests/QuestSceneFixture.h"

@@ -6,6 +6,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Meta/LeaveRating/LeaveRatingView.h"
 #include "Game/Meta/Quests/QuestSceneFixture.h"
 

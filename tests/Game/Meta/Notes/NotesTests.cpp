@@ -11,6 +11,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Meta/Notes/NoteController.h"
 #include "Game/Meta/Notes/NotesSaveLoader.h"
 #include "Game/Meta/Quests/QuestSceneFixture.h"

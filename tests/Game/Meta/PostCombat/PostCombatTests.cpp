@@ -22,6 +22,7 @@
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/Squad/SquadHero.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/PostCombat/PostCombatScreen.h"
 #include "Game/Meta/PostCombat/PostCombatSystem.h"

@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Outline.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/InfirmaryTrashInventories.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Quests/CheckCampBuildingLevelService.h"
 #include "Game/Meta/Quests/CheckCampBuildingLevel_LocationQuestConfig.h"

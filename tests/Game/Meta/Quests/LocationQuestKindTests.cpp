@@ -20,6 +20,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/WorldMap/WorldMapModule.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Game/Meta/Quests/CheckHeroHealth_LocationQuestConfig.h"
 #include "Game/Meta/Quests/CheckHeroLevel_LocationQuestConfig.h"

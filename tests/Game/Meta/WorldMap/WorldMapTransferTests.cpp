@@ -12,6 +12,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Inventory/UI/ViewFixture.h"
 #include "Game/Meta/WorldMap/WorldMapCampStorageViewPresenter.h"

@@ -18,6 +18,7 @@
 #include "Game/Meta/HeroUpgrades/Core/Controllers/HeroStatsController.h"
 #include "Game/Meta/HeroUpgrades/Core/HeroUpgradesController.h"
 #include "Game/Meta/HeroUpgrades/SaveLoad/HeroesSaveLoader.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/_Dev/Shop/Items/CurrencyShopComponent.h"
 #include "Game/_Dev/Shop/Items/HeroShopComponent.h"
 #include "Game/_Dev/Shop/Items/ItemsKitShopComponent.h"

@@ -25,7 +25,9 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/DialogSystem/CampDialogsController.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Notes/NoteController.h"
+#include "Game/Meta/Quests/GlobalQuestManager.h"
 
 using Corvel::Contexts::GameContextAPI;
 using Corvel::Contexts::QuestsContextAPI;

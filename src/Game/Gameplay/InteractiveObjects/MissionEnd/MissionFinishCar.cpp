@@ -9,6 +9,7 @@
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradesData.h"
 #include "Modules/BaseUI/Wired.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Gameplay {
 

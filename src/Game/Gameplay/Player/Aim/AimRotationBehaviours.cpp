@@ -15,6 +15,7 @@
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Movement/MovementUseCases.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 
 namespace Game::Gameplay {
 

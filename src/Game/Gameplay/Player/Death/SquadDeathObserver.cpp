@@ -5,6 +5,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/LoseViewPresenter.h"
 #include "Game/Meta/Quests/QuestTrackerView.h"

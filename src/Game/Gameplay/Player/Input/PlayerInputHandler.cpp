@@ -8,6 +8,7 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/RollAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Player/Input/PlayerWeaponInputController.h"
 
 namespace Game::Core {
 

@@ -4,6 +4,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/CameraSystem/SmoothCameraController.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 
 namespace Game::Gameplay {

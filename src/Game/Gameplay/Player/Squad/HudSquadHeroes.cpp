@@ -13,6 +13,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HudHeroView.h"
 #include "Game/Gameplay/Player/Squad/HudSquadHeroesPresenter.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/Squad/SquadHeroView.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/UI/HudUseCases.h"

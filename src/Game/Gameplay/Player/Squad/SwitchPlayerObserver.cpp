@@ -3,6 +3,7 @@
 #include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
 
 namespace Game::Gameplay {
 

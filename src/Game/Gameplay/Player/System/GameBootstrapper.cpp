@@ -15,6 +15,7 @@
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameStartListeners.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Utils/P.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
 

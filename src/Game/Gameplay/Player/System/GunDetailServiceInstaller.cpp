@@ -8,6 +8,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/System/GunDetailService.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/IGunDetailService.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Meta {

@@ -15,8 +15,10 @@
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/UI/HudUseCases.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Utils/P.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 

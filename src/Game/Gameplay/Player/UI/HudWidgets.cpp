@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Data/TypeRegistration.h"
+#include "Game/App/Settings/SettingsView.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
@@ -12,6 +13,8 @@
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/HudViewInstaller.h"
+#include "Game/Gameplay/Player/UI/PauseView.h"
+#include "Game/Meta/Notes/NoteController.h"
 
 namespace Game::Gameplay {
 

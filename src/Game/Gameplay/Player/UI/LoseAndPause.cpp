@@ -20,6 +20,7 @@
 #include "Game/App/SaveSystem/AppSaver.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/CampNavigationView.h"
+#include "Game/UI/BlurForImageUIView.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Gameplay {

@@ -6,6 +6,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/JoystickByMagnitudeSelector.h"
 #include "Game/Gameplay/Player/UI/JoystickDirectionView.h"
 #include "Game/Gameplay/Player/UI/JoystickFieldHandler.h"

@@ -4,6 +4,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Camp/Tutorial/CampTutorial.h"
 
 namespace Game::Meta {
 

@@ -29,6 +29,7 @@
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_UpgradeHero.h"
 #include "Game/Meta/DialogSystem/DialogManager.h"
 #include "Game/Meta/HeroUpgrades/UI/Scripts/DetailHeroInfoView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Tutorials/TutorialTipsController.h"
 #include "Game/Meta/WorldMap/WorldMapViewPresenter.h"
 #include "Game/Utils/P.h"

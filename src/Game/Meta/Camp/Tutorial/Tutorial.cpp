@@ -20,10 +20,12 @@
 #include "Game/Meta/Camp/Tutorial/TutorialStepController.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/DialogSystem/DialogPointsController.h"
+#include "Game/Meta/Quests/GlobalQuestController.h"
 #include "Game/Meta/Quests/LocationQuestConfig.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"
 #include "Game/Utils/P.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Meta {
 

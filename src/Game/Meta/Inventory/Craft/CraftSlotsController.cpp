@@ -8,6 +8,7 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Inventory/Craft/ItemCraftUseCases.h"
+#include "Game/Meta/Inventory/Inventory.h"
 
 namespace Game::Meta {
 

@@ -19,6 +19,7 @@
 #include "Game/Meta/Inventory/Craft/CraftingReceiptConfigsService.h"
 #include "Game/Meta/Inventory/Craft/ItemCraftUseCases.h"
 #include "Game/Meta/Inventory/Craft/UI/CraftingView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Utils/P.h"
 #include "Modules/BaseUI/Wired.h"
 #include "Modules/SaveSystem/Time/TimeService.h"

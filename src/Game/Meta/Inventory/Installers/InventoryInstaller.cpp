@@ -2,6 +2,9 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Meta/Inventory/Inventory.h"
+#include "Game/Meta/Inventory/UI/InventoryView.h"
+#include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
 
 namespace Game::Meta {
 

@@ -8,6 +8,7 @@
 #include "Game/GameEngine/PlayerControl.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/ItemKitComponent.h"
 #include "Game/Meta/Inventory/UI/InventoryItemDescriptionView.h"
 #include "Game/Meta/Inventory/UI/LootInventoryViewPresenter.h"

@@ -9,6 +9,7 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/DamageComponent.h"
 #include "Game/Meta/Inventory/Items/HealComponent.h"
 #include "Game/Meta/Inventory/UseCases/ItemDamageObserver.h"

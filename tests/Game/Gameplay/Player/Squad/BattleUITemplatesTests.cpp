@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Game/Gameplay/Player/Squad/HudSquadHeroesPresenter.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
+#include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/LoseView.h"
 #include "Game/Gameplay/Player/UI/LoseViewPresenter.h"
 #include "Game/Gameplay/Player/UI/PauseView.h"

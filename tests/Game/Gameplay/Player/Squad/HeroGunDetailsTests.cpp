@@ -5,6 +5,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/Squad/HeroesData.h"
 #include "Game/Gameplay/Player/Weapon/GunDetailSetupBehaviour.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/DetailData.h"

@@ -14,6 +14,7 @@
 #include "Game/Gameplay/Player/Death/SquadDeathObserver.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/Gameplay/Player/UI/LoseView.h"
 #include "Game/Gameplay/Player/UI/LoseViewListener.h"

@@ -2,6 +2,10 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Game/Configs/GameConfigService.h"
+#include "Game/Gameplay/Player/Squad/HeroesController.h"
+#include "Game/Gameplay/Player/Squad/PlayerSpawner.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveBool.h"

@@ -26,6 +26,7 @@
 #include "Game/Gameplay/Player/UI/HudViewPresenter.h"
 #include "Game/Gameplay/Player/UI/PauseView.h"
 #include "Game/Gameplay/Player/UI/SwitchShootModePresenter.h"
+#include "Game/Meta/Notes/NoteController.h"
 #include "Modules/BaseUI/ProgressBars/ImageTextProgressBar.h"
 #include "Modules/BaseUI/SimpleButton.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"

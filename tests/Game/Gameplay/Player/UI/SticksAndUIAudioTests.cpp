@@ -22,6 +22,7 @@
 #include "Game/Gameplay/Player/Audio/PlaySoundAction_Asset.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/DynamicHeightAdjuster.h"
 #include "Game/Gameplay/Player/UI/JoystickByMagnitudeSelector.h"
 #include "Game/Gameplay/Player/UI/JoystickDirectionView.h"

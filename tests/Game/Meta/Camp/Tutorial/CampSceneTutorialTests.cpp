@@ -16,6 +16,7 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/MainRoad/GameStartFixture.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuildingService.h"

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Game/Meta/Camp/CampNavigationView.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_Build.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_GoToWorldMapMission.h"
 #include "Game/Meta/Camp/Tutorial/CampTutorialStep_InfirmaryBuildFinished.h"

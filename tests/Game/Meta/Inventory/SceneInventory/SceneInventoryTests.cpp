@@ -4,6 +4,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Inventory/Installers/InventoryInstaller.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/InventoryDebug.h"
 #include "Game/Meta/Inventory/SceneInventory/SceneInventory.h"
 #include "Game/Meta/Inventory/TestItems.h"

@@ -10,6 +10,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/GameListenerInstallers.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/ItemKitComponent.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/Inventory/UI/InventoryItemDescriptionView.h"

@@ -4,6 +4,7 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/DamageComponent.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"

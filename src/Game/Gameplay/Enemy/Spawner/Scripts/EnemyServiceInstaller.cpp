@@ -4,6 +4,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyUseCases.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 
 namespace Game::Gameplay {
 

@@ -1,5 +1,6 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawner.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawnerActivateAction.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemySpawnerInstaller.h"
 #include "Game/Gameplay/Player/System/GameContext.h"

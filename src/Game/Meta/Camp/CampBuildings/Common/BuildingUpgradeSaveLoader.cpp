@@ -4,6 +4,7 @@
 
 #include "Engine/Data/TypeRegistration.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
+#include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeController.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/RealtimeUseCases.h"
 #include "Game/Meta/Camp/CampContext.h"

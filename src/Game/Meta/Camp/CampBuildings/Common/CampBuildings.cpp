@@ -25,6 +25,7 @@
 #include "Game/Meta/Camp/CampBuildings/Common/UI/CampBuildingView.h"
 #include "Game/Meta/Camp/CampBuildings/Common/UI/CampBuildingVisual.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Utils/P.h"
 
 namespace Game::Meta {

@@ -29,6 +29,7 @@
 #include "Game/Meta/Camp/CampBuildings/Hospital/KitViewPresenter.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/KitsView.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/Meta/Inventory/UseCases/KitItemsUseCases.h"
 #include "Game/Utils/P.h"

@@ -4,6 +4,7 @@
 #include "Game/App/AppContext.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Meta/Camp/CampBuildings/Offers/OffersUI.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Meta::Camp {
 

@@ -28,6 +28,7 @@
 #include "Game/_Dev/Shop/Items/StepShopComponent.h"
 #include "Game/_Dev/Shop/Items/WeaponShopComponent.h"
 #include "Modules/BaseUI/Wired.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 
 namespace Game::Meta::Camp {
 

@@ -13,6 +13,7 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/UI/CampEnumNames.h"
 #include "Game/Meta/Camp/UI/ItemTabsView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/StackableComponent.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/Meta/Inventory/UseCases/InventoryUseCases.h"

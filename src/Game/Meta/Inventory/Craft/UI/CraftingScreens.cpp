@@ -25,6 +25,7 @@
 #include "Game/Meta/Inventory/Craft/UI/ItemRarityComponent.h"
 #include "Game/Meta/Inventory/Craft/UI/ReceiptCardView.h"
 #include "Game/Meta/Inventory/Craft/UI/ReceiptView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/Items/IDescriptionItemComponent.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/Utils/P.h"

@@ -36,6 +36,7 @@
 #include "Game/_Dev/Shop/Scripts/ItemDetail/DetailShopItemPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/ShopItemDetailViewPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ItemDetail/WeaponShopItemPresenter.h"
+#include "Game/_Dev/Shop/Scripts/ShopCheckout.h"
 #include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopManager.h"
 #include "Game/_Dev/Shop/Scripts/ShopUseCases.h"

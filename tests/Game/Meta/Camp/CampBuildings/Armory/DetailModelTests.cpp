@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Game/Codegen/Context/CampContextAPI.h"
+#include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/System/GunDetailService.h"
 #include "Game/Gameplay/Player/System/GunDetailServiceInstaller.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/DetailStatsInfoUseCases.h"
+#include "Game/Meta/Camp/CampBuildings/Armory/IGunDetailService.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailController.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/WeaponStatValueUseCases.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/ArmoryFixture.h"

@@ -17,6 +17,7 @@
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuildingService.h"
 #include "Game/Meta/Camp/CampContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Modules/SaveSystem/IGameRepository.h"
 #include "Modules/SaveSystem/Time/TimeService.h"

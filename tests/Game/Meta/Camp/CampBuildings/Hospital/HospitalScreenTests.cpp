@@ -8,6 +8,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Configs/HeroPrefabConfig.h"
+#include "Game/Meta/Camp/CampBuildings/Hospital/HospitalBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalFixture.h"
 #include "Game/Meta/Camp/CampBuildings/Hospital/HospitalView.h"
 #include "Game/Meta/Inventory/Items/ItemKitComponent.h"

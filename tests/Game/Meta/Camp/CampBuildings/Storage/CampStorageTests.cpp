@@ -13,9 +13,11 @@
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInitializer.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInstaller.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampStorageInventorySaveLoader.h"
+#include "Game/Meta/Camp/CampBuildings/Storage/CampStorageView.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/CampTransferListener.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/ItemConfigService.h"
 #include "Game/Meta/Camp/CampBuildings/Storage/PlayerInventorySaveLoader.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/_Dev/Shop/Scripts/ShopManager.h"
 #include "Plugins/Corvel/Context/Installers/SceneContextInstallerBase.h"
 

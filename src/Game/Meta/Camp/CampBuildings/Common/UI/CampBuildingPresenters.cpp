@@ -30,6 +30,7 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Camp/CampHudView.h"
 #include "Game/Meta/Camp/CampNavigationView.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/Inventory/UI/UIUseCases.h"
 #include "Game/Meta/WorldMap/WorldMapModule.h"
 #include "Game/Meta/WorldMap/WorldMapView.h"
