@@ -9,7 +9,11 @@
 #include "KeyList.h"
 
 #include "Engine/Collections/Dictionary.h"
+#include "Game/App/AppLoader.h"
+#include "Game/App/LoadingScreen.h"
+#include "Game/Meta/Inventory/UI/PlayerInventoryViewPresenter.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
+#include "Modules/SaveSystem/SaveLoadManager.h"
 #include "Plugins/Corvel/Context/Context.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"

@@ -40,6 +40,7 @@
 #include "Game/_Dev/Shop/Scripts/ShopItemsPresenter.h"
 #include "Game/_Dev/Shop/Scripts/ShopManager.h"
 #include "Game/_Dev/Shop/Scripts/ShopUseCases.h"
+#include "Game/_Dev/Shop/Scripts/ShopView.h"
 #include "Game/_Dev/Shop/Scripts/Views/ShopItemView.h"
 #include "Modules/BaseUI/Wired.h"
 
