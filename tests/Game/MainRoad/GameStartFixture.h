@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
 #include "Engine/Data/FolderAssetSource.h"
@@ -33,6 +33,7 @@
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
 #include "Modules/SaveSystem/SaveLoadSettings.h"
 #include "Support/EngineTest.h"
+#include "Support/FindByName.h"
 #include "Support/TempFolder.h"
 
 namespace MainRoadTesting {
@@ -88,6 +89,7 @@ protected:
         for (int frames = 0; frames < budget; ++frames) {
             if (reached()) return true;
             Step();
+            ++framesRun;
             Engine::FileSystem::WaitForPendingOperations();
         }
         return reached();
@@ -120,25 +122,37 @@ protected:
         return found == state.end() ? Engine::Json() : Engine::Json::parse(found->second);
     }
 
+    bool SceneHasFile(const std::string& name) const {
+        for (const auto& entry : buildList->Entries())
+            if (entry.name == name) return !entry.file.empty();
+        return false;
+    }
+
     static std::string ActiveScene() {
         const auto scene = Engine::SceneManager::GetActiveScene();
         return scene ? scene->Name() : std::string();
     }
 
+    // The object itself or the first below it of that name, depth first.
     static std::shared_ptr<Engine::GameObject> Descendant(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
         if (!root) return nullptr;
-        if (root->Name() == name) return root;
-        for (const auto& child : root->Transform()->Children())
-            if (auto found = Descendant(child, name)) return found;
-        return nullptr;
+        return root->Name() == name ? root : EngineTesting::FindByName(*root, name);
     }
 
-    // The object of that name in the active scene, at any depth.
-    static std::shared_ptr<Engine::GameObject> Find(const std::string& name) {
+    // The object of that name in the active scene, at any depth; in a path
+    // ("InventoryScreen/Loot/TakeAll") each name is found below the one before it.
+    static std::shared_ptr<Engine::GameObject> Find(const std::string& path) {
         const auto scene = Engine::SceneManager::GetActiveScene();
         if (!scene) return nullptr;
-        for (const auto& root : scene->GetRootGameObjects())
-            if (auto found = Descendant(root, name)) return found;
+        std::vector<std::string> names(1);
+        for (const char c : path)
+            if (c == '/') names.emplace_back();
+            else names.back() += c;
+        for (const auto& root : scene->GetRootGameObjects()) {
+            auto found = Descendant(root, names[0]);
+            for (std::size_t i = 1; found && i < names.size(); ++i) found = EngineTesting::FindByName(*found, names[i]);
+            if (found) return found;
+        }
         return nullptr;
     }
 
@@ -165,8 +179,11 @@ protected:
     }
 
     std::vector<std::string> Messages(Engine::LogLevel level) const { return log->Messages(level); }
+    std::vector<std::string> Errors() const { return Messages(Engine::LogLevel::Error); }
 
     TestSupport::TempFolder data;
+    // Frames RunUntil has stepped since the test began.
+    int framesRun = 0;
     std::shared_ptr<Engine::AssetDatabase> database;
     std::optional<Engine::BuildList> buildList;
 };

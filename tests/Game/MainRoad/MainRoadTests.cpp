@@ -1,10 +1,7 @@
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,20 +12,10 @@
 #include "Engine/Core/Subscription.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
-#include "Engine/Data/BuildList.h"
-#include "Engine/Data/FolderAssetSource.h"
 #include "Engine/Data/Json.h"
-#include "Engine/Files/FileSystem.h"
 #include "Engine/Input/InputSystem.h"
-#include "Engine/Math/Random.h"
-#include "Engine/Nav/NavMesh.h"
-#include "Engine/Physics/LayerSettings.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/QualitySettings.h"
-#include "Engine/Scene/Scene.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Tasks/Task.h"
-#include "Engine/UI/Button.h"
+#include "Engine/Scene/FindObjects.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Game/App/AppContext.h"
@@ -41,148 +28,37 @@
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
-#include "Engine/Scene/FindObjects.h"
+#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
-#include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/Squad/SquadHero.h"
+#include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
-#include "Game/Gameplay/Player/Squad/SquadHero.h"
-#include "Game/Gameplay/Player/System/GameBootstrapper.h"
-#include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/MainRoad/GameStartFixture.h"
 #include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
-#include "GameSourceDir.h"
-#include "Modules/SaveSystem/AesEncryptionUtils.h"
-#include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
-#include "Modules/SaveSystem/SaveLoadSettings.h"
-#include "Support/EngineTest.h"
-#include "Support/TempFolder.h"
 
 namespace {
 
 using Corvel::Contexts::AppContextAPI;
 using Corvel::Contexts::GameContextAPI;
 
-// The game's own start on the shipped assets, headless, frame by frame with a fixed step, into a
-// data folder of its own, driven only through the input system and UI clicks; each stage is
-// checked by what the game exposes and printed when reached.
-class MainRoadTest : public EngineTesting::EngineTest {
+// The game's own start, driven only through the input system and UI clicks; each stage is checked
+// by what the game exposes and printed when reached.
+class MainRoadTest : public MainRoadTesting::GameStartFixture {
 protected:
-    static constexpr int SEED = 26;
-    static constexpr int MAX_FRAMES = 1500;
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::FileSystem::SetPersistentDataPath(data.Path().string());
-    }
-
-    void TearDown() override {
-        Engine::FileSystem::WaitForPendingOperations();
-        EngineTest::TearDown();
-        Engine::AssetDatabase::SetMain(nullptr);
-        Engine::FileSystem::Reset();
-    }
-
-    // What the game's start does before its first frame: the project settings, the save key, the
-    // build list, scene 0.
-    void StartGame() {
-        Engine::Random::InitState(SEED);
-        database = std::make_shared<Engine::AssetDatabase>(
-            std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
-        Engine::AssetDatabase::SetMain(database);
-        Engine::Physics::LayerSettings::Load(*database);
-        Engine::Nav::NavMesh::LoadAreaSettings(*database);
-        Engine::Rendering::QualitySettings::Load(*database);
-        const auto save = database->Load<Modules::SaveSystem::SaveLoadSettings>("Configs/SaveLoadSettings.json");
-        ASSERT_NE(save, nullptr);
-        Modules::SaveSystem::AesEncryptionUtils::SetKeyText(save->SaveKeyText);
-        buildList = Engine::BuildList::Load(*database);
-        ASSERT_TRUE(buildList);
-        buildList->Install(database);
-        ASSERT_TRUE(Engine::SceneManager::LoadScene(0));
-    }
-
-    // Frames until the condition holds (true) or the frame budget is spent (false). Headless
-    // frames take no real time, so the file work of a frame finishes before the next.
-    bool RunUntil(const std::function<bool()>& reached, int& frames, int budget = MAX_FRAMES) {
-        for (frames = 0; frames < budget; ++frames) {
-            if (reached()) return true;
-            Step();
-            Engine::FileSystem::WaitForPendingOperations();
-        }
-        return reached();
-    }
-
-    static void Reached(const std::string& stage, int frames) {
-        std::printf("[main road] reached: %s (after %d frames)\n", stage.c_str(), frames);
+    // The stage line says how many frames it took since the stage before.
+    void Reached(const std::string& stage) {
+        std::printf("[main road] reached: %s (after %d frames)\n", stage.c_str(), framesRun - stageFrame);
         std::fflush(stdout);
+        stageFrame = framesRun;
     }
 
     static void StopsAt(const std::string& stage, const std::string& why) {
         std::printf("[main road] stops before: %s (%s)\n", stage.c_str(), why.c_str());
         std::fflush(stdout);
-    }
-
-    static std::string ActiveScene() {
-        const auto scene = Engine::SceneManager::GetActiveScene();
-        return scene ? scene->Name() : std::string();
-    }
-
-    bool SceneHasFile(const std::string& name) const {
-        for (const auto& entry : buildList->Entries())
-            if (entry.name == name) return !entry.file.empty();
-        return false;
-    }
-
-    // The saved game as the game reads it back: decrypted, with its records.
-    Modules::SaveSystem::GameStatePtr ReadSave() {
-        Modules::SaveSystem::BinaryAesGameStateSaver saver("game.save");
-        auto task = saver.LoadState();
-        int frames = 0;
-        RunUntil([&task] { return task.IsDone(); }, frames);
-        if (!task.IsDone()) return nullptr;
-        const auto result = task.Result();
-        return result.Success ? result.Value : nullptr;
-    }
-
-    static Engine::Json Record(const Modules::SaveSystem::GameState& state, const std::string& name) {
-        const auto found = state.find(name);
-        return found == state.end() ? Engine::Json() : Engine::Json::parse(found->second);
-    }
-
-    static std::shared_ptr<Engine::GameObject> Descendant(const std::shared_ptr<Engine::GameObject>& root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->Name() == name) return root;
-        for (const auto& child : root->Transform()->Children())
-            if (auto found = Descendant(child, name)) return found;
-        return nullptr;
-    }
-
-    // The object of that name in the active scene, at any depth.
-    static std::shared_ptr<Engine::GameObject> Find(const std::string& name) {
-        const auto scene = Engine::SceneManager::GetActiveScene();
-        if (!scene) return nullptr;
-        for (const auto& root : scene->GetRootGameObjects())
-            if (auto found = Descendant(root, name)) return found;
-        return nullptr;
-    }
-
-    static std::shared_ptr<App::LoadingScreen> LoadingScreen() {
-        const auto app = App::AppContext::Instance();
-        return app ? AppContextAPI::GetLoadingScreen(*app) : nullptr;
-    }
-
-    static bool ContinueOffered() {
-        const auto screen = LoadingScreen();
-        const auto button = screen ? Descendant(screen->GameObject(), "Continue") : nullptr;
-        return button && button->ActiveInHierarchy() && button->GetComponent<Engine::UI::Button>()->IsInteractable();
-    }
-
-    static bool Click(const std::shared_ptr<Engine::GameObject>& object) {
-        const auto button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
-        return button && button->Click();
     }
 
     // The squad's active hero in the gameplay scene, or null.
@@ -229,17 +105,7 @@ protected:
         return context ? Corvel::Contexts::QuestsContextAPI::GetGlobalQuestManager(*context) : nullptr;
     }
 
-    static bool IsPlaying() {
-        const auto context = Game::Core::Player::GameContext::Instance();
-        const auto root = context ? GameContextAPI::GetGameBootstrapper(*context) : nullptr;
-        return root && root->GameCycle().IsPlaying();
-    }
-
-    std::vector<std::string> Errors() const { return log->Messages(Engine::LogLevel::Error); }
-
-    TestSupport::TempFolder data;
-    std::shared_ptr<Engine::AssetDatabase> database;
-    std::optional<Engine::BuildList> buildList;
+    int stageFrame = 0;
 };
 
 } // namespace
@@ -254,9 +120,8 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
             Engine::AssetDatabase::SetMain(nullptr);
         }
         StartGame();
-        int frames = 0;
-        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "MainMenu"; }, frames)) << "active scene: " << ActiveScene() << " " << ::testing::PrintToString(Errors());
-        Reached(firstStart ? "boot into the main menu" : "second boot into the main menu", frames);
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "MainMenu"; })) << "active scene: " << ActiveScene() << " " << ::testing::PrintToString(Errors());
+        Reached(firstStart ? "boot into the main menu" : "second boot into the main menu");
         int missingFiles = 0;
         for (const auto& entry : log->Entries())
             if (entry.message.rfind("Файл сохранения не найден: ", 0) == 0) ++missingFiles;
@@ -269,25 +134,25 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         ASSERT_NE(ReadSave(), nullptr) << "the save file decrypts";
 
         // The menu comes after the logo, on a canvas the window draws.
-        ASSERT_TRUE(RunUntil([] { const auto menu = Find("Menu"); return menu && menu->ActiveInHierarchy(); }, frames));
+        ASSERT_TRUE(RunUntil([] { const auto menu = Find("Menu"); return menu && menu->ActiveInHierarchy(); }));
         EXPECT_FALSE(Find("Logo")->ActiveSelf());
         EXPECT_NE(Find("MainMenu")->GetComponent<Engine::UI::Canvas>(), nullptr);
         const auto start = Find("Start");
         ASSERT_NE(start, nullptr);
         // A first start begins a new game; the second continues the one the first saved.
         EXPECT_EQ(start->GetComponent<Engine::UI::Text>()->GetText(), firstStart ? "Start" : "Continue");
-        Reached(firstStart ? "main menu screen with its start button" : "main menu offers to continue", frames);
+        Reached(firstStart ? "main menu screen with its start button" : "main menu offers to continue");
 
         // The start shows the loading screen, loads the first level and offers to go in.
         ASSERT_TRUE(Click(start));
         EXPECT_TRUE(LoadingScreen()->IsShow());
-        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Evacuation" && ContinueOffered(); }, frames))
+        ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Evacuation" && ContinueOffered(); }))
             << "active scene: " << ActiveScene() << " " << ::testing::PrintToString(Errors());
         EXPECT_FALSE(IsPlaying()) << "play waits for the continue button";
-        Reached("first level loaded behind the loading screen", frames);
+        Reached("first level loaded behind the loading screen");
 
         ASSERT_TRUE(Click(Descendant(LoadingScreen()->GameObject(), "Continue")));
-        ASSERT_TRUE(RunUntil([] { return IsPlaying() && !LoadingScreen()->IsShow(); }, frames));
+        ASSERT_TRUE(RunUntil([] { return IsPlaying() && !LoadingScreen()->IsShow(); }));
         const auto hero = ActiveHero();
         ASSERT_NE(hero, nullptr) << "the default squad spawns";
         EXPECT_FALSE(Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value());
@@ -295,7 +160,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         const auto hud = GameContextAPI::GetHudView(*Game::Core::Player::GameContext::Instance());
         ASSERT_NE(hud, nullptr);
         EXPECT_TRUE(hud->IsShow()) << "the battle HUD is up";
-        Reached(firstStart ? "playing with the squad at the spawn" : "playing again at the check point", frames);
+        Reached(firstStart ? "playing with the squad at the spawn" : "playing again at the check point");
 
         const auto checkPoints = GameContextAPI::GetCheckPointsController(*Game::Core::Player::GameContext::Instance());
         const auto quests = Quests();
@@ -307,7 +172,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
             EXPECT_NEAR(HeroX(), 20.0f, 0.5f);
             EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
             EXPECT_EQ(Corvel::Objects::CoreAPI::GetID(*hero)->Value(), "Roman_UpgradesList");
-            Reached("second start continues from the save", frames);
+            Reached("second start continues from the save");
             break;
         }
         EXPECT_LT(HeroX(), -5.0f);
@@ -316,12 +181,12 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
 
         // Holding "move right" walks the hero down the street to the check point, which is saved.
         input.SetPressed("<Keyboard>/d", true);
-        ASSERT_TRUE(RunUntil([&] { return checkPoints->CheckPointIndex() == 0; }, frames)) << HeroState();
+        ASSERT_TRUE(RunUntil([&] { return checkPoints->CheckPointIndex() == 0; })) << HeroState();
         auto saved = ReadSave();
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(Record(*saved, "CheckPointSaveData").value("CheckPointIndex", -2), 0);
         EXPECT_EQ(Record(*saved, "GameInfoSaveData").value("SceneIndex", -1), 6);
-        Reached("check point reached and saved", frames);
+        Reached("check point reached and saved");
 
         // On down the street the hero holds "shoot": the gun turns to the nearest enemy in reach
         // and fires; at the street's end the exit saves and heads for the camp.
@@ -349,8 +214,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
                 heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
                 cameraAtExit = Engine::Rendering::Camera::Main()->Transform()->Position().x;
                 return false;
-            },
-            frames))
+            }))
             << HeroState();
         input.SetPressed("<Keyboard>/d", false);
         input.SetPressed("<Mouse>/leftButton", false);
@@ -360,8 +224,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         EXPECT_GT(shots, 0);
         EXPECT_GT(killed, 0u) << shots << " shots";
         Reached("the hero shoots (" + std::to_string(shots) + " shots) and kills " + std::to_string(killed) + " of " +
-                    std::to_string(enemies.size()) + " enemies",
-                frames);
+                    std::to_string(enemies.size()) + " enemies");
         EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadCampHubPipeline.json")->LoadingTasks());
         EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
         // The street's four placers put their species out as the camera came by, and the wave its
@@ -378,13 +241,13 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         EXPECT_EQ(prologue["SubQuestsData"][0].value("QuestState", -1), 2);
         EXPECT_EQ(prologue["SubQuestsData"][1].value("QuestState", -1), 1);
         EXPECT_EQ(Record(*saved, "HeroesSaveData")["DataList"].size(), 4u);
-        Reached("first level's exit: its task done and saved", frames);
+        Reached("first level's exit: its task done and saved");
         std::vector<std::string> expected;
         if (SceneHasFile("Camp")) {
-            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp"; }, frames)) << ::testing::PrintToString(Errors());
-            Reached("camp", frames);
+            ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp"; })) << ::testing::PrintToString(Errors());
+            Reached("camp");
         } else {
-            RunUntil([&] { return !loader->IsLoading(); }, frames);
+            RunUntil([&] { return !loader->IsLoading(); });
             expected = {"Scene 'Camp' (build index 2) has no file in the build list", "Scene 'Camp' could not be loaded.",
                         "Loading error = The camp context is missing."};
             StopsAt("camp", "the camp scene has no file yet");
