@@ -22,42 +22,22 @@
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
 #include "Game/Gameplay/Player/Squad/HeroesData.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
-#include "Game/Gameplay/Player/Weapon/GunDetailSetupBehaviour.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/ArmoryWeaponView.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/DetailData.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/GunDetailsApplier.h"
-#include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
 #include "Support/AllocationCounter.h"
+#include "Support/ArmoryData.h"
 
 namespace {
 
 using namespace Game::Meta;
 using TestSupport::AllocationCounter;
-using Corvel::Entities::EntityPtr;
+using ArmoryTesting::Stat;
 using Corvel::Objects::WeaponAPI;
 using Game::Gameplay::GunDetailType;
 
 const GunDetailType SLOTS[] = {GunDetailType::Barrel, GunDetailType::Handle, GunDetailType::Magazine, GunDetailType::Device};
-
-std::shared_ptr<Engine::ObjectTemplate> DetailPrefab(GunDetailType slot) {
-    auto root = Engine::Json::parse(R"({"name": "Detail",
-        "components": [{"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "installer"}]},
-                       {"$type": "Corvel::Entities::SceneEntityInstaller", "$id": "installer",
-                        "installers": [{"$type": "Game::Gameplay::GunDetailInstaller"}]}]})");
-    root["components"][1]["installers"][0]["gunDetailType"] = static_cast<int>(slot);
-    auto prefab = std::make_shared<Engine::ObjectTemplate>();
-    prefab->SetRoot(root);
-    return prefab;
-}
-
-std::shared_ptr<DetailUpgradeConfig> Stat(int valueId, int statId) {
-    auto stat = std::make_shared<DetailUpgradeConfig>(valueId, statId, ReactiveStatActionType::Sum);
-    stat->UseManual = true;
-    stat->SetMaxLevel(3);
-    stat->ManualTable()._levels = {10, 20, 30};
-    return stat;
-}
 
 // A gameplay context with four detail configs, one hero installing them and a gun.
 struct Scene {
@@ -72,9 +52,10 @@ struct Scene {
             auto config = std::make_shared<DetailConfig>();
             config->Id = "Detail" + std::to_string(static_cast<int>(slot));
             config->DetailType = slot;
-            config->DetailPrefab = DetailPrefab(slot);
+            config->DetailPrefab = ArmoryTesting::DetailPrefab(slot);
             config->DetailUpgradeTable.UpgradeConditions.resize(3);
-            config->DetailUpgradeConfigs = {Stat(20, Corvel::Objects::CoreAPI::DamageStat), Stat(207, WeaponAPI::BalanceStat)};
+            config->DetailUpgradeConfigs = {Stat(20, {10, 20, 30}, ReactiveStatActionType::Sum, Corvel::Objects::CoreAPI::DamageStat),
+                                            Stat(207, {10, 20, 30}, ReactiveStatActionType::Sum, WeaponAPI::BalanceStat)};
             holder->GunDetailsConfigService->DetailsConfigs[config->Id] = config;
             hero->WeaponData->AddInstalledDetail(slot, config->Id);
             prefabs.push_back(config->DetailPrefab);
@@ -91,9 +72,7 @@ struct Scene {
         auto gunObject = Engine::GameObject::Create("Gun");
         gun = gunObject->AddComponent<Corvel::Entities::SceneEntity>();
         Corvel::Objects::CoreAPI::AddTransform(*gun, gunObject->Transform());
-        WeaponAPI::AddGunDetails(*gun, std::make_shared<Engine::Dictionary<GunDetailType, EntityPtr>>());
-        WeaponAPI::AddSetupGunDetailAction(*gun, std::make_shared<Corvel::Elements::Event<EntityPtr>>());
-        gun->AddBehaviour(std::make_shared<Game::Gameplay::GunDetailSetupBehaviour>());
+        ArmoryTesting::HoldDetails(*gun);
         gun->Init();
         Engine::Runtime::Step(0.02f);
     }
@@ -135,21 +114,10 @@ void UpdateWeaponStats(benchmark::State& state) {
     auto capture = std::make_shared<Engine::LogCapture>(); // missing texts warn once each
     Engine::Log::AddSink(capture);
     Engine::ObjectTemplate viewTemplate;
-    viewTemplate.SetRoot(Engine::Json::parse(R"({"name": "WeaponView", "components": [{"$type": "Game::Meta::ArmoryWeaponView",
-        "PreviewWeapon": {"$ref": "gun"}, "damageText": {"$ref": "damage"}, "statContainer": {"$ref": "rows"},
-        "statTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Row", "components": [
-            {"$type": "Game::Meta::WeaponStatView", "text": {"$ref": "name"}, "valueText": {"$ref": "value"}, "progressBar": {"$ref": "bar"}},
-            {"$type": "Engine::UI::Text", "$id": "name"}],
-            "children": [{"name": "Value", "components": [{"$type": "Engine::UI::Text", "$id": "value"}]},
-                         {"name": "Bar", "components": [{"$type": "Modules::BaseUI::ImageProgressBar", "$id": "bar", "progressImage": {"$ref": "fill"}},
-                                                        {"$type": "Engine::UI::Image", "$id": "fill"}]}]}}}],
-        "children": [{"name": "Damage", "components": [{"$type": "Engine::UI::Text", "$id": "damage"}]}, {"name": "Rows", "transform": {"$id": "rows"}},
-                     {"name": "Gun", "components": [{"$type": "Corvel::Entities::SceneEntity", "$id": "gun"}]}]})"));
+    viewTemplate.SetRoot(Engine::Json::parse(ArmoryTesting::WEAPON_VIEW));
     auto view = viewTemplate.Instantiate()->GetComponent<ArmoryWeaponView>();
     auto preview = view->PreviewWeapon();
-    WeaponAPI::AddGunDetails(*preview, std::make_shared<Engine::Dictionary<GunDetailType, EntityPtr>>());
-    WeaponAPI::AddSetupGunDetailAction(*preview, std::make_shared<Corvel::Elements::Event<EntityPtr>>());
-    preview->AddBehaviour(std::make_shared<Game::Gameplay::GunDetailSetupBehaviour>());
+    ArmoryTesting::HoldDetails(*preview);
     preview->Init();
     GunDetailsApplier::SetupGun(*scene.hero->WeaponData, preview);
     view->UpdateWeaponStats(); // the rows' pool fills once

@@ -3,6 +3,7 @@
 // fill-empty grid of an inventory screen. Time and allocations per step: frames allow none, a
 // second step rewrites eight localised time texts and reports what that costs.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -47,33 +48,44 @@ void Reset() {
     Engine::Log::SetConsoleEnabled(false);
 }
 
+// A level-1 workshop of eight slots, all crafting `recipe` from an empty storage; the screen,
+// where given, is wired to it.
+struct Workshop {
+    std::shared_ptr<CraftSlotsController> slots;
+    std::shared_ptr<CraftingBuilding> building;
+
+    Workshop(const InventoryItemReceiptPtr& recipe, const std::shared_ptr<CraftingView>& view) {
+        auto reward = std::make_shared<CraftSlotReward>();
+        reward->SetSlotCount(SLOTS);
+        auto upgrade = std::make_shared<BuildingUpgradeConfig>();
+        upgrade->Id = "workshop";
+        upgrade->LevelConditions.resize(1);
+        upgrade->LevelConditions[0].UpgradeRewards = {reward};
+
+        auto object = Engine::GameObject::Create("Workshop");
+        object->SetActive(false);
+        auto camp = object->AddComponent<CampBuilding>();
+        camp->SetUpgradeConfig(upgrade);
+        slots = object->AddComponent<CraftSlotsController>();
+        building = object->AddComponent<CraftingBuilding>();
+        building->Wire({camp, slots, 100.0f, view});
+        object->SetActive(true);
+        camp->SetupLevel(1);
+        building->CheckSlotsAvailable();
+
+        slots->OnStartGame(std::make_shared<Inventory>(true));
+        for (int i = 0; i < SLOTS; ++i) slots->AddReceipt(recipe);
+        building->OnStartGame();
+    }
+};
+
 void CraftSecondStep(benchmark::State& state) {
     Reset();
-    auto reward = std::make_shared<CraftSlotReward>();
-    reward->SetSlotCount(SLOTS);
-    auto upgrade = std::make_shared<BuildingUpgradeConfig>();
-    upgrade->Id = "workshop";
-    upgrade->LevelConditions.resize(1);
-    upgrade->LevelConditions[0].UpgradeRewards = {reward};
-
-    auto object = Engine::GameObject::Create("Workshop");
-    object->SetActive(false);
-    auto building = object->AddComponent<CampBuilding>();
-    building->SetUpgradeConfig(upgrade);
-    auto slots = object->AddComponent<CraftSlotsController>();
-    auto workshop = object->AddComponent<CraftingBuilding>();
-    workshop->Wire({building, slots, 100.0f, nullptr});
-    object->SetActive(true);
-    building->SetupLevel(1);
-    workshop->CheckSlotsAvailable();
-
     auto recipe = std::make_shared<InventoryItemReceipt>();
     recipe->Id = "Long";
     recipe->CraftTime = 1.0e9f;
-    auto storage = std::make_shared<Inventory>(true);
-    slots->OnStartGame(storage);
-    for (int i = 0; i < SLOTS; ++i) slots->AddReceipt(recipe);
-    workshop->OnStartGame();
+    Workshop workshop(recipe, nullptr);
+    const auto& slots = workshop.slots;
     if (slots->OccupiedSlotsCount() != SLOTS) state.SkipWithError("the slots are not all occupied");
     if (AllocationCounter::Total() == 0) state.SkipWithError("the allocation counter is not installed");
 
@@ -85,7 +97,7 @@ void CraftSecondStep(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(slots->CraftSlots().front()->RemainingTime);
     BenchSupport::ReportFrames(state, "per_second_step", STEPS, steadyAllocations);
-    workshop->OnFinishGame();
+    workshop.building->OnFinishGame();
     Engine::Runtime::Reset();
 }
 BENCHMARK(CraftSecondStep)->Unit(benchmark::kMillisecond);
@@ -107,9 +119,8 @@ const char* WORKSHOP = R"({"name": "Workshop", "components": [{"$type": "Engine:
 // Eight crafts running on a level-1 workshop whose screen shows its queue cards.
 struct QueueBench {
     std::shared_ptr<Engine::GameObject> screen;
-    std::shared_ptr<CraftSlotsController> slots;
-    std::shared_ptr<CraftingBuilding> workshop;
     std::shared_ptr<CraftingView> view;
+    std::optional<Workshop> workshop;
 
     bool Make() {
         Engine::Localization::Instance().LoadText(R"({"Languages": ["English"], "Texts": {
@@ -122,23 +133,6 @@ struct QueueBench {
         screen = screenTemplate.Instantiate();
         if (!screen) return false;
         view = screen->GetComponent<CraftingView>();
-        auto reward = std::make_shared<CraftSlotReward>();
-        reward->SetSlotCount(SLOTS);
-        auto upgrade = std::make_shared<BuildingUpgradeConfig>();
-        upgrade->Id = "workshop";
-        upgrade->LevelConditions.resize(1);
-        upgrade->LevelConditions[0].UpgradeRewards = {reward};
-        auto object = Engine::GameObject::Create("Workshop");
-        object->SetActive(false);
-        auto building = object->AddComponent<CampBuilding>();
-        building->SetUpgradeConfig(upgrade);
-        building->SetupLevel(1);
-        slots = object->AddComponent<CraftSlotsController>();
-        workshop = object->AddComponent<CraftingBuilding>();
-        workshop->Wire({building, slots, 100.0f, view});
-        object->SetActive(true);
-        workshop->CheckSlotsAvailable();
-
         auto result = std::make_shared<InventoryItemConfig>();
         result->SetItem(Stack("long"));
         result->Item()->MetaData().Name_LocalizationKey = "Item.Long";
@@ -146,11 +140,9 @@ struct QueueBench {
         recipe->Id = "Long";
         recipe->ItemResult = result;
         recipe->CraftTime = 1.0e6f;
-        slots->OnStartGame(std::make_shared<Inventory>(true));
-        for (int i = 0; i < SLOTS; ++i) slots->AddReceipt(recipe);
-        workshop->OnStartGame();
+        workshop.emplace(recipe, view);
         view->OnCraftTabViewSelected(CraftTabState::Queue);
-        return slots->OccupiedSlotsCount() == SLOTS && view->CraftSlotsViewPresenter()->SlotViews().size() == SLOTS;
+        return workshop->slots->OccupiedSlotsCount() == SLOTS && view->CraftSlotsViewPresenter()->SlotViews().size() == SLOTS;
     }
 };
 
@@ -159,17 +151,17 @@ void CraftSecondStepWithQueueCards(benchmark::State& state) {
     QueueBench bench;
     if (!bench.Make()) state.SkipWithError("the workshop screen is not built");
     // Warm: the texts reach their widest.
-    for (int step = 0; step < 3; ++step) bench.slots->PassTimeToAllSlots(1.0f);
+    for (int step = 0; step < 3; ++step) bench.workshop->slots->PassTimeToAllSlots(1.0f);
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Total();
-        for (int step = 0; step < STEPS; ++step) bench.slots->PassTimeToAllSlots(1.0f);
+        for (int step = 0; step < STEPS; ++step) bench.workshop->slots->PassTimeToAllSlots(1.0f);
         allocations += AllocationCounter::Total() - before;
     }
     state.counters["per_second_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * STEPS,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * STEPS);
-    bench.workshop->OnFinishGame();
+    bench.workshop->building->OnFinishGame();
     Engine::Runtime::Reset();
     Engine::Localization::Instance().Reset();
 }
@@ -186,15 +178,15 @@ void CraftFramesWithQueueCards(benchmark::State& state) {
     std::size_t steadyAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench.slots->Stopwatch().Reset();
-        bench.slots->Stopwatch().Start();
+        bench.workshop->slots->Stopwatch().Reset();
+        bench.workshop->slots->Stopwatch().Start();
         state.ResumeTiming();
         const std::size_t before = AllocationCounter::Total();
         for (int frame = 0; frame < 5; ++frame) Engine::Runtime::Step(FRAME);
         steadyAllocations += AllocationCounter::Total() - before;
     }
     BenchSupport::ReportFrames(state, "per_frame", 5, steadyAllocations);
-    bench.workshop->OnFinishGame();
+    bench.workshop->building->OnFinishGame();
     Engine::Runtime::Reset();
     Engine::Localization::Instance().Reset();
 }

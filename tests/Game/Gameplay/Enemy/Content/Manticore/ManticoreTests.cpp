@@ -38,6 +38,7 @@
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/Nodes/ThrowBallNode.h"
 #include "Game/Gameplay/Enemy/Content/Manticore/Scripts/PlayerTriggerSensor.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
+#include "Game/Gameplay/Enemy/SpeciesTest.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Player/Movement/GripUseCases.h"
@@ -120,47 +121,26 @@ TEST_F(ManticoreSpeciesTest, TheConfigSetsEveryValueOnceAndTheLevelChangesNothin
 
 // --- Nodes on a navigation level
 
-class ManticoreNodesTest : public EngineTesting::EngineTest {
+class ManticoreNodesTest : public SpeciesTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Layers::SetName(0, "Default");
-        Layers::SetName(8, "MainWall");
+        SpeciesTest::SetUp();
         EngineTesting::NavLevel(false);
         EngineTesting::NavSurface();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
-        object = GameObject::Create("Manticore");
-        object->Transform()->SetPosition({-5, 0, 0});
-        agent = object->AddComponent<Nav::NavMeshAgent>();
+        MakeSpecies("Manticore", {-5, 0, 0}, {{"IsMoveJumping", BOOL}, {"Shoot", TRIGGER}, {"MeleeAttackIndex", INT}});
         agent->SetStoppingDistance(0.5f);
-        animator = AddAnimator(*object, {{"IsMoveJumping", BOOL}, {"Shoot", TRIGGER}, {"MeleeAttackIndex", INT}});
-        dispatcher = object->AddComponent<Game::Gameplay::AnimatorDispatcher>();
-        boss = object->AddComponent<SceneEntity>();
-        CoreAPI::AddTransform(Source(), object->Transform());
-        AIAPI::AddNavMeshAgent(Source(), agent);
-        VisualAPI::AddAnimator(Source(), animator);
-        VisualAPI::AddAnimatorDispatcher(Source(), dispatcher);
         CoreAPI::AddIsGrounded(Source(), grounded);
         JumpAPI::AddIsJumping(Source(), jumping);
         JumpAPI::AddJumpDelay(Source(), Var(1.0f));
         LifeAPI::AddIsDead(Source(), dead);
         LifeAPI::AddHitPoints(Source(), hitPoints);
-        AIAPI::AddTargetEntity(Source(), target);
-        hero = std::make_unique<DamageTaker>("Hero", Vector3{-2, 0, 0});
+        MakeHero({-2, 0, 0}, 0);
         hero->entity->GameObject()->SetTag("Player");
         TagAPI::AddPlayerTag(*hero->entity);
-        auto capsule = hero->entity->GameObject()->AddComponent<Physics::CapsuleCollider>();
-        capsule->SetCenter({0, 0.9f, 0});
-        target->SetValue(hero->entity->Source());
         Step();
     }
 
-    IEntity& Source() { return *boss->Source(); }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Layers::Reset();
-    }
-    Vector3 Position() const { return object->Transform()->Position(); }
     State Frame(Corvel::Extensions::EntityBehaviourNode& node) {
         const State state = node.Run(Source(), FIXED_STEP);
         for (auto* timer : timers) timer->Tick(FIXED_STEP);
@@ -187,16 +167,9 @@ protected:
         return service;
     }
 
-    std::shared_ptr<GameObject> object;
-    std::shared_ptr<Nav::NavMeshAgent> agent;
-    std::shared_ptr<Animation::Animator> animator;
-    std::shared_ptr<Game::Gameplay::AnimatorDispatcher> dispatcher;
-    std::shared_ptr<SceneEntity> boss;
-    std::unique_ptr<DamageTaker> hero;
     std::shared_ptr<Transform> triggerPoint;
     std::shared_ptr<Corvel::Elements::ReactiveVariable<bool>> grounded = Var(true), jumping = Var(false), dead = Var(false);
     std::shared_ptr<Corvel::Elements::ReactiveVariable<float>> hitPoints = Var(50.0f);
-    std::shared_ptr<Corvel::Elements::ReactiveVariable<std::shared_ptr<IEntity>>> target = Var<std::shared_ptr<IEntity>>(nullptr);
     std::vector<Timer*> timers;
 };
 

@@ -27,6 +27,7 @@
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/MoveAgentToTargetNode.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/StopAgentNode.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
+#include "Game/Gameplay/Enemy/SpeciesTest.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Expressions/AndExpression.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
@@ -43,14 +44,10 @@ using State = Corvel::Extensions::EntityBehaviourNode::State;
 
 namespace {
 
-constexpr int OPEN_AREA = 3;
-
-class MantisNodesTest : public EngineTesting::EngineTest {
+class MantisNodesTest : public SpeciesTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Layers::SetName(0, "Default");
-        Layers::SetName(8, "MainWall");
+        SpeciesTest::SetUp();
         // The floor (to x = 10) with its wall, and beyond a gap of 0.5 the island (from x = 10.5) as
         // the open area; walkable areas keep the agent's radius from every edge.
         Nav::NavMesh::SetAreaName(OPEN_AREA, "OpenArea");
@@ -58,34 +55,19 @@ protected:
         EngineTesting::NavBox("wall", {0, 1, 0}, {1, 2, 10});
         EngineTesting::NavBox("island", {13.5f, -0.5f, 0}, {6, 1, 6})->GameObject()->AddComponent<Nav::NavMeshModifier>()->SetArea("OpenArea");
         EngineTesting::NavSurface();
-        object = GameObject::Create("Mantis");
-        object->Transform()->SetPosition({-5, 0, 0});
-        agent = object->AddComponent<Nav::NavMeshAgent>();
+        MakeSpecies("Mantis", {-5, 0, 0}, {{"MeleeAttack", TRIGGER}}, false);
         agent->SetSpeed(4.0f);
         agent->SetStoppingDistance(0.1f);
-        animator = AddAnimator(*object, {{"MeleeAttack", TRIGGER}});
-        mantis = object->AddComponent<SceneEntity>();
-        CoreAPI::AddTransform(*mantis, object->Transform());
-        AIAPI::AddNavMeshAgent(*mantis, agent);
-        VisualAPI::AddAnimator(*mantis, animator);
-        AIAPI::AddTargetEntity(*mantis, target);
         canMove->Append(Delegate<bool()>([this] { return moveAllowed; }));
-        CoreAPI::AddCanMove(*mantis, canMove);
-        CoreAPI::AddMovementSurface(*mantis, Var(LayerMask(LayerMask::GetMask({"Default", "MainWall"}))));
-        MeleeAPI::AddMeleeAttackTimer(*mantis, meleeTimer);
+        CoreAPI::AddCanMove(Source(), canMove);
+        CoreAPI::AddMovementSurface(Source(), Var(LayerMask(LayerMask::GetMask({"Default", "MainWall"}))));
+        MeleeAPI::AddMeleeAttackTimer(Source(), meleeTimer);
         melee->Subscribe(Action<>([this] { ++strikes; }));
-        MeleeAPI::AddMeleeAttackAction(*mantis, melee);
-        hero = std::make_unique<DamageTaker>("Hero", Vector3{-7, 0, 0});
-        target->SetValue(hero->entity->Source());
+        MeleeAPI::AddMeleeAttackAction(Source(), melee);
+        MakeHero({-7, 0, 0});
         Step();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Layers::Reset();
-        Nav::NavMesh::SetAreaName(OPEN_AREA, "");
-    }
 
-    IEntity& Source() { return *mantis->Source(); }
     // Runs the node once per frame until it ends or the frames run out; the frames it took.
     int RunUntilDone(Corvel::Extensions::EntityBehaviourNode& node, int frames, State& result) {
         for (int i = 1; i <= frames; ++i) {
@@ -103,14 +85,7 @@ protected:
         agent->SetEnabled(true);
         Step();
     }
-    Vector3 Position() const { return object->Transform()->Position(); }
 
-    std::shared_ptr<GameObject> object;
-    std::shared_ptr<Nav::NavMeshAgent> agent;
-    std::shared_ptr<Animation::Animator> animator;
-    std::shared_ptr<SceneEntity> mantis;
-    std::unique_ptr<DamageTaker> hero;
-    std::shared_ptr<Corvel::Elements::ReactiveVariable<std::shared_ptr<IEntity>>> target = Var<std::shared_ptr<IEntity>>(nullptr);
     std::shared_ptr<Corvel::Elements::AndExpression<>> canMove = std::make_shared<Corvel::Elements::AndExpression<>>();
     bool moveAllowed = true;
     std::shared_ptr<Corvel::Elements::Timer> meleeTimer = std::make_shared<Corvel::Elements::Timer>(0.5f, false);

@@ -33,6 +33,7 @@
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyAttackNode.h"
 #include "Game/Gameplay/Enemy/Content/Mantis/Scripts/Nodes/SkyJumpAttackNode.h"
 #include "Game/Gameplay/Enemy/EnemyTestSupport.h"
+#include "Game/Gameplay/Enemy/SpeciesTest.h"
 #include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "Game/Gameplay/Resists/ResistProvider.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
@@ -51,19 +52,16 @@ using State = Corvel::Extensions::EntityBehaviourNode::State;
 
 namespace {
 
-constexpr int OPEN_AREA = 3;
 constexpr int ENEMY = 10;
 constexpr int PLAYER = 9;
 // The navigation surface lies this far above the floor's top; an area test samples within 0.1.
 constexpr float MESH_HEIGHT = 0.05f;
 
 // A Mantis on a floor whose right half (x > 2) is the open area, the hero at (4, 0, 0).
-class MantisTest : public EngineTesting::EngineTest {
+class MantisTest : public SpeciesTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Layers::SetName(0, "Default");
-        Layers::SetName(8, "MainWall");
+        SpeciesTest::SetUp();
         Layers::SetName(PLAYER, "Player");
         Layers::SetName(ENEMY, "Enemy");
         Nav::NavMesh::SetAreaName(OPEN_AREA, "OpenArea");
@@ -71,32 +69,11 @@ protected:
         EngineTesting::NavBox("open floor", {6, -0.5f, 0}, {8, 1, 20})->GameObject()->AddComponent<Nav::NavMeshModifier>()->SetArea("OpenArea");
         EngineTesting::NavSurface();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
-
-        object = GameObject::Create("Mantis");
+        MakeSpecies("Mantis", {}, {{"JumpAttack", TRIGGER}});
         object->SetLayer(ENEMY);
-        agent = object->AddComponent<Nav::NavMeshAgent>();
         object->AddComponent<Physics::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
-        animator = AddAnimator(*object, {{"JumpAttack", TRIGGER}});
-        dispatcher = object->AddComponent<Game::Gameplay::AnimatorDispatcher>();
-        mantis = object->AddComponent<SceneEntity>();
-        CoreAPI::AddTransform(*mantis, object->Transform());
-        AIAPI::AddNavMeshAgent(*mantis, agent);
-        VisualAPI::AddAnimator(*mantis, animator);
-        VisualAPI::AddAnimatorDispatcher(*mantis, dispatcher);
-        AIAPI::AddTargetEntity(*mantis, target);
-        hero = std::make_unique<DamageTaker>("Hero", Vector3{4, MESH_HEIGHT, 0});
-        hero->entity->GameObject()->SetLayer(PLAYER);
-        hero->entity->GameObject()->AddComponent<Physics::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
-        target->SetValue(hero->entity->Source());
+        MakeHero({4, MESH_HEIGHT, 0}, PLAYER);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Layers::Reset();
-        Nav::NavMesh::SetAreaName(OPEN_AREA, "");
-    }
-
-    IEntity& Source() { return *mantis->Source(); }
-    Vector3 Position() const { return object->Transform()->Position(); }
 
     // The values of the sky attack; durations short so the tests run quickly.
     void AddSkyValues() {
@@ -126,13 +103,6 @@ protected:
         return frames;
     }
 
-    std::shared_ptr<GameObject> object;
-    std::shared_ptr<Nav::NavMeshAgent> agent;
-    std::shared_ptr<Animation::Animator> animator;
-    std::shared_ptr<Game::Gameplay::AnimatorDispatcher> dispatcher;
-    std::shared_ptr<SceneEntity> mantis;
-    std::unique_ptr<DamageTaker> hero;
-    std::shared_ptr<Corvel::Elements::ReactiveVariable<std::shared_ptr<IEntity>>> target = Var<std::shared_ptr<IEntity>>(nullptr);
     std::shared_ptr<Corvel::Elements::ReactiveVariable<bool>> grounded = Var(true), jumping = Var(false), flying = Var(false),
                                                               dead = Var(false);
     std::shared_ptr<Corvel::Elements::ReactiveVariable<Vector3>> last = Var(Vector3{});
@@ -200,10 +170,10 @@ TEST_F(MantisTest, TheSkyAttackEndToEnd)
     follower->SetMarkers(followMarker, fixMarker);
     auto follow = std::make_shared<Game::Gameplay::MantisJumpTargetFollowBehaviour>();
     follow->SetFollower(follower);
-    mantis->AddBehaviour(follow);
+    species->AddBehaviour(follow);
     auto strike = std::make_shared<Game::Gameplay::MantisJumpAttackBehaviour>();
     strike->SetParts(LayerMask(LayerMask::GetMask({"Player", "Enemy"})), object->Transform(), {});
-    mantis->AddBehaviour(strike);
+    species->AddBehaviour(strike);
     DamageTaker other("Other enemy", {5, 0, 0.5f});
     other.entity->GameObject()->SetLayer(ENEMY);
     other.entity->GameObject()->AddComponent<Physics::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
@@ -311,7 +281,7 @@ TEST_F(MantisTest, ThePushColliderSwitchesOneSecondAfterEachJumpChange)
     auto pushCollider = GameObject::Create("PushPlayer");
     auto strike = std::make_shared<Game::Gameplay::MantisJumpAttackBehaviour>();
     strike->SetParts(LayerMask(0), object->Transform(), pushCollider);
-    mantis->AddBehaviour(strike);
+    species->AddBehaviour(strike);
     Step();
     jumping->SetValue(true);
     Steps(25); // 0.5 s
@@ -343,7 +313,7 @@ TEST_F(MantisTest, TheFollowMarkerTrailsOnlyInTheOpenAreaAndTheFollowerGoesWithT
     auto follow = std::make_shared<Game::Gameplay::MantisJumpTargetFollowBehaviour>();
     follow->SetFollower(follower);
     JumpAPI::AddJumpAttackPrepareTimer(Source(), prepare);
-    mantis->AddBehaviour(follow);
+    species->AddBehaviour(follow);
     Step();
     Engine::Destroy(object);
     Step();

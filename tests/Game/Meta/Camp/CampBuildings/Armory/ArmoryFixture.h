@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Data/ObjectTemplate.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Configs/GameConfigService.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
@@ -17,6 +16,7 @@
 #include "Game/Meta/Camp/CampBuildings/Armory/DetailData.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/GunDetailsApplier.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampFixture.h"
+#include "Support/ArmoryData.h"
 
 namespace ArmoryTesting {
 
@@ -24,29 +24,7 @@ using namespace CampTesting;
 using Game::Gameplay::GunDetailType;
 using Game::Gameplay::GunType;
 
-// A stat whose level values are given by hand (level 1 first).
-inline std::shared_ptr<DetailUpgradeConfig> Stat(int valueId, std::vector<float> levels,
-                                                 ReactiveStatActionType action = ReactiveStatActionType::Sum, int statId = 25) {
-    auto stat = std::make_shared<DetailUpgradeConfig>(valueId, statId, action);
-    stat->UseManual = true;
-    stat->SetMaxLevel(static_cast<int>(levels.size()));
-    stat->ManualTable()._levels = std::move(levels);
-    return stat;
-}
-
 inline DetailUpgradeLevelCondition Entry(std::vector<DetailUpgradeCondition> materials = {}) { return {std::move(materials)}; }
-
-// A detail template: a scene entity whose installer gives it its slot.
-inline std::shared_ptr<Engine::ObjectTemplate> DetailPrefab(GunDetailType slot) {
-    auto root = Engine::Json::parse(R"({"name": "Detail",
-        "components": [{"$type": "Corvel::Entities::SceneEntity", "installPipeline": [{"$ref": "installer"}]},
-                       {"$type": "Corvel::Entities::SceneEntityInstaller", "$id": "installer",
-                        "installers": [{"$type": "Game::Gameplay::GunDetailInstaller"}]}]})");
-    root["components"][1]["installers"][0]["gunDetailType"] = static_cast<int>(slot);
-    auto prefab = std::make_shared<Engine::ObjectTemplate>();
-    prefab->SetRoot(root);
-    return prefab;
-}
 
 inline std::shared_ptr<DetailConfig> Detail(std::string id, GunType gun, GunDetailType slot, ItemRarity rarity, int steps,
                                             std::vector<std::shared_ptr<DetailUpgradeConfig>> stats = {}) {

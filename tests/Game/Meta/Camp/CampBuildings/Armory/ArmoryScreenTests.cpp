@@ -20,9 +20,9 @@
 #include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailMaterialView.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/UpgradeDetailView.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/WeaponStatView.h"
-#include "Plugins/Corvel/Elements/ReactiveStats/ReactiveFloatStat.h"
-#include "Plugins/Corvel/Elements/Values/Const.h"
+#include "Support/ArmoryData.h"
 #include "Support/EngineTest.h"
+#include "Support/ReactiveStat.h"
 
 namespace {
 
@@ -237,23 +237,10 @@ TEST_F(UpgradeWindow, ShortMaterialsHideTheButtonAndAnUpgradeRefreshesTheWindowU
 }
 
 TEST_F(ArmoryScreens, TheStatPanelReadsThePreviewGunsStats) {
-    auto root = Make(std::string(R"({"name": "WeaponView", "components": [{"$type": "Game::Meta::ArmoryWeaponView",
-        "PreviewWeapon": {"$ref": "gun"}, "damageText": {"$ref": "damage"}, "statContainer": {"$ref": "rows"},
-        "statTemplate": {"$type": "Engine::ObjectTemplate", "root": {"name": "Row", "components": [
-            {"$type": "Game::Meta::WeaponStatView", "text": {"$ref": "name"}, "valueText": {"$ref": "value"}, "progressBar": {"$ref": "bar"}},
-            {"$type": "Engine::UI::Text", "$id": "name"}],
-            "children": [{"name": "Value", "components": [{"$type": "Engine::UI::Text", "$id": "value"}]},
-                         {"name": "Bar", "components": [{"$type": "Modules::BaseUI::ImageProgressBar", "$id": "bar", "progressImage": {"$ref": "fill"}},
-                                                        {"$type": "Engine::UI::Image", "$id": "fill"}]}]}}}],
-        "children": [{"name": "Damage", "components": [{"$type": "Engine::UI::Text", "$id": "damage"}]}, {"name": "Rows", "transform": {"$id": "rows"}},
-                     {"name": "Gun", "components": [{"$type": "Corvel::Entities::SceneEntity", "$id": "gun"}]}]})"));
+    auto root = Make(WEAPON_VIEW);
     auto view = root->GetComponent<ArmoryWeaponView>();
     auto gun = view->PreviewWeapon();
-    auto stat = [&](int key, float value) {
-        auto reactive = std::make_shared<ReactiveFloatStat>();
-        reactive->Append(std::make_shared<Corvel::Elements::Const<float>>(value), ReactiveStatActionType::Sum);
-        gun->AddValue(key, reactive);
-    };
+    auto stat = [&](int key, float value) { gun->AddValue(key, EngineTesting::Stat(value)); };
     stat(WeaponAPI::ChargingPeriodStat, 120);
     stat(CoreAPI::DamageStat, 10);
     stat(WeaponAPI::ShootProjectileCountStat, 2);
