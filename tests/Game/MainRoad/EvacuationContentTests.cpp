@@ -273,9 +273,9 @@ TEST_F(EvacuationContentTest, EveryDialogTextParsesInEveryLanguage) {
     ASSERT_NE(characters, nullptr);
     auto& table = Engine::Localization::Instance();
     ASSERT_EQ(table.Languages().size(), 2u);
-    const std::vector<std::string> keys = {"Dialog.Evacuation.Start", "Dialog.Evacuation.Bus",      "Dialog.Evacuation.Convoy",
-                                           "Dialog.Camp.LisaIntro",   "Dialog.Camp.LisaAfterBuild", "Dialog.Camp.LisaHealed",
-                                           "Dialog.Camp.LisaMission"};
+    const std::vector<std::string> keys = {"Dialog.Evacuation.Start", "Dialog.Evacuation.Bus",       "Dialog.Evacuation.Convoy",
+                                           "Dialog.Camp.LisaIntro",   "Dialog.Camp.LisaAfterBuild",  "Dialog.Camp.LisaHealed",
+                                           "Dialog.Camp.LisaMission", "Dialog.Camp.LisaHeroUpgraded"};
     for (const auto& language : table.Languages()) {
         ASSERT_TRUE(table.SetCurrentLanguage(language));
         for (const auto& key : keys) {

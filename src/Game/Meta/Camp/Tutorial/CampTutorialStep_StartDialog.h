@@ -29,7 +29,9 @@ private:
     void OnTouch();
     void OnDialogEnd(std::string dialogId);
     void HideWorldMapButton();
-    void Disarm();
+    // Whether the step's own dialog is open and holds the player's control.
+    bool IsOwnDialogOpen() const;
+    void Disarm(bool keepDialogEnd);
 
     std::weak_ptr<TouchButton_Event> _lisaButtonEvent;
     std::weak_ptr<StartTutorialTip> _startTutorialTip;

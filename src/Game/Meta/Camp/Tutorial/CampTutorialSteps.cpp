@@ -190,7 +190,14 @@ void CampTutorialStep_StartDialog::OnTouch() {
         button->OnTouch_Event.RemoveListener(Engine::Action<>::Bind<&CampTutorialStep_StartDialog::OnTouch>(this));
     NotifyAboutCompleteAndMoveNext();
     UseCases::HideCurrentTip();
-    PlayerControl::ResumePlayerInput();
+    // The touch may have opened the step's dialog, which holds the input until it closes.
+    if (!IsOwnDialogOpen()) PlayerControl::ResumePlayerInput();
+}
+
+bool CampTutorialStep_StartDialog::IsOwnDialogOpen() const {
+    const auto dialogs = UseCases::Dialogs();
+    return dialogs && dialogs->IsDialogOpen() && dialogs->DialogLocalizationKey() == _dialogId &&
+           dialogs->CurrentDialogData().DialogType != "AutoDialog";
 }
 
 void CampTutorialStep_StartDialog::OnDialogEnd(std::string dialogId) {
@@ -207,12 +214,14 @@ void CampTutorialStep_StartDialog::HideWorldMapButton() {
         if (const auto button = hud->OpenWorldMapButton()) button->Hide();
 }
 
-void CampTutorialStep_StartDialog::OnStop() { Disarm(); }
+// A dialog the finishing touch opened still sets the hit points when it ends (its end handler
+// then leaves by itself).
+void CampTutorialStep_StartDialog::OnStop() { Disarm(IsOwnDialogOpen()); }
 
-void CampTutorialStep_StartDialog::OnDestroy() { Disarm(); }
+void CampTutorialStep_StartDialog::OnDestroy() { Disarm(false); }
 
-void CampTutorialStep_StartDialog::Disarm() {
-    if (const auto dialogs = UseCases::Dialogs())
+void CampTutorialStep_StartDialog::Disarm(bool keepDialogEnd) {
+    if (const auto dialogs = UseCases::Dialogs(); dialogs && !keepDialogEnd)
         dialogs->OnDialogEnd.Unsubscribe(Engine::Action<std::string>::Bind<&CampTutorialStep_StartDialog::OnDialogEnd>(this));
     if (const auto button = Alive(_lisaButtonEvent)) {
         button->OnEntered.Unsubscribe(Engine::Action<>::Bind<&CampTutorialStep_StartDialog::OnButtonZoneEntered>(this));

@@ -9,6 +9,7 @@
 #include "Engine/Scene/FindObjects.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Gameplay/InteractiveObjects/Activators/StartDialog.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
@@ -107,6 +108,12 @@ TEST_F(CampSceneTutorialTest, TheFirstVisitTalksToLisaAndThenWaitsAtTheInfirmary
     EXPECT_EQ(ShownTip(), "Tutorial.Camp.TalkToLisa");
     lisa->OnTouch();
     EXPECT_EQ(tutorial->State()->CurrentStepIndex(), 1);
+    // The touch opened Lisa's dialog, which holds the input until it is closed.
+    const auto dialogs = DialogManager::Instance();
+    EXPECT_EQ(dialogs->DialogLocalizationKey(), "Dialog.Camp.LisaIntro");
+    EXPECT_FALSE(input->IsEnabled());
+    ASSERT_TRUE(Click(Find("SkipDialog")));
+    EXPECT_FALSE(dialogs->IsDialogOpen());
     EXPECT_TRUE(input->IsEnabled());
 
     // The build step: the infirmary stays shut until the bag holds its wood.
@@ -180,9 +187,24 @@ TEST_F(CampSceneTutorialTest, TheHeroesStepLeadsFromTheCampMenuToTheFirstLevelUp
     EXPECT_EQ(Record(*ReadSave(), "CampTutorialSaveData").value("Index", -1), 5);
     EXPECT_FALSE(tutorial->State()->IsCompleted());
     EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
-    // Lisa's dialog after it ends the tutorial.
-    const auto dialogs = Engine::FindObjectOfType<DialogManager>();
-    dialogs->StartDialog("Dialog.Camp.LisaHeroUpgraded");
-    dialogs->CloseDialog();
+    // The level-up opened Lisa's dialog; its end ends the tutorial.
+    const auto dialogs = DialogManager::Instance();
+    EXPECT_EQ(dialogs->DialogLocalizationKey(), "Dialog.Camp.LisaHeroUpgraded");
+    for (int clicks = 0; dialogs->IsDialogOpen() && clicks < 10; ++clicks) ASSERT_TRUE(Click(Find("NextPhrase")));
+    EXPECT_FALSE(dialogs->IsDialogOpen());
     EXPECT_TRUE(tutorial->State()->IsCompleted());
+}
+
+// Past the tutorial a level-up plays no dialog: the hero talk is readied only by its step's tip.
+TEST_F(CampSceneTutorialTest, AfterTheTutorialALevelUpStartsNoDialog) {
+    GoToTheCamp(5);
+    EXPECT_TRUE(tutorial->State()->IsCompleted());
+    const auto dialogs = DialogManager::Instance();
+    ASSERT_NE(dialogs, nullptr);
+    const auto talk = Find("HeroUpgradedDialog");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_FALSE(talk->GetComponent<StartDialog>()->CanActivate());
+    talk->GetComponent<StartDialog>()->ActivateDialog();  // what the level-up button's click calls
+    EXPECT_FALSE(dialogs->IsDialogOpen());
+    EXPECT_FALSE(dialogs->IsDialogShowed("Dialog.Camp.LisaHeroUpgraded"));
 }
