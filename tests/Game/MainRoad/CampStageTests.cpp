@@ -14,6 +14,7 @@
 #include "Game/Codegen/Context/HeroesContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
@@ -28,6 +29,7 @@
 #include "Game/Meta/Inventory/Inventory.h"
 #include "Game/Meta/WorldMap/WorldMapView.h"
 #include "Modules/SaveSystem/SaveLoadManager.h"
+#include "Plugins/Corvel/Elements/ReactiveStats/ReactiveStat.h"
 
 namespace {
 
@@ -195,6 +197,10 @@ TEST_F(CampStageTest, TheMenusStartLoadsTheSavedCampAndItsGameStartRunsTheCampSe
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(Corvel::Objects::CoreAPI::GetID(*player)->Value(), Game::Gameplay::HeroesId::Roman);
     EXPECT_FLOAT_EQ(Corvel::Objects::LifeAPI::GetHitPoints(*player)->Value(), 40.0f);
+    // His shotgun carries its details here too: the barrel's six pellets a shot.
+    const auto gun = Corvel::Objects::WeaponAPI::GetWeapon(*player)->Value();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FLOAT_EQ(Corvel::Objects::WeaponAPI::GetShootProjectileCountStat(*gun)->Value(), 6.0f);
     const auto hospital = CampContextAPI::GetHospitalBuilding(*Camp());
     ASSERT_EQ(hospital->Model()->HeroQueue().size(), 1u);
     EXPECT_EQ(hospital->Model()->HeroQueue()[0]->Id, Game::Gameplay::HeroesId::Roman);
