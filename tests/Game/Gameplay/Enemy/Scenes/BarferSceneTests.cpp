@@ -19,11 +19,6 @@ namespace {
 
 class BarferSceneTest : public SpeciesTesting::SpeciesScene {
 protected:
-    void SetUp() override {
-        SpeciesScene::SetUp();
-        triggerStates = {{"RangeAttack", "RangeAttack"}};
-    }
-
     // Active puddles, or those within 0.2 m of a point.
     int ActivePuddles(const Vector3* near = nullptr) const {
         int count = 0;

@@ -31,7 +31,6 @@ protected:
     void SetUp() override {
         SpeciesScene::SetUp();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
-        triggerStates = {{"StartAggressive", "Aggressive"}, {"RangeAttack", "RangeAttack"}, {"MeleeAttack", "MeleeAttack"}};
         // The hero's gun, whose reload the Imp watches for.
         auto gun = std::make_shared<Corvel::Entities::Entity>("Gun");
         WeaponAPI::AddIsReloading(*gun, reloading);

@@ -13,13 +13,7 @@ using Corvel::Objects::CoreAPI;
 
 namespace {
 
-class InfectedSceneTest : public SpeciesTesting::SpeciesScene {
-protected:
-    void SetUp() override {
-        SpeciesScene::SetUp();
-        triggerStates = {{"StartAggressive", "Aggressive"}, {"Attack", "Attack"}};
-    }
-};
+using InfectedSceneTest = SpeciesTesting::SpeciesScene;
 
 TEST_F(InfectedSceneTest, AWaveSpawnsAnInfectedThatChasesAndBitesTheHero)
 {

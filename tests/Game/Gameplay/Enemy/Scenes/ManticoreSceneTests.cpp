@@ -36,7 +36,6 @@ protected:
         SpeciesScene::SetUp();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
         GameObject::Create("Interactive")->AddComponent<InteractiveController>()->Construct(hero->GameObject()->Transform());
-        triggerStates = {{"MeleeAttack", "MeleeAttack"}, {"RangeAttack", "RangeAttack"}, {"Shoot", "Shoot"}, {"JumpAttack", "JumpAttack"}};
 
         const auto parts = EnemyTesting::BossBar::InHud(*context);
         bar = parts.bar;

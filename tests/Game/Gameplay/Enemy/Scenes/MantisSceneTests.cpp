@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         SpeciesScene::SetUp();
         GameObject::Create("RoutineHost")->AddComponent<Game::Core::RoutineHost>();
-        triggerStates = {{"StartAggressive", "Aggressive"}, {"MeleeAttack", "MeleeAttack"}, {"JumpAttack", "JumpAttack"}};
         LifeAPI::GetTakeDamageAction(*hero)->Subscribe(Action<std::shared_ptr<Game::Gameplay::DamageData>>(
             [this](std::shared_ptr<Game::Gameplay::DamageData> d) { hits.push_back(d->Damage); }));
     }
@@ -117,7 +116,6 @@ TEST_F(MantisSceneTest, OffTheOpenAreaAMantisWalksInAndStrikes)
 // One wave of two Imps and two Mantises: each finds the hero and together they wear him down.
 TEST_F(MantisOpenFloorTest, AWaveOfImpsAndMantisesFightsTheHero)
 {
-    triggerStates.emplace_back("RangeAttack", "RangeAttack");
     const auto imp = Template("Templates/Enemies/Imp.json");
     const auto mantis = Template("Templates/Enemies/Mantis.json");
     ASSERT_TRUE(imp && mantis);

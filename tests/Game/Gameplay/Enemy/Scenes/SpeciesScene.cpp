@@ -28,16 +28,6 @@ namespace SpeciesTesting {
 
 using namespace Engine;
 
-void TriggerStates::LateUpdate() {
-    auto animator = GetComponent<Animation::Animator>();
-    if (!animator) return;
-    for (const auto& [trigger, state] : _pairs) {
-        if (!animator->HasParameter(trigger) || !animator->GetBool(trigger)) continue;
-        animator->ResetTrigger(trigger);
-        animator->Play(state, 0, 0.0f);
-    }
-}
-
 namespace {
 
 std::shared_ptr<GameObject> Box(Vector3 center, Vector3 size) {
@@ -120,16 +110,7 @@ std::shared_ptr<Game::Gameplay::EnemySpawner> SpeciesScene::SpawnWave(std::vecto
 }
 
 void SpeciesScene::Run(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) {
-        for (const auto& enemy : service->ActiveEnemies()) {
-            auto sceneEntity = Corvel::Entities::SceneEntity::Cast(enemy.get());
-            auto object = sceneEntity ? sceneEntity->GameObject() : nullptr;
-            if (!object || object->GetComponent<TriggerStates>()) continue;
-            auto states = object->AddComponent<TriggerStates>();
-            for (const auto& [trigger, state] : triggerStates) states->Map(trigger, state);
-        }
-        Step(dt);
-    }
+    for (int i = 0; i < frames; ++i) Step(dt);
 }
 
 float SpeciesScene::HeroHitPoints() const { return Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value(); }

@@ -2,11 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/ObjectTemplate.h"
@@ -18,21 +15,6 @@
 #include "Support/EngineTest.h"
 
 namespace SpeciesTesting {
-
-// Stands in for the animator graph's transitions, which headless animators do not run: a set
-// trigger plays its state from the start, so the state's clip fires its timeline's events.
-class TriggerStates final : public Engine::Component {
-public:
-    void Map(const std::string& trigger, const std::string& state) {
-        _pairs.emplace_back(Engine::Animation::Animator::StringToHash(trigger), state);
-    }
-
-protected:
-    void LateUpdate() override;
-
-private:
-    std::vector<std::pair<int, std::string>> _pairs;
-};
 
 // A level of boxes with its navigation surface (the game's layers and navigation areas), a camera, the gameplay context with the enemy
 // service, and a player-tagged hero with life values at the origin. Templates and configurations
@@ -46,7 +28,7 @@ protected:
     // A wave spawner at the given points with one wave of the templates, activated.
     std::shared_ptr<Game::Gameplay::EnemySpawner> SpawnWave(std::vector<Engine::Vector3> points,
                                                             std::vector<std::shared_ptr<Engine::ObjectTemplate>> templates);
-    // Steps frames; every enemy the service holds gets the trigger stand-in once.
+    // Steps frames.
     void Run(int frames, float dt = FIXED_STEP);
     float HeroHitPoints() const;
     // Errors and warnings the log holds.
@@ -57,7 +39,6 @@ protected:
     std::shared_ptr<Game::Gameplay::EnemyService> service = std::make_shared<Game::Gameplay::EnemyService>();
     std::shared_ptr<AutoAimObjectsManager> autoAim = std::make_shared<AutoAimObjectsManager>();
     std::shared_ptr<Corvel::Entities::SceneEntity> hero;
-    std::vector<std::pair<std::string, std::string>> triggerStates;
     // Set before SetUp: the whole floor is the "OpenArea" navigation area.
     bool openFloor = false;
 };

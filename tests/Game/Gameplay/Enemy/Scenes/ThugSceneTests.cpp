@@ -15,13 +15,7 @@ using namespace Corvel::Objects;
 
 namespace {
 
-class ThugSceneTest : public SpeciesTesting::SpeciesScene {
-protected:
-    void SetUp() override {
-        SpeciesScene::SetUp();
-        triggerStates = {{"StartAggressive", "Aggressive"}, {"Attack", "MeleeAttack"}, {"RangeAttack", "RangeAttack"}, {"Crush", "Crush"}};
-    }
-};
+using ThugSceneTest = SpeciesTesting::SpeciesScene;
 
 TEST_F(ThugSceneTest, AWaveSpawnsAThugThatScreamsDashesThroughTheHeroAndHitsHim)
 {
