@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Transform.h"
+#include "Engine/Data/AssetDatabase.h"
+#include "Engine/Data/FolderAssetSource.h"
+#include "Engine/Math/Random.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Player/Weapon/GunDetailSetupBehaviour.h"
 #include "Game/Gameplay/Player/Weapon/GunDetailUseCases.h"
+#include "Game/Gameplay/Player/Weapon/ShootUseCases.h"
 #include "Game/Meta/Camp/CampBuildings/Armory/ArmoryFixture.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/ReactiveStats/ReactiveFloatStat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Plugins/Corvel/Entities/Entity/SceneEntity.h"
+#include "GameSourceDir.h"
 
 namespace {
 
@@ -104,6 +112,40 @@ TEST_F(GunDetailsApplierTest, StatValuesGoOnlyIntoFloatsTheDetailHolds) {
     GunDetailsApplier::ApplyDetailsStatToDetail(*detail, {damage, missing});
     EXPECT_EQ(held->Value(), 7.0f);
     EXPECT_FALSE(detail->HasValue(DAMAGE_VALUE + 1));
+}
+
+// The shipped details: a barrel's hidden base of 100 (no spread) times the details' accuracy;
+// a volley then spreads up to (1 - accuracy / 100) x 25 degrees.
+TEST_F(GunDetailsApplierTest, TheShippedDetailsGiveEachGunItsAccuracyAndAVolleyItsSpread) {
+    Engine::AssetDatabase assets(std::make_shared<Engine::FolderAssetSource>(std::string(GAME_SOURCE_DIR) + "/assets"));
+    configService->GunDetailsConfigService = assets.Load<GunDetailsConfigService>("Configs/Armory/GunDetailsConfigService.json");
+    ASSERT_TRUE(configService->GunDetailsConfigService);
+    Engine::Random::InitState(3);
+    struct Case { const char* hero; GunType gun; const char* barrel; const char* device; float accuracy; };
+    for (const Case& c : {Case{"Roman", GunType::ShootGun, "SG_Barrel_0Common_0", "SG_Device_0Common_0", 95.0f},
+                          Case{"Felix", GunType::AR, "AR_Barrel_1Uncommon_0", "AR_Device_1Uncommon_0", 85.5f},
+                          Case{"Max", GunType::SWG, "SMG_Barrel_0Common_0", "SMG_Device_0Common_2", 91.0f}}) {
+        auto hero = AddHero(c.hero, c.gun, {{GunDetailType::Barrel, c.barrel}, {GunDetailType::Device, c.device}});
+        for (const char* id : {c.barrel, c.device}) DetailOf(*hero, id)->SetLevel(1);
+        auto weapon = MakeWeapon();
+        // As the heroes' weapons declare it: empty until the details come.
+        WeaponAPI::AddShootAngleStat(*weapon, std::make_shared<ReactiveFloatStat>());
+        GunDetailsApplier::SetupGunByHeroId(c.hero, weapon);
+        const float accuracy = WeaponAPI::GetShootAngleStat(*weapon)->Value();
+        EXPECT_FLOAT_EQ(accuracy, c.accuracy) << c.hero;
+
+        WeaponAPI::AddGunAimTransform(*weapon, weapon->GameObject()->Transform());
+        WeaponAPI::AddShootAngle(*weapon, std::make_shared<Corvel::Elements::ReactiveFloat>(accuracy));
+        const float bound = (1.0f - accuracy / 100.0f) * Game::Gameplay::ShootUseCases::MAX_SPREAD_ANGLE;
+        float widest = 0.0f;
+        for (int i = 0; i < 200; ++i) {
+            const Engine::Vector3 d = Game::Gameplay::ShootUseCases::GetShootRay(*weapon, false, {}).direction;
+            widest = std::max(widest, std::acos(std::clamp(Engine::Vector3::Dot(d, Engine::Vector3::Right()), -1.0f, 1.0f)) * 57.29578f);
+        }
+        EXPECT_LE(widest, bound + 0.05f) << c.hero;
+        EXPECT_GT(widest, bound * 0.6f) << c.hero;
+    }
+    EXPECT_TRUE(log->Messages().empty()) << ::testing::PrintToString(log->Messages());
 }
 
 } // namespace
