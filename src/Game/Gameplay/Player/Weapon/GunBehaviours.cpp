@@ -201,7 +201,9 @@ void MachineGunBehaviour::Init(IEntity& weapon) {
     }
 
     _chargingPeriod = WeaponAPI::GetChargingPeriodStat(weapon);
-    if (_chargingPeriod) SetChargingPeriod(_chargingPeriod->Value());
+    // The details that give the fire rate are mounted after the weapon is made; until then the
+    // rate is 0 and every shot sets the period again, so only a rate already there is taken now.
+    if (_chargingPeriod && _chargingPeriod->Value() > 0.0f) SetChargingPeriod(_chargingPeriod->Value());
 
     _shootAction = WeaponAPI::GetShootAction(weapon);
     _reloadAction = WeaponAPI::GetReloadAction(weapon);

@@ -263,8 +263,30 @@ TEST_F(GunTest, AMachineGunWithAZeroFireRateOrBalanceStaysFiniteAndLogsOnce) {
     EXPECT_EQ(timer->GetDuration(), 0.5f);
     EXPECT_EQ(gun->CurrentAccuracy(), 80.0f);
     EXPECT_EQ(log->Messages(Engine::LogLevel::Error),
-              (std::vector<std::string>{"Fire rate of  is 0 shots per minute: the charging time stays 0.5 s",
-                                        "Balance of  is 0: its accuracy does not drop with shots"}));
+              (std::vector<std::string>{"Balance of  is 0: its accuracy does not drop with shots",
+                                        "Fire rate of  is 0 shots per minute: the charging time stays 0.5 s"}));
+}
+
+// A hero's gun is made before its details are mounted: its fire rate is still 0 then, which is
+// no fault; the first shot takes the rate the details gave.
+TEST_F(GunTest, AMachineGunMadeBeforeItsDetailsTakesTheirFireRateAtTheFirstShot) {
+    CoreAPI::AddDamageStat(weapon, Stat(20));
+    WeaponAPI::AddBalanceStat(weapon, Stat(10));
+    auto rate = std::make_shared<ReactiveFloatStat>();
+    WeaponAPI::AddChargingPeriodStat(weapon, rate);
+    auto timer = std::make_shared<Timer>();
+    WeaponAPI::AddChargingTimer(weapon, timer);
+    weapon.AddBehaviour(std::make_shared<MachineGunBehaviour>());
+    weapon.Init();
+    weapon.Enable();
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error), std::vector<std::string>{});
+
+    rate->Append(std::make_shared<Const<float>>(600.0f), ReactiveStatActionType::Sum);
+    shootAction->Invoke();
+    EXPECT_EQ(shots, 1);
+    EXPECT_FLOAT_EQ(timer->GetDuration(), 0.1f);
+    EXPECT_TRUE(charging->Value());
+    EXPECT_EQ(log->Messages(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST_F(MachineGunTest, CapacityChangesLeaveTheCountForTheNextInsert) {
