@@ -185,6 +185,8 @@ TEST_F(EvacuationContentTest, TheContainersByTheStreetOpenFromTheSearchButtonAnd
     // Without the app around the level, no roster is loaded and nothing is saved; nothing else fails.
     for (const auto& error : log->Messages(Engine::LogLevel::Error))
         EXPECT_TRUE(error.rfind("The roster has no record", 0) == 0 || error.rfind("AppSaver: there is no app context", 0) == 0) << error;
+    // Every item the screens described has all its texts.
+    for (const auto& warning : log->Messages(Engine::LogLevel::Warning)) EXPECT_NE(warning.rfind("Localization:", 0), 0u) << warning;
 }
 
 TEST_F(EvacuationContentTest, TheRadioTalksOverPlayWhenTheHeroComesByAndEachTalkStartsOnce) {
