@@ -197,8 +197,9 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         int shots = 0;
         Engine::Subscription shotCounter =
             Engine::Subscription::To(Corvel::Objects::WeaponAPI::GetShootEvent(*weapon), Engine::Action<>([&shots] { ++shots; }));
-        // Every enemy that came out, by its death flag (kept: a dead enemy leaves the service).
-        std::map<const void*, std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>> enemies;
+        // Every enemy that came out, by its death flag (kept: a dead enemy leaves the service; held,
+        // so one that comes out later never takes a destroyed one's address).
+        std::map<Corvel::Entities::EntityPtr, std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>> enemies;
         // Read while the level is up: the camp's loading unloads it.
         std::size_t enemiesAtExit = 0;
         bool heroDeadAtExit = true;
@@ -209,7 +210,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
                 if (const auto context = Game::Core::Player::GameContext::Instance()) {
                     const auto& active = GameContextAPI::GetEnemyService(*context)->ActiveEnemies();
                     enemiesAtExit = active.size();
-                    for (const auto& enemy : active) enemies.emplace(enemy.get(), Corvel::Objects::LifeAPI::GetIsDead(*enemy));
+                    for (const auto& enemy : active) enemies.emplace(enemy, Corvel::Objects::LifeAPI::GetIsDead(*enemy));
                 }
                 heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
                 cameraAtExit = Engine::Rendering::Camera::Main()->Transform()->Position().x;
