@@ -28,6 +28,7 @@
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
+#include "Game/Meta/Inventory/Inventory.h"
 #include "GameSourceDir.h"
 #include "Modules/SaveSystem/AesEncryptionUtils.h"
 #include "Modules/SaveSystem/BinaryAesGameStateSaver.h"
@@ -170,6 +171,28 @@ protected:
     static bool Click(const std::shared_ptr<Engine::GameObject>& object) {
         const auto button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
         return button && button->Click();
+    }
+
+    // The player's bag in the gameplay scene, or null.
+    static std::shared_ptr<Game::Meta::Inventory> Bag() {
+        const auto context = Game::Core::Player::GameContext::Instance();
+        return context ? Corvel::Contexts::GameContextAPI::GetInventory(*context) : nullptr;
+    }
+
+    // "Wood 6, Cloth 2": an inventory's entries with their unit counts, in its order.
+    static std::string Contents(const Game::Meta::Inventory& inventory) {
+        std::string text;
+        for (const auto& item : inventory.Items())
+            text += (text.empty() ? "" : ", ") + item->Id() + " " + std::to_string(inventory.GetItemCount(item));
+        return text;
+    }
+
+    // The same text of a saved inventory's entries ("Inventory" of "PlayerInventoryData").
+    static std::string SavedContents(const Engine::Json& entries) {
+        std::string text;
+        for (const auto& entry : entries)
+            text += (text.empty() ? "" : ", ") + entry.value("ItemId", "") + " " + std::to_string(entry.value("Count", 0));
+        return text;
     }
 
     static bool IsPlaying() {

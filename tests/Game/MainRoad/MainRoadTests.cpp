@@ -37,6 +37,7 @@
 #include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/Gameplay/Player/UI/HudView.h"
 #include "Game/MainRoad/GameStartFixture.h"
+#include "Game/Meta/Inventory/UI/InventoryView.h"
 #include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/_Dev/CheckPoints/CheckPointsController.h"
 
@@ -112,6 +113,8 @@ protected:
 
 TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartContinuesFromItsSave) {
     auto& input = Engine::Input::InputSystem::Current();
+    // What the first start took and saved, which the second finds in the bag again.
+    std::string loot;
     for (const bool firstStart : {true, false}) {
         SCOPED_TRACE(firstStart ? "first start" : "second start");
         if (!firstStart) {
@@ -167,11 +170,12 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         ASSERT_NE(quests, nullptr);
         if (!firstStart) {
             // The squad stands at the check point the first start reached, the prologue's first
-            // task stays done and the heroes keep their records.
+            // task stays done, the heroes keep their records and the bag what was taken.
             EXPECT_EQ(checkPoints->CheckPointIndex(), 0);
             EXPECT_NEAR(HeroX(), 20.0f, 0.5f);
             EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
             EXPECT_EQ(Corvel::Objects::CoreAPI::GetID(*hero)->Value(), "Roman_UpgradesList");
+            EXPECT_EQ(Contents(*Bag()), loot);
             Reached("second start continues from the save");
             break;
         }
@@ -179,13 +183,28 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         EXPECT_EQ(checkPoints->CheckPointIndex(), -1);
         EXPECT_FALSE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
 
-        // Holding "move right" walks the hero down the street to the check point, which is saved.
+        // Holding "move right" walks the hero down the street; by the car the HUD offers a search,
+        // and taking all the car boot holds fills the empty bag.
+        input.SetPressed("<Keyboard>/d", true);
+        ASSERT_TRUE(RunUntil([] { return Find("BattleHud/SearchButton")->ActiveInHierarchy(); })) << HeroState();
+        input.SetPressed("<Keyboard>/d", false);
+        EXPECT_EQ(Bag()->Count(), 0);
+        ASSERT_TRUE(Click(Find("BattleHud/SearchButton")));
+        ASSERT_TRUE(Click(Find("InventoryScreen/Loot/TakeAll")));
+        loot = Contents(*Bag());
+        EXPECT_EQ(loot, "Bandage 1, Cloth 2, Wood 6");
+        Reached("the car's loot in the bag: " + loot);
+
+        // The emptied container closes the screen; then on to the check point, which saves the
+        // bag with the rest.
+        ASSERT_TRUE(RunUntil([] { return !Find("InventoryScreen/Bag")->GetComponent<Game::Meta::InventoryView>()->IsShow(); }));
         input.SetPressed("<Keyboard>/d", true);
         ASSERT_TRUE(RunUntil([&] { return checkPoints->CheckPointIndex() == 0; })) << HeroState();
         auto saved = ReadSave();
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(Record(*saved, "CheckPointSaveData").value("CheckPointIndex", -2), 0);
         EXPECT_EQ(Record(*saved, "GameInfoSaveData").value("SceneIndex", -1), 6);
+        EXPECT_EQ(SavedContents(Record(*saved, "PlayerInventoryData")["Inventory"]), loot);
         Reached("check point reached and saved");
 
         // On down the street the hero holds "shoot": the gun turns to the nearest enemy in reach
