@@ -115,6 +115,8 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
     auto& input = Engine::Input::InputSystem::Current();
     // What the first start took and saved, which the second finds in the bag again.
     std::string loot;
+    // The enemies strike on the way; the second start brings the hero back as the exit saved him.
+    float hitPointsAtExit = 100.0f;
     for (const bool firstStart : {true, false}) {
         SCOPED_TRACE(firstStart ? "first start" : "second start");
         if (!firstStart) {
@@ -159,7 +161,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         const auto hero = ActiveHero();
         ASSERT_NE(hero, nullptr) << "the default squad spawns";
         EXPECT_FALSE(Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value());
-        EXPECT_FLOAT_EQ(Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value(), 100.0f);
+        EXPECT_FLOAT_EQ(Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value(), hitPointsAtExit);
         const auto hud = GameContextAPI::GetHudView(*Game::Core::Player::GameContext::Instance());
         ASSERT_NE(hud, nullptr);
         EXPECT_TRUE(hud->IsShow()) << "the battle HUD is up";
@@ -232,6 +234,7 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
                     for (const auto& enemy : active) enemies.emplace(enemy, Corvel::Objects::LifeAPI::GetIsDead(*enemy));
                 }
                 heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
+                hitPointsAtExit = Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value();
                 cameraAtExit = Engine::Rendering::Camera::Main()->Transform()->Position().x;
                 return false;
             }))
