@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Scene/FindObjects.h"
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
 #include "Game/Gameplay/InteractiveObjects/Activators/StartDialog.h"
 #include "Game/Gameplay/InteractiveObjects/TouchButton_Event.h"
 #include "Game/Codegen/Context/HeroesContextAPI.h"
+#include "Game/Codegen/CoreAPI.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Squad/HeroData.h"
 #include "Game/Gameplay/Player/Squad/HeroesController.h"
@@ -19,6 +21,7 @@
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Gameplay/Player/System/IInputHandler.h"
 #include "Game/MainRoad/GameStartFixture.h"
+#include "Game/Meta/Camp/CampBuildings/Common/BuildingUpgradeController.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuilding.h"
 #include "Game/Meta/Camp/CampBuildings/Common/CampBuildingService.h"
 #include "Game/Meta/Camp/CampContext.h"
@@ -127,6 +130,36 @@ TEST_F(CampSceneTutorialTest, TheFirstVisitTalksToLisaAndThenWaitsAtTheInfirmary
     EXPECT_FALSE(infirmary->IsLocked());
 }
 
+// The build step's talk: the first upgrade start of the infirmary, with the hero at it, opens
+// Lisa's after-build dialog, which the panel's next button plays to its end.
+TEST_F(CampSceneTutorialTest, TheInfirmarysFirstUpgradeStartOpensLisasAfterBuildDialog) {
+    GoToTheCamp(0);
+    EXPECT_TRUE(log->Contains("Start step = InfirmaryBuild"));
+    const auto infirmary = Building(CampPlaceType::Infirmary);
+    ASSERT_NE(infirmary, nullptr);
+    const auto hero = Corvel::Objects::CoreAPI::GetTransform(*GameContextAPI::GetPlayer(*game)->Value());
+    auto& keys = Engine::Input::InputSystem::Current();
+    keys.SetPressed("<Keyboard>/d", true);
+    ASSERT_TRUE(RunUntil([&hero] { return hero->Position().x >= 7.5f; }, 600)) << hero->Position().x;
+    keys.SetPressed("<Keyboard>/d", false);
+    RunUntil([] { return false; }, 30);
+
+    const auto dialogs = DialogManager::Instance();
+    EXPECT_FALSE(dialogs->IsDialogOpen());
+    // The build's materials, in the storage the upgrade takes them from.
+    for (const auto& [material, count] : {std::pair{"Wood", 10}, std::pair{"Cloth", 5}}) {
+        const auto config = database->Load<InventoryItemConfig>(std::string("Configs/Camp/Materials/") + material + ".json");
+        ASSERT_NE(config, nullptr);
+        CampContextAPI::GetStorage(*camp)->AddItems(*config, count);
+    }
+    ASSERT_TRUE(CampContextAPI::GetBuildingUpgradeController(*camp)->StartUpgrade(*infirmary));
+    ASSERT_TRUE(RunUntil([&dialogs] { return dialogs->IsDialogOpen(); }, 10)) << hero->Position().x;
+    EXPECT_EQ(dialogs->DialogLocalizationKey(), "Dialog.Camp.LisaAfterBuild");
+    for (int clicks = 0; dialogs->IsDialogOpen() && clicks < 10; ++clicks) ASSERT_TRUE(Click(Find("NextPhrase")));
+    EXPECT_TRUE(dialogs->IsDialogShowed("Dialog.Camp.LisaAfterBuild"));
+    EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
+}
+
 TEST_F(CampSceneTutorialTest, ASavedRecordResumesAfterItsStepAndTheLastStepLeavesTheTutorialDone) {
     GoToTheCamp(1);
     EXPECT_TRUE(log->Contains("Start step = InfirmaryBuildFinish"));
@@ -204,7 +237,7 @@ TEST_F(CampSceneTutorialTest, AfterTheTutorialALevelUpStartsNoDialog) {
     const auto talk = Find("HeroUpgradedDialog");
     ASSERT_NE(talk, nullptr);
     EXPECT_FALSE(talk->GetComponent<StartDialog>()->CanActivate());
-    talk->GetComponent<StartDialog>()->ActivateDialog();  // what the level-up button's click calls
+    talk->GetComponent<StartDialog>()->ActivateDialog(); // what the level-up button's click calls
     EXPECT_FALSE(dialogs->IsDialogOpen());
     EXPECT_FALSE(dialogs->IsDialogShowed("Dialog.Camp.LisaHeroUpgraded"));
 }
