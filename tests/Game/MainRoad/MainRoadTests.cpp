@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,8 +28,11 @@
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Enemy/Spawner/Scripts/EnemyService.h"
+#include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
+#include "Game/Gameplay/Player/Life/DamageData.h"
 #include "Game/Gameplay/Player/Input/PlayerInputHandler.h"
 #include "Game/Gameplay/Player/Input/PlayerInputManager.h"
 #include "Game/Gameplay/Player/Squad/Squad.h"
@@ -218,6 +222,17 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         int shots = 0;
         Engine::Subscription shotCounter =
             Engine::Subscription::To(Corvel::Objects::WeaponAPI::GetShootEvent(*weapon), Engine::Action<>([&shots] { ++shots; }));
+        // The enemies fight back: the hits the hero takes, and their strikes (the animation events
+        // their attacks hurt on), which a walking hero may dodge.
+        int hits = 0, strikes = 0;
+        Engine::Subscription hitCounter = Engine::Subscription::To(
+            Corvel::Objects::LifeAPI::GetTakeDamageEvent(*hero),
+            Engine::Action<std::shared_ptr<Game::Gameplay::DamageData>>([&hits](const std::shared_ptr<Game::Gameplay::DamageData>&) { ++hits; }));
+        const Engine::Action<std::string_view> strikeCounter([&strikes](std::string_view event) {
+            for (const char* strike : {"attack", "meleeAttack", "rangeAttack", "mantisJumpAttack", "multipleRangeAttack"})
+                if (event == strike) ++strikes;
+        });
+        std::vector<std::weak_ptr<Game::Gameplay::AnimatorDispatcher>> striking;
         // Every enemy that came out, by its death flag (kept: a dead enemy leaves the service; held,
         // so one that comes out later never takes a destroyed one's address).
         std::map<Corvel::Entities::EntityPtr, std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>> enemies;
@@ -231,7 +246,13 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
                 if (const auto context = Game::Core::Player::GameContext::Instance()) {
                     const auto& active = GameContextAPI::GetEnemyService(*context)->ActiveEnemies();
                     enemiesAtExit = active.size();
-                    for (const auto& enemy : active) enemies.emplace(enemy, Corvel::Objects::LifeAPI::GetIsDead(*enemy));
+                    for (const auto& enemy : active) {
+                        if (!enemies.emplace(enemy, Corvel::Objects::LifeAPI::GetIsDead(*enemy)).second) continue;
+                        if (const auto dispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(*enemy)) {
+                            dispatcher->SubscribeOnAllEvent(strikeCounter);
+                            striking.push_back(dispatcher);
+                        }
+                    }
                 }
                 heroDeadAtExit = Corvel::Objects::LifeAPI::GetIsDead(*hero)->Value();
                 hitPointsAtExit = Corvel::Objects::LifeAPI::GetHitPoints(*hero)->Value();
@@ -242,12 +263,17 @@ TEST_F(MainRoadTest, ANewGameGoesFromTheMenuThroughTheFirstLevelAndASecondStartC
         input.SetPressed("<Keyboard>/d", false);
         input.SetPressed("<Mouse>/leftButton", false);
         shotCounter.Reset();
+        hitCounter.Reset();
+        for (const auto& weak : striking)
+            if (const auto dispatcher = Engine::AliveOrNull(weak)) dispatcher->UnSubscribeOnAllEvent(strikeCounter);
         const auto killed = static_cast<std::size_t>(
             std::count_if(enemies.begin(), enemies.end(), [](const auto& enemy) { return enemy.second && enemy.second->Value(); }));
         EXPECT_GT(shots, 0);
         EXPECT_GT(killed, 0u) << shots << " shots";
+        EXPECT_GT(hits + strikes, 0) << "no enemy struck at the hero";
         Reached("the hero shoots (" + std::to_string(shots) + " shots) and kills " + std::to_string(killed) + " of " +
-                    std::to_string(enemies.size()) + " enemies");
+                    std::to_string(enemies.size()) + " enemies (their strikes at him: " + std::to_string(strikes) +
+                    ", hits: " + std::to_string(hits) + ")");
         EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadCampHubPipeline.json")->LoadingTasks());
         EXPECT_TRUE(quests->IsLocationQuestCompleted("Prologue_ReachTheConvoy"));
         // The street's four placers put their species out as the camera came by, and the wave its
