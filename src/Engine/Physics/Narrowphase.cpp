@@ -69,10 +69,7 @@ struct TriangleOverlap final : btTriangleCallback {
     {
         if (hit) return;
         btTriangleShape tri = MakeTriangle(triangle);
-        btScalar distance;
-        btVector3 point, normal;
-        btTransform identity = btTransform::getIdentity();
-        if (!ClosestPoints(shape, transform, &tri, identity, distance, point, normal) || distance <= 0) hit = true;
+        if (ConvexOverlap(*shape, transform, tri, btTransform::getIdentity())) hit = true;
     }
 };
 
@@ -161,10 +158,7 @@ bool Overlaps(const btConvexShape* shape, const btTransform& transform, const Wo
             SphereOverlaps(transform.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius(),
                            *native.convex, objectTransform, overlaps))
             return overlaps;
-        btScalar distance;
-        btVector3 point, normal;
-        if (!ClosestPoints(shape, transform, native.convex, objectTransform, distance, point, normal)) return true;
-        return distance <= 0;
+        return ConvexOverlap(*shape, transform, *native.convex, objectTransform);
     }
     if (native.mesh) {
         TriangleOverlap callback;

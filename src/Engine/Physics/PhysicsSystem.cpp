@@ -252,12 +252,16 @@ void PhysicsSystem::Dispatch()
     };
     for (const ContactEvent& e : _world.TriggerEvents()) {
         if (!live(e.a) || !live(e.b)) continue;
-        auto a = Shared(ColliderOf(_world.Resolve(e.a)));
-        auto b = Shared(ColliderOf(_world.Resolve(e.b)));
-        if (!a || !b) continue;
         auto signal = e.phase == ContactPhase::Enter  ? &Collider::OnTriggerEnter
                       : e.phase == ContactPhase::Stay ? &Collider::OnTriggerStay
                                                       : &Collider::OnTriggerExit;
+        Collider* rawA = ColliderOf(_world.Resolve(e.a));
+        Collider* rawB = ColliderOf(_world.Resolve(e.b));
+        // Most pairs (hit boxes among themselves) have no listener: nothing to hold or raise.
+        if (rawA && rawB && (rawA->*signal).Empty() && (rawB->*signal).Empty()) continue;
+        auto a = Shared(rawA);
+        auto b = Shared(rawB);
+        if (!a || !b) continue;
         RaiseSafely((*a).*signal, b);
         if (live(e.a) && live(e.b)) RaiseSafely((*b).*signal, a);
     }

@@ -37,27 +37,12 @@ bool IdLess(const WorldCollider* a, const WorldCollider* b) { return a->Id() < b
 
 bool SameGroup(const WorldObject& a, const WorldObject& b) { return a.Group() != 0 && a.Group() == b.Group(); }
 
-struct Collector final : btDbvt::ICollide {
-    std::vector<WorldCollider*>* out;
-    std::uint32_t mask;
-    void Process(const btDbvtNode* leaf) override
-    {
-        auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
-        WorldObject* owner = OwnerOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (!owner || owner->GetKind() != WorldObject::Kind::Collider) return;
-        auto* collider = static_cast<WorldCollider*>(owner);
-        if (((1u << collider->Layer()) & mask) == 0) return;
-        out->push_back(collider);
-    }
-};
-
 // A leaf of a layer tree holds its collider.
 struct LayerCollector final : btDbvt::ICollide {
     std::vector<WorldCollider*>* out;
     void Process(const btDbvtNode* leaf) override { out->push_back(static_cast<WorldCollider*>(leaf->data)); }
 };
 
-constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
 // A moved collider's leaf is refitted only once it leaves its box grown by this much (as the broadphase does).
 constexpr btScalar LAYER_TREE_MARGIN = 0.05f;
 
@@ -246,23 +231,23 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
     WorldObject* a = OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
     WorldObject* b = OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
     if (!a || !b || SameGroup(*a, *b)) return false;
-    auto solid = [](WorldObject* o) {
-        if (o->GetKind() == WorldObject::Kind::Body) return true;
-        auto* c = static_cast<WorldCollider*>(o);
-        return c->Solid() && !c->IsTrigger();
-    };
+    // Colliders in Bullet's world are solid ones; they pair with dynamic bodies only.
     auto dynamic = [](WorldObject* o) {
         return o->GetKind() == WorldObject::Kind::Body && !static_cast<WorldBody*>(o)->IsKinematic();
     };
-    return solid(a) && solid(b) && (dynamic(a) || dynamic(b));
+    return dynamic(a) || dynamic(b);
 }
+
+bool PhysicsWorld::Impl::Simulated(const WorldCollider& collider) { return collider.Solid() && !collider.IsTrigger(); }
 
 void PhysicsWorld::Impl::Track(WorldCollider& collider)
 {
     Detail::Native& native = *collider.NativeData();
-    const btBroadphaseProxy* proxy = native.object->getBroadphaseHandle();
-    if (!proxy) return;
-    btDbvtVolume volume = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    btVector3 min, max;
+    native.shape->getAabb(native.object->getWorldTransform(), min, max);
+    // Grown as Bullet grows its boxes, so a touching neighbour is always a candidate.
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    btDbvtVolume volume = btDbvtVolume::FromMM(min - threshold, max + threshold);
     if (native.layerLeaf && native.layerTree != collider.Layer()) Untrack(collider);
     if (native.layerLeaf) {
         layerTrees[native.layerTree].update(native.layerLeaf, volume, LAYER_TREE_MARGIN);
@@ -270,7 +255,8 @@ void PhysicsWorld::Impl::Track(WorldCollider& collider)
     }
     native.layerTree = collider.Layer();
     native.layerLeaf = layerTrees[native.layerTree].insert(volume, &collider);
-    ++trackedColliders;
+    native.trackedTrigger = collider.IsTrigger();
+    if (native.trackedTrigger) ++layerTriggers[native.layerTree];
 }
 
 void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
@@ -279,35 +265,86 @@ void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
     if (!native.layerLeaf) return;
     layerTrees[native.layerTree].remove(native.layerLeaf);
     native.layerLeaf = nullptr;
-    --trackedColliders;
+    if (native.trackedTrigger) --layerTriggers[native.layerTree];
+    native.trackedTrigger = false;
 }
 
-bool PhysicsWorld::Impl::WalksLayerTrees(std::uint32_t mask) const
+namespace {
+
+// Tests each pair of colliders whose boxes meet, of which at least one is a trigger, as the trigger
+// pass always has: the trigger's shape against the other collider (the older of two triggers),
+// or the other's against a trigger without a convex shape.
+struct TriggerPairCollector final : btDbvt::ICollide {
+    std::vector<PhysicsWorld::Impl::Pair>* out;
+    void Process(const btDbvtNode* na, const btDbvtNode* nb) override
+    {
+        auto* a = static_cast<WorldCollider*>(na->data);
+        auto* b = static_cast<WorldCollider*>(nb->data);
+        if (!a->IsTrigger() && !b->IsTrigger()) return;
+        if (SameGroup(*a, *b)) return;
+        if (b->IsTrigger() && (!a->IsTrigger() || b->Id() < a->Id())) std::swap(a, b);
+        // a is the trigger that tests.
+        const Detail::Native& native = *a->NativeData();
+        const Detail::Native& other = *b->NativeData();
+        bool touching = false;
+        if (native.convex)
+            touching = Detail::Overlaps(native.convex, native.object->getWorldTransform(), *b);
+        else if (native.mesh && other.convex)
+            touching = Detail::Overlaps(other.convex, other.object->getWorldTransform(), *a);
+        if (!touching) return;
+        if (a->Id() > b->Id()) std::swap(a, b);
+        out->push_back({a->Id(), b->Id(), a->Ref().slot, b->Ref().slot, {}, {}});
+    }
+};
+
+} // namespace
+
+void PhysicsWorld::Impl::GatherTriggerPairs()
 {
-    if (mask == ALL_LAYERS) return false;
-    int inMask = 0;
-    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) inMask += layerTrees[std::countr_zero(bits)].m_leaves;
-    return inMask * 2 <= trackedColliders;
+    triggerPairs.clear();
+    TriggerPairCollector collector;
+    collector.out = &triggerPairs;
+    for (int i = 0; i < 32; ++i) {
+        if (!layerTrees[i].m_root) continue;
+        for (int j = i; j < 32; ++j) {
+            if (!layerTrees[j].m_root || layerTriggers[i] + layerTriggers[j] == 0) continue;
+            layerTrees[i].collideTTpersistentStack(layerTrees[i].m_root, layerTrees[j].m_root, collector);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::SortPairs(std::vector<Pair>& pairs)
+{
+    if (pairs.size() < 64) {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
+    auto key = [](const Pair& p) { return (static_cast<std::uint64_t>(p.idA) << 32) | p.idB; };
+    // Only the bytes in which keys differ need a pass.
+    std::uint64_t differ = 0;
+    const std::uint64_t first = key(pairs.front());
+    for (const Pair& p : pairs) differ |= key(p) ^ first;
+    sortScratch.resize(pairs.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFF) == 0) continue;
+        std::size_t start[257] = {};
+        for (const Pair& p : pairs) ++start[((key(p) >> shift) & 0xFF) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (const Pair& p : pairs) sortScratch[start[(key(p) >> shift) & 0xFF]++] = p;
+        pairs.swap(sortScratch);
+    }
 }
 
 void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask)
 {
     candidates.clear();
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    if (WalksLayerTrees(mask)) {
-        LayerCollector collector;
-        collector.out = &candidates;
-        for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-            btDbvt& tree = layerTrees[std::countr_zero(bits)];
-            if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
-        }
-        return;
-    }
-    Collector collector;
+    LayerCollector collector;
     collector.out = &candidates;
-    collector.mask = mask;
-    for (btDbvt& set : broadphase.m_sets)
-        if (set.m_root) set.collideTVNoStackAlloc(set.m_root, volume, stack, collector);
+    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+        btDbvt& tree = layerTrees[std::countr_zero(bits)];
+        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
+    }
 }
 
 void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask)
@@ -324,28 +361,32 @@ void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, s
         signs[i] = inverse[i] < 0;
     }
     btVector3 zero(0, 0, 0);
-    if (WalksLayerTrees(mask)) {
-        LayerCollector collector;
-        collector.out = &candidates;
-        for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-            btDbvt& tree = layerTrees[std::countr_zero(bits)];
-            if (tree.m_root)
-                tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
-        }
-        return;
-    }
-    Collector collector;
+    LayerCollector collector;
     collector.out = &candidates;
-    collector.mask = mask;
-    for (btDbvt& set : broadphase.m_sets)
-        if (set.m_root)
-            set.rayTestInternal(set.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+        btDbvt& tree = layerTrees[std::countr_zero(bits)];
+        if (tree.m_root)
+            tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+    }
 }
 
 float PhysicsWorld::Impl::Reach(const btVector3& origin, float maxDistance)
 {
-    btVector3 min, max;
-    broadphase.getBroadphaseAabb(min, max);
+    // The extent of the colliders, which is all that queries see.
+    btVector3 min(0, 0, 0), max(0, 0, 0);
+    bool any = false;
+    for (const btDbvt& tree : layerTrees) {
+        if (!tree.m_root) continue;
+        const btDbvtVolume& box = tree.m_root->volume;
+        if (!any) {
+            min = box.Mins();
+            max = box.Maxs();
+            any = true;
+        } else {
+            min.setMin(box.Mins());
+            max.setMax(box.Maxs());
+        }
+    }
     btScalar farthest = 0;
     for (int i = 0; i < 8; ++i) {
         btVector3 corner(i & 1 ? max.x() : min.x(), i & 2 ? max.y() : min.y(), i & 4 ? max.z() : min.z());
@@ -424,7 +465,10 @@ void PhysicsWorld::Attach(WorldObject& object)
         _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1);
     } else {
         auto& collider = static_cast<WorldCollider&>(object);
-        _impl->world.addCollisionObject(native, static_cast<int>(1u << collider.Layer()), -1);
+        if (Impl::Simulated(collider)) {
+            _impl->world.addCollisionObject(native, static_cast<int>(1u << collider.Layer()), -1);
+            object._native->inBullet = true;
+        }
         _impl->Track(collider);
     }
     object._inWorld = true;
@@ -438,7 +482,8 @@ void PhysicsWorld::Detach(WorldObject& object)
         _impl->world.removeRigidBody(static_cast<btRigidBody*>(native));
     else {
         _impl->Untrack(static_cast<WorldCollider&>(object));
-        _impl->world.removeCollisionObject(native);
+        if (object._native->inBullet) _impl->world.removeCollisionObject(native);
+        object._native->inBullet = false;
     }
     object._inWorld = false;
 }
@@ -461,38 +506,9 @@ void PhysicsWorld::FindContacts()
     };
 
     // Trigger pairs: every enabled trigger against what overlaps it now.
+    impl.GatherTriggerPairs();
     auto& pairs = impl.triggerPairs;
-    pairs.clear();
-    for (auto& slot : _slots) {
-        if (!slot || slot->_kind != WorldObject::Kind::Collider || !slot->_inWorld) continue;
-        auto& trigger = static_cast<WorldCollider&>(*slot);
-        if (!trigger.IsTrigger()) continue;
-        const Detail::Native& native = *trigger.NativeData();
-        if (!native.convex && !native.mesh) continue;
-        const btTransform& transform = native.object->getWorldTransform();
-        btVector3 min, max;
-        native.shape->getAabb(transform, min, max);
-        impl.GatherBox(min, max, 0xFFFFFFFFu);
-        for (WorldCollider* other : impl.candidates) {
-            if (other == &trigger || SameGroup(trigger, *other)) continue;
-            // Two triggers are paired once, from the older one.
-            if (other->IsTrigger() && other->Id() < trigger.Id()) continue;
-            const Detail::Native& o = *other->NativeData();
-            bool touching = false;
-            if (native.convex)
-                touching = Detail::Overlaps(native.convex, transform, *other);
-            else if (o.convex)
-                touching = Detail::Overlaps(o.convex, o.object->getWorldTransform(), trigger);
-            if (!touching) continue;
-            Impl::Pair p{trigger.Id(), other->Id(), trigger._slot, other->_slot, {}, {}};
-            if (p.idA > p.idB) {
-                std::swap(p.idA, p.idB);
-                std::swap(p.slotA, p.slotB);
-            }
-            pairs.push_back(p);
-        }
-    }
-    std::sort(pairs.begin(), pairs.end());
+    impl.SortPairs(pairs);
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 
     auto emit = [](std::vector<ContactEvent>& events, ContactPhase phase, const Impl::Pair& p) {
@@ -538,7 +554,7 @@ void PhysicsWorld::FindContacts()
         }
         contacts.push_back({a->Id(), b->Id(), a->_slot, b->_slot, FromBt(deepest->getPositionWorldOnB()), normal});
     }
-    std::sort(contacts.begin(), contacts.end());
+    impl.SortPairs(contacts);
     contacts.erase(std::unique(contacts.begin(), contacts.end()), contacts.end());
     auto& lastContacts = impl.lastContactPairs;
     i = 0;

@@ -189,7 +189,7 @@ void WorldCollider::Place()
     btCollisionObject& object = *_native->object;
     object.setWorldTransform(MakeTransform(_position, _rotation, _native->centerOffset));
     if (!_inWorld) return;
-    _world->_impl->world.updateSingleAabb(&object);
+    if (_native->inBullet) _world->_impl->world.updateSingleAabb(&object);
     _world->_impl->Track(*this);
 }
 
@@ -204,7 +204,7 @@ void WorldCollider::SetLayer(int layer)
     if (layer < 0 || layer > 31 || layer == _layer) return;
     _layer = layer;
     if (!_inWorld) return;
-    _native->object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(1u << layer);
+    if (_native->inBullet) _native->object->getBroadphaseHandle()->m_collisionFilterGroup = static_cast<int>(1u << layer);
     _world->_impl->Track(*this);
 }
 

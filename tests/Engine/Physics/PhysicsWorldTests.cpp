@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -319,9 +320,9 @@ TEST(PhysicsWorldShapes, MeshHitsFrontFacesForRaysAndBothForCasts)
     ExpectNear(floor.ClosestPoint({7, 2, 0}), {5, 0, 0});
 }
 
-// Queries for a few layers walk trees of their own beside the broadphase. Through moves (small and
-// far), layer, shape and trigger changes, disabling, destroying and creating, they give what the
-// query of every layer (the broadphase walk) gives, filtered by layer.
+// Queries walk one tree of collider boxes per layer. Through moves (small and far), layer, shape and
+// trigger changes, disabling, destroying and creating, an overlap finds exactly the live colliders
+// that a walk over all of them finds, and a masked query gives the query of every layer filtered.
 TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
 {
     constexpr int LAYERS = 6;
@@ -340,7 +341,7 @@ TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
     };
     for (int i = 0; i < 120; ++i) create();
 
-    std::array<WorldCollider*, 200> every{}, masked{};
+    std::array<WorldCollider*, 200> masked{};
     std::array<WorldHit, 200> everyHit, maskedHit;
     auto q = QueryTriggerInteraction::Collide;
     int compared = 0;
@@ -361,15 +362,25 @@ TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
         colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(gone));
         create();
 
-        // A few layers walk their trees; most of them walk the broadphase.
+        // A few layers, or most of them.
         const int few = (1 << pick(LAYERS)) | (1 << pick(LAYERS));
         const int mask = round % 2 == 0 ? few : ((1 << LAYERS) - 1) & ~(1 << pick(LAYERS));
         auto inMask = [&](const WorldCollider* c) { return ((1 << c->Layer()) & mask) != 0; };
         const Vector3 center = somewhere();
         std::vector<WorldCollider*> expected, actual;
-        const int n = world.OverlapSphere(center, 5, ALL, q, every);
-        for (int i = 0; i < n; ++i)
-            if (inMask(every[i])) expected.push_back(every[i]);
+        // Spheres and upright 1 x 2 x 1 boxes, by hand.
+        auto touches = [&](const WorldCollider* c) {
+            const Vector3 p = c->Position();
+            if (c->Shape().type == ShapeType::Sphere) return (p - center).Magnitude() <= c->Shape().radius + 5;
+            const Vector3 half = c->Shape().size * 0.5f;
+            const Vector3 nearest{std::clamp(center.x, p.x - half.x, p.x + half.x),
+                                  std::clamp(center.y, p.y - half.y, p.y + half.y),
+                                  std::clamp(center.z, p.z - half.z, p.z + half.z)};
+            return (nearest - center).Magnitude() <= 5;
+        };
+        for (WorldCollider* c : colliders)
+            if (c->Enabled() && inMask(c) && touches(c)) expected.push_back(c);
+        std::sort(expected.begin(), expected.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
         const int m = world.OverlapSphere(center, 5, mask, q, masked);
         actual.assign(masked.begin(), masked.begin() + m);
         ASSERT_EQ(actual, expected) << "overlap, round " << round;

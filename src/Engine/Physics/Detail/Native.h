@@ -32,6 +32,8 @@ struct Native {
     btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
     btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in its layer's tree, while in the world
     int layerTree = 0;                        // the layer of that tree
+    bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
+    bool trackedTrigger = false;              // counted among its layer tree's triggers
 };
 
 // Builds the Bullet shape of `shape` under `scale` into `native` (replacing the previous one).

@@ -25,29 +25,35 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
 
-    // Beside the broadphase, one tree of collider boxes per layer, so a query for a few layers never
-    // visits the colliders of the others.
+    // Every collider's box in the tree of its layer: what queries and trigger pairs walk, so a query
+    // for a few layers never visits the colliders of the others. Bullet's broadphase holds only
+    // what the simulation pairs (bodies and solid colliders), so a crowd of triggers and moving
+    // colliders costs it nothing.
     btDbvt layerTrees[32];
-    int trackedColliders = 0;
+    int layerTriggers[32] = {}; // triggers in each tree
 
     // Reused scratch, so queries and steps allocate nothing in steady state.
     btAlignedObjectArray<const btDbvtNode*> stack;
     std::vector<WorldCollider*> candidates;
     std::vector<WorldHit> hits;
     std::vector<WorldCollider*> found;
-    std::vector<Pair> triggerPairs, lastTriggerPairs, contactPairs, lastContactPairs;
+    std::vector<Pair> triggerPairs, lastTriggerPairs, contactPairs, lastContactPairs, sortScratch;
 
     Impl();
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
-    // Puts the collider's broadphase box into its layer's tree (after it was added, moved or changed
-    // layer); Untrack takes it out.
+    // Whether the simulation can pair the collider with a body, so Bullet's world must hold it.
+    static bool Simulated(const WorldCollider& collider);
+    // Puts the collider's box into its layer's tree (after it was added, moved or changed layer);
+    // Untrack takes it out.
     void Track(WorldCollider& collider);
     void Untrack(WorldCollider& collider);
 
-    // Whether a query for mask walks its layers' trees: when they hold at most half of the
-    // colliders. Otherwise walking the broadphase and filtering its leaves is the shorter way.
-    bool WalksLayerTrees(std::uint32_t mask) const;
+    // The trigger pairs touching now into `triggerPairs`, unsorted: one walk of each pair of layer
+    // trees that holds a trigger, instead of a query per trigger.
+    void GatherTriggerPairs();
+    // Sorts pairs by their ids (a radix sort: the pass sorts thousands of pairs every step).
+    void SortPairs(std::vector<Pair>& pairs);
 
     // Colliders whose broadphase box meets [min, max] and whose layer is in mask, into `candidates`.
     void GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask);
@@ -69,6 +75,12 @@ struct CastResult {
 // Signed distance between two convex shapes (negative: penetration); point on b, normal from b to a.
 bool ClosestPoints(const btConvexShape* a, const btTransform& ta, const btConvexShape* b, const btTransform& tb,
                    btScalar& distance, btVector3& pointOnB, btVector3& normalOnB);
+// Shapes this close count as touching, so exactly touching shapes (stacked boxes) overlap whatever
+// the rounding.
+constexpr btScalar TOUCH_TOLERANCE = 1e-4f;
+// Whether two convex shapes overlap (touching counts). Spheres, capsules and boxes are settled
+// exactly in closed form; other shapes by the distance between their cores.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb);
 // Whether a convex query shape touches the collider.
 bool Overlaps(const btConvexShape* shape, const btTransform& transform, const WorldCollider& collider);
 // Sweeps a convex shape from `from` along the unit `dir` for `length` against the collider. With
