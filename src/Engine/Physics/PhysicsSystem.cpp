@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
@@ -82,6 +83,7 @@ void PhysicsSystem::Add(Collider& collider)
 {
     collider._index = _colliders.size();
     _colliders.push_back(&collider);
+    _placements.push_back({collider.GameObject().get(), collider.Transform().get()});
     _attachmentsDirty = true;
 }
 
@@ -92,6 +94,8 @@ void PhysicsSystem::Remove(Collider& collider)
     _colliders[i] = _colliders.back();
     _colliders[i]->_index = i;
     _colliders.pop_back();
+    _placements[i] = _placements.back();
+    _placements.pop_back();
     for (Rigidbody* b : _bodies)
         if (b->_shapeCollider == &collider) b->_shapeCollider = nullptr;
     _attachmentsDirty = true;
@@ -119,9 +123,11 @@ void PhysicsSystem::Remove(Rigidbody& body)
 void PhysicsSystem::Sync(Collider& collider)
 {
     if (!collider._world) return;
-    std::shared_ptr<Engine::Transform> transform = collider.Transform();
+    std::size_t index = collider._index;
+    if (index >= _colliders.size() || _colliders[index] != &collider) return;
+    const Engine::Transform* transform = _placements[index].transform;
     if (!transform) return;
-    int layer = collider.GameObject()->Layer();
+    int layer = _placements[index].object->Layer();
     if (layer != collider._syncedLayer) {
         collider._world->SetLayer(layer);
         collider._syncedLayer = layer;

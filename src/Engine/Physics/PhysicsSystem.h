@@ -5,6 +5,11 @@
 
 #include "Engine/Physics/PhysicsWorld.h"
 
+namespace Engine {
+class GameObject;
+class Transform;
+} // namespace Engine
+
 namespace Engine::Physics {
 
 class Collider;
@@ -57,8 +62,16 @@ private:
     void FixedStep(float step);
     void Dispatch();
 
+    // A collider's object and transform, the same while it is in the service: the fixed step reads
+    // them without taking a reference on each.
+    struct Placement {
+        const Engine::GameObject* object;
+        const Engine::Transform* transform;
+    };
+
     PhysicsWorld _world;
     std::vector<Collider*> _colliders;
+    std::vector<Placement> _placements; // by the collider's index in _colliders
     std::vector<Rigidbody*> _bodies;
     bool _attachmentsDirty = false;
 };

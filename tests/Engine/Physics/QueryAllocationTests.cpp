@@ -35,16 +35,17 @@ constexpr int WALLS = 0;
 
 } // namespace
 
-// A frame of a crowd: every member moves (past the refit margin of the layer trees, so their
-// leaves are taken out and put back), then looks for heroes with an overlap and a ray against
-// walls and heroes. Once the buffers have grown, that allocates nothing, neither through new nor
-// through Bullet.
+// A frame of a crowd: every member moves with its trigger hit box (past the refit margin of the
+// layer trees, so their leaves are taken out and put back), looks for heroes with an overlap and a
+// ray against walls and heroes, and the step finds the trigger pairs. Once the buffers have grown,
+// that allocates nothing, neither through new nor through Bullet.
 TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
 {
     btAlignedAllocSetCustom(CountedAlloc, CountedFree);
     btAlignedAllocSetCustomAligned(CountedAlignedAlloc, CountedFree);
     long newCalls = 0, bulletCalls = 0;
     int seen = 0;
+    std::size_t triggerEvents = 0;
     {
         PhysicsWorld world;
         world.CreateCollider(ColliderShape::Box({}, {60, 1, 20})).SetPose({0, -0.5f, 0}, Quaternion::Identity());
@@ -53,18 +54,25 @@ TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
             hero.SetLayer(HEROES);
             hero.SetPose({i * 10.0f - 15.0f, 0, 0}, Quaternion::Identity());
         }
-        std::vector<WorldCollider*> crowd;
+        std::vector<WorldCollider*> crowd, hitBoxes;
         for (int i = 0; i < 100; ++i) {
             WorldCollider& member = world.CreateCollider(ColliderShape::Capsule({0, 0.9f, 0}, 0.3f, 1.8f, 1));
             member.SetLayer(CROWD);
             member.SetPose({(i % 25) * 2.0f - 25.0f, 0, (i / 25) * 2.0f - 4.0f}, Quaternion::Identity());
             crowd.push_back(&member);
+            WorldCollider& hitBox = world.CreateCollider(ColliderShape::Box({0, 1.1f, 0}, {0.6f, 0.6f, 0.4f}));
+            hitBox.SetLayer(CROWD + 1);
+            hitBox.SetTrigger(true);
+            hitBox.SetPose(member.Position(), Quaternion::Identity());
+            hitBoxes.push_back(&hitBox);
         }
         std::array<WorldCollider*, 16> found{};
         auto frame = [&](int f) {
             const float step = f % 2 == 0 ? 0.5f : -0.5f;
             for (WorldCollider* member : crowd)
                 member->SetPose(member->Position() + Vector3{step, 0, 0}, Quaternion::Identity());
+            for (WorldCollider* hitBox : hitBoxes)
+                hitBox->SetPose(hitBox->Position() + Vector3{step, 0, 0}, Quaternion::Identity());
             for (WorldCollider* member : crowd) {
                 const Vector3 eye = member->Position() + Vector3{0, 1.5f, 0};
                 const int n = world.OverlapSphere(eye, 4, 1 << HEROES, QueryTriggerInteraction::Ignore, found);
@@ -76,9 +84,12 @@ TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
                         ++seen;
                 }
             }
+            world.Step(0.02f);
+            triggerEvents += world.TriggerEvents().size();
         };
-        frame(0);
-        frame(1);
+        // A few frames to grow the buffers and let Bullet's broadphase move what stays still (the
+        // floor and the heroes) into its set of fixed objects.
+        for (int f = 0; f < 4; ++f) frame(f);
         const long newBefore = TestSupport::AllocationCounter::Total();
         const long bulletBefore = s_bulletAllocations;
         for (int f = 0; f < 20; ++f) frame(f);
@@ -88,6 +99,7 @@ TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
     btAlignedAllocSetCustom(nullptr, nullptr);
     btAlignedAllocSetCustomAligned(nullptr, nullptr);
     EXPECT_GT(seen, 0);
+    EXPECT_GE(triggerEvents, 22u * 100u); // each hit box stays on its member's capsule
     EXPECT_EQ(newCalls, 0);
     EXPECT_EQ(bulletCalls, 0);
 }
