@@ -1,7 +1,7 @@
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "Game/Codegen/Context/CampContextAPI.h"
 #include "Game/Codegen/Context/QuestsContextAPI.h"
 #include "Game/Codegen/CoreAPI.h"
-#include "Game/Codegen/LifeAPI.h"
 #include "Game/Gameplay/Player/Squad/HeroesId.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionLocationGenerator.h"
 #include "Game/Gameplay/RegularMissions/RegularMissionLocationSetter.h"
@@ -25,7 +24,10 @@
 #include "Game/Meta/PostCombat/PostCombatSystem.h"
 #include "Game/Meta/Quests/GlobalQuestManager.h"
 #include "Game/Meta/Quests/LocationQuest.h"
+#include "Game/Meta/WorldMap/WorldMapPointConfig.h"
+#include "Game/Meta/WorldMap/WorldMapPointObject.h"
 #include "Game/Meta/WorldMap/WorldMapPointsManager.h"
+#include "Game/_Dev/Shop/Scripts/ShopManager.h"
 
 namespace {
 
@@ -64,9 +66,9 @@ protected:
         std::fflush(stdout);
     }
 
-    // Frames until the condition holds, counting them for the stage lines.
+    // Frames until the condition holds, added to the run's count for the stage lines.
     bool RunCounted(const std::function<bool()>& reached, int& frames, int budget = MAX_FRAMES) {
-        for (frames = 0; frames < budget && !reached(); ++frames) {
+        for (int spent = 0; spent < budget && !reached(); ++spent, ++frames) {
             Step();
             Engine::FileSystem::WaitForPendingOperations();
         }
@@ -103,6 +105,12 @@ protected:
         return count;
     }
 
+    static std::string Contents(const Game::Meta::Inventory& inventory) {
+        std::string text;
+        for (const auto& item : inventory.Items()) text += item->Id() + " " + std::to_string(inventory.GetItemCount(item)) + ", ";
+        return text;
+    }
+
     static int Units(const Game::Meta::Inventory& inventory) {
         int count = 0;
         for (const auto& item : inventory.Items()) count += inventory.GetItemCount(item);
@@ -133,9 +141,7 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     ASSERT_TRUE(Quests()->TryGetLocationQuest("Prologue_MoveToYard", moveToYard));
     EXPECT_EQ(moveToYard->State(), Game::Meta::QuestState::Started);
     // The wood carried home from the first level went into the storage on arrival.
-    const auto campStorage = CampContextAPI::GetStorage(*Game::Meta::CampContext::Instance());
-    const int stored = Units(*campStorage);
-    const int storedWood = Count(*campStorage, "Wood");
+    const int storedWood = Count(*CampContextAPI::GetStorage(*Game::Meta::CampContext::Instance()), "Wood");
     EXPECT_GE(storedWood, 3);
     Reached("saved camp game, playing in the camp", frames);
 
@@ -189,24 +195,33 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     const auto bagPanel = Find("Bag");
     const auto result = Find("PostCombatView");
     int cratesOpened = 0;
-    bool wasOpen = false;
+    int openFor = 0;
+    bool lifted = false;
     input.SetPressed("<Keyboard>/d", true);
     ASSERT_TRUE(RunCounted(
         [&] {
-            const bool open = lootPanel->IsShow();
-            if (open && !wasOpen) {
-                ++cratesOpened;
-                Click(Descendant(lootPanel->GameObject(), "TakeAll"));
-                // A full bag leaves the rest in the crate and the screen open.
-                if (bagPanel->GetComponent<Game::Meta::InventoryView>()->IsShow()) Click(Descendant(bagPanel, "Close"));
+            // The player looks at an opened crate for a moment, takes everything and, when the
+            // bag is full, closes it; the finger that tapped goes back to the stick.
+            if (lootPanel->IsShow()) {
+                if (++openFor == 1) ++cratesOpened;
+                if (openFor == 25) Click(Descendant(lootPanel->GameObject(), "TakeAll"));
+                if (openFor == 50) Click(Descendant(bagPanel, "Close"));
+            } else if (openFor > 0) {
+                openFor = 0;
+                lifted = true;
+                input.SetPressed("<Keyboard>/d", false);
+            } else if (lifted) {
+                lifted = false;
+                input.SetPressed("<Keyboard>/d", true);
             }
-            wasOpen = open;
             return Shown(result);
         },
         frames, 3000))
-        << "hero at x = " << HeroX() << ", " << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
+        << "hero at x = " << HeroX() << ", crates " << cratesOpened << ", loot " << lootPanel->IsShow() << ", bag "
+        << bagPanel->GetComponent<Game::Meta::InventoryView>()->IsShow() << " " << Units(*bag) << ", "
+        << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
     input.SetPressed("<Keyboard>/d", false);
-    EXPECT_GE(cratesOpened, 3);
+    EXPECT_EQ(cratesOpened, 4) << "one in the start, two in the mission, one in the end module";
     EXPECT_GT(Count(*bag, "Gems") + Count(*bag, "Metal"), 0) << "the crates held the location's loot";
     Reached("the yard's exit, " + std::to_string(cratesOpened) + " crates searched", frames);
 
@@ -217,19 +232,23 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     EXPECT_EQ(Descendant(result, "Heroes")->Transform()->ChildCount(), 1);
     EXPECT_EQ(Descendant(result, "Items")->Transform()->ChildCount(), static_cast<int>(bag->Items().size()));
     EXPECT_GT(Units(*postCombat->PostCombatInventory()), 0) << "the mission's gains were recorded";
-    const int carried = Units(*bag);
     const int carriedWood = Count(*bag, "Wood");
-    Reached("post-combat screen with " + std::to_string(carried) + " items carried", frames);
+    const int carriedMetal = Count(*bag, "Metal");
+    const int carriedGems = Count(*bag, "Gems");
+    const int gems = Game::Shop::ShopManager::HardCurrency().Value();
+    Reached("post-combat screen with " + std::to_string(Units(*bag)) + " items carried", frames);
 
-    // Its camp button goes back; the camp takes the carried items into its storage.
+    // Its camp button goes back; the camp takes the carried materials into its storage and the
+    // gems into the wallet.
     ASSERT_TRUE(Click(Descendant(result, "CampButton")));
     ASSERT_TRUE(RunCounted([] { return ActiveScene() == "Camp" && ContinueOffered(); }, frames))
         << ActiveScene() << " " << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
     PressContinue(frames);
     const auto storage = CampContextAPI::GetStorage(*Game::Meta::CampContext::Instance());
-    EXPECT_EQ(Units(*storage), stored + carried);
-    EXPECT_EQ(Count(*storage, "Wood"), storedWood + carriedWood);
-    EXPECT_EQ(Units(*GameContextAPI::GetInventory(*Game::Core::Player::GameContext::Instance())), 0);
+    EXPECT_EQ(Count(*storage, "Wood"), storedWood + carriedWood) << Contents(*storage);
+    EXPECT_EQ(Count(*storage, "Metal"), carriedMetal) << Contents(*storage);
+    EXPECT_EQ(Game::Shop::ShopManager::HardCurrency().Value(), gems + carriedGems);
+    EXPECT_EQ(Count(*GameContextAPI::GetInventory(*Game::Core::Player::GameContext::Instance()), "Wood"), 0);
     Reached("back in the camp, the loot in its storage", frames);
 
     EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});

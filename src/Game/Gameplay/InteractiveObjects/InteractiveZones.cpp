@@ -17,7 +17,13 @@ static const Engine::TypeRegistration<TouchButton_Event> s_touchButtonEvent{"Tou
 
 namespace {
 struct Calls {
-    Calls() { Engine::UI::UICalls::Add<&ITouchButton::TouchAction>("TouchAction"); }
+    Calls() {
+        Engine::UI::UICalls::Add<&ITouchButton::TouchAction>("TouchAction");
+        // A zone whose entry opens a screen that takes the controls away locks itself, or giving
+        // them back would enter it again.
+        Engine::UI::UICalls::Add<&IInteractiveZone::LockInteraction>("LockInteraction");
+        Engine::UI::UICalls::Add<&IInteractiveZone::UnlockInteraction>("UnlockInteraction");
+    }
 };
 const Calls s_calls;
 } // namespace

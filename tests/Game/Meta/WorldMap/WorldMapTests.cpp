@@ -57,7 +57,11 @@
 #include "Game/Meta/Camp/CampContext.h"
 #include "Game/Meta/Inventory/TestItems.h"
 #include "Game/Meta/HeroUpgrades/Stats/HeroStat.h"
+#include "Game/Meta/Quests/GlobalQuestConfig.h"
+#include "Game/Meta/Quests/GlobalQuestConfigService.h"
+#include "Game/Meta/Quests/LocationQuestConfig.h"
 #include "Game/Meta/Quests/MoveToMission_LocationQuestConfig.h"
+#include "Game/Meta/Quests/SubQuestConfig.h"
 #include "Game/Meta/Quests/QuestTestSupport.h"
 #include "GameSourceDir.h"
 #include "Game/Meta/WorldMap/JustTouchButton.h"
@@ -508,10 +512,22 @@ TEST_F(WorldMapTest, TheMapPointsDataLoadsWithItsQuestStepsScenesAndTextsInEvery
     EXPECT_EQ(story.Scene.SceneName(), "Evacuation");
     EXPECT_FALSE(story.IsRegularMission);
     EXPECT_TRUE(regular.IsRegularMission);
-    ASSERT_EQ(story.QuestActions.size(), 2u);
-    // One quest step opens the story level and the next one closes it and opens the yard: both share the asset.
-    EXPECT_EQ(story.QuestActions[1].QuestConfig, regular.QuestActions[0].QuestConfig);
-    EXPECT_EQ(std::dynamic_pointer_cast<MoveToMission_LocationQuestConfig>(story.QuestActions[0].QuestConfig)->MissionKey, story.Id);
+    // A new game reaches the story level from the menu: no quest step shows its point.
+    EXPECT_TRUE(story.QuestActions.empty());
+    ASSERT_EQ(regular.QuestActions.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<MoveToMission_LocationQuestConfig>(regular.QuestActions[0].QuestConfig)->MissionKey, regular.Id);
+    // Every step a point waits for is a location quest of the shipped quest line (the map asks the
+    // quest manager for it by id, which logs an error for one it does not hold).
+    const auto line = assets.Load<GlobalQuestConfigService>("Configs/Quests/GlobalQuestConfigService.json");
+    ASSERT_NE(line, nullptr);
+    for (const auto& config : loaded->Configs)
+        for (const auto& action : config->QuestActions) {
+            bool found = false;
+            for (const auto& global : line->Configs)
+                for (const auto& sub : global->QuestConfigs)
+                    for (const auto& location : sub->LocationQuestConfigs) found = found || location == action.QuestConfig;
+            EXPECT_TRUE(found) << config->Id << " waits for " << action.QuestConfig->Id;
+        }
 
     const auto table = Engine::Json::parse(std::ifstream(std::string(GAME_SOURCE_DIR) + "/assets/Localization/Localization.json"));
     for (const auto* config : {&story, &regular})
