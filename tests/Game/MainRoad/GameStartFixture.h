@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Data/AssetDatabase.h"
 #include "Engine/Data/BuildList.h"
 #include "Engine/Data/FolderAssetSource.h"
@@ -26,6 +28,9 @@
 #include "Game/App/LoadingScreen.h"
 #include "Game/Codegen/Context/AppContextAPI.h"
 #include "Game/Codegen/Context/GameContextAPI.h"
+#include "Game/Codegen/CoreAPI.h"
+#include "Game/Gameplay/Player/Squad/Squad.h"
+#include "Game/Gameplay/Player/Squad/SquadHero.h"
 #include "Game/Gameplay/Player/System/GameBootstrapper.h"
 #include "Game/Gameplay/Player/System/GameContext.h"
 #include "Game/Meta/Inventory/Inventory.h"
@@ -201,12 +206,33 @@ protected:
         return root && root->GameCycle().IsPlaying();
     }
 
+    // The stage line says how many frames it took since the stage before.
+    void Reached(const std::string& stage) {
+        std::printf("[main road] reached: %s (after %d frames)\n", stage.c_str(), framesRun - stageFrame);
+        std::fflush(stdout);
+        stageFrame = framesRun;
+    }
+
+    // The squad's active hero in the gameplay scene, or null.
+    static std::shared_ptr<Corvel::Entities::SceneEntity> ActiveHero() {
+        const auto context = Game::Core::Player::GameContext::Instance();
+        const auto squad = context ? Corvel::Contexts::GameContextAPI::GetSquad(*context) : nullptr;
+        const auto entry = squad ? squad->SquadHeroes()[0] : nullptr;
+        return entry ? entry->Hero : nullptr;
+    }
+
+    static float HeroX() {
+        const auto hero = ActiveHero();
+        return hero ? Corvel::Objects::CoreAPI::GetTransform(*hero)->Position().x : 0.0f;
+    }
+
     std::vector<std::string> Messages(Engine::LogLevel level) const { return log->Messages(level); }
     std::vector<std::string> Errors() const { return Messages(Engine::LogLevel::Error); }
 
     TestSupport::TempFolder data;
     // Frames RunUntil has stepped since the test began.
     int framesRun = 0;
+    int stageFrame = 0;
     std::shared_ptr<Engine::AssetDatabase> database;
     std::optional<Engine::BuildList> buildList;
 };

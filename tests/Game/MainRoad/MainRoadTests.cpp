@@ -54,29 +54,9 @@ using Corvel::Contexts::GameContextAPI;
 // by what the game exposes and printed when reached.
 class MainRoadTest : public MainRoadTesting::GameStartFixture {
 protected:
-    // The stage line says how many frames it took since the stage before.
-    void Reached(const std::string& stage) {
-        std::printf("[main road] reached: %s (after %d frames)\n", stage.c_str(), framesRun - stageFrame);
-        std::fflush(stdout);
-        stageFrame = framesRun;
-    }
-
     static void StopsAt(const std::string& stage, const std::string& why) {
         std::printf("[main road] stops before: %s (%s)\n", stage.c_str(), why.c_str());
         std::fflush(stdout);
-    }
-
-    // The squad's active hero in the gameplay scene, or null.
-    static std::shared_ptr<Corvel::Entities::SceneEntity> ActiveHero() {
-        const auto context = Game::Core::Player::GameContext::Instance();
-        const auto squad = context ? GameContextAPI::GetSquad(*context) : nullptr;
-        const auto entry = squad ? squad->SquadHeroes()[0] : nullptr;
-        return entry ? entry->Hero : nullptr;
-    }
-
-    static float HeroX() {
-        const auto hero = ActiveHero();
-        return hero ? Corvel::Objects::CoreAPI::GetTransform(*hero)->Position().x : 0.0f;
     }
 
     // What a failed walk shows: where the hero is and what its movement holds.
@@ -109,8 +89,6 @@ protected:
         const auto context = Game::Core::Player::GameContext::Instance();
         return context ? Corvel::Contexts::QuestsContextAPI::GetGlobalQuestManager(*context) : nullptr;
     }
-
-    int stageFrame = 0;
 };
 
 } // namespace

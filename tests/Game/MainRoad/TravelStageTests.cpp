@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,20 +60,6 @@ protected:
         });
     }
 
-    static void Reached(const std::string& stage, int frames) {
-        std::printf("[main road] reached: %s (after %d frames)\n", stage.c_str(), frames);
-        std::fflush(stdout);
-    }
-
-    // Frames until the condition holds, added to the run's count for the stage lines.
-    bool RunCounted(const std::function<bool()>& reached, int& frames, int budget = MAX_FRAMES) {
-        for (int spent = 0; spent < budget && !reached(); ++spent, ++frames) {
-            Step();
-            Engine::FileSystem::WaitForPendingOperations();
-        }
-        return reached();
-    }
-
     static bool Shown(const std::shared_ptr<Engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
     static std::string TextOf(const std::shared_ptr<Engine::GameObject>& object) {
@@ -87,28 +72,11 @@ protected:
         return context ? Corvel::Contexts::QuestsContextAPI::GetGlobalQuestManager(*context) : nullptr;
     }
 
-    static Corvel::Entities::IEntity* Hero() {
-        const auto context = Game::Core::Player::GameContext::Instance();
-        const auto player = context ? GameContextAPI::GetPlayer(*context) : nullptr;
-        return player ? player->Value().get() : nullptr;
-    }
-
-    static float HeroX() {
-        const auto hero = Hero();
-        return hero ? Corvel::Objects::CoreAPI::GetTransform(*hero)->Position().x : 0.0f;
-    }
-
     static int Count(const Game::Meta::Inventory& inventory, const std::string& id) {
         int count = 0;
         for (const auto& item : inventory.Items())
             if (item->Id() == id) count += inventory.GetItemCount(item);
         return count;
-    }
-
-    static std::string Contents(const Game::Meta::Inventory& inventory) {
-        std::string text;
-        for (const auto& item : inventory.Items()) text += item->Id() + " " + std::to_string(inventory.GetItemCount(item)) + ", ";
-        return text;
     }
 
     static int Units(const Game::Meta::Inventory& inventory) {
@@ -117,9 +85,9 @@ protected:
         return count;
     }
 
-    void PressContinue(int& frames) {
+    void PressContinue() {
         ASSERT_TRUE(Click(Descendant(LoadingScreen()->GameObject(), "Continue")));
-        ASSERT_TRUE(RunCounted([] { return IsPlaying() && !LoadingScreen()->IsShow(); }, frames));
+        ASSERT_TRUE(RunUntil([] { return IsPlaying() && !LoadingScreen()->IsShow(); }));
     }
 };
 
@@ -129,13 +97,12 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     auto& input = Engine::Input::InputSystem::Current();
     WriteCampSaveAfterTheFirstLevel();
     StartGame();
-    int frames = 0;
-    ASSERT_TRUE(RunCounted([] { const auto start = Find("Start"); return start && start->ActiveInHierarchy(); }, frames));
+    ASSERT_TRUE(RunUntil([] { const auto start = Find("Start"); return start && start->ActiveInHierarchy(); }));
     log->Clear();
     ASSERT_TRUE(Click(Find("Start")));
-    ASSERT_TRUE(RunCounted([] { return ActiveScene() == "Camp" && ContinueOffered(); }, frames))
-        << ActiveScene() << " " << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
-    PressContinue(frames);
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp" && ContinueOffered(); }))
+        << ActiveScene() << " " << ::testing::PrintToString(Errors());
+    PressContinue();
     // The camp's sub-quest waits for the move to the yard.
     std::shared_ptr<Game::Meta::LocationQuest> moveToYard;
     ASSERT_TRUE(Quests()->TryGetLocationQuest("Prologue_MoveToYard", moveToYard));
@@ -143,7 +110,7 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     // The wood carried home from the first level went into the storage on arrival.
     const int storedWood = Count(*CampContextAPI::GetStorage(*Game::Meta::CampContext::Instance()), "Wood");
     EXPECT_GE(storedWood, 3);
-    Reached("saved camp game, playing in the camp", frames);
+    Reached("saved camp game, playing in the camp");
 
     // The map shows the one point the quest line has opened: the yard, not the first level.
     ASSERT_TRUE(Click(Find("WorldMapButton")));
@@ -155,21 +122,21 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     ASSERT_EQ(markers->Transform()->ChildCount(), 1);
     const auto marker = markers->Transform()->GetChild(0)->GameObject();
     EXPECT_EQ(TextOf(Descendant(marker, "Title")), "Warehouse yard");
-    Reached("world map with the yard's point", frames);
+    Reached("world map with the yard's point");
 
     ASSERT_TRUE(Click(marker));
     const auto card = Find("LocationCard");
     ASSERT_TRUE(Shown(card));
     EXPECT_EQ(TextOf(Descendant(card, "Title")), "Warehouse yard");
-    Reached("the yard's location card", frames);
+    Reached("the yard's location card");
 
     // Travel completes the camp's task, saves and loads the generated mission behind the screen.
     ASSERT_TRUE(Click(Descendant(card, "Travel")));
     EXPECT_TRUE(moveToYard->IsCompleted());
     const auto loader = AppContextAPI::GetAppLoader(*App::AppContext::Instance());
     EXPECT_EQ(loader->Tasks(), database->Load<App::LoadingPipeline>("Configs/Loading/LoadRegularMissionPipeline.json")->LoadingTasks());
-    ASSERT_TRUE(RunCounted([] { return ActiveScene() == "RegularMission_Yard" && ContinueOffered(); }, frames))
-        << ActiveScene() << " " << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "RegularMission_Yard" && ContinueOffered(); }))
+        << ActiveScene() << " " << ::testing::PrintToString(Errors());
     const auto generator = Game::Gameplay::RegularMissionLocationGenerator::Instance();
     ASSERT_NE(generator, nullptr);
     EXPECT_FALSE(generator->GenerationInProgress());
@@ -179,16 +146,16 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     const auto saved = ReadSave();
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(Record(*saved, "GlobalQuestsData")["QuestsData"][0].value("QuestState", -1), 2) << "the prologue is done";
-    Reached("travel: the yard's five modules loaded behind the loading screen", frames);
+    Reached("travel: the yard's five modules loaded behind the loading screen");
 
-    PressContinue(frames);
+    PressContinue();
     const auto context = Game::Core::Player::GameContext::Instance();
     const auto bag = GameContextAPI::GetInventory(*context);
     const auto postCombat = GameContextAPI::GetPostCombatSystem(*context);
     ASSERT_NE(postCombat, nullptr);
     EXPECT_TRUE(postCombat->IsObserving()) << "the mission starts by itself";
-    ASSERT_NE(Hero(), nullptr);
-    Reached("playing the yard", frames);
+    ASSERT_NE(ActiveHero(), nullptr);
+    Reached("playing the yard");
 
     // Walking right, each crate opens as the hero comes to it; what it holds goes into the bag.
     const auto lootPanel = Find("Loot")->GetComponent<Game::Meta::InventoryView>();
@@ -198,7 +165,7 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     int openFor = 0;
     bool lifted = false;
     input.SetPressed("<Keyboard>/d", true);
-    ASSERT_TRUE(RunCounted(
+    ASSERT_TRUE(RunUntil(
         [&] {
             // The player looks at an opened crate for a moment, takes everything and, when the
             // bag is full, closes it; the finger that tapped goes back to the stick.
@@ -216,14 +183,14 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
             }
             return Shown(result);
         },
-        frames, 3000))
+        3000))
         << "hero at x = " << HeroX() << ", crates " << cratesOpened << ", loot " << lootPanel->IsShow() << ", bag "
         << bagPanel->GetComponent<Game::Meta::InventoryView>()->IsShow() << " " << Units(*bag) << ", "
-        << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
+        << ::testing::PrintToString(Errors());
     input.SetPressed("<Keyboard>/d", false);
     EXPECT_EQ(cratesOpened, 4) << "one in the start, two in the mission, one in the end module";
     EXPECT_GT(Count(*bag, "Gems") + Count(*bag, "Metal"), 0) << "the crates held the location's loot";
-    Reached("the yard's exit, " + std::to_string(cratesOpened) + " crates searched", frames);
+    Reached("the yard's exit, " + std::to_string(cratesOpened) + " crates searched");
 
     // The result screen: time stands still, the location, the hero's health and the bag's items.
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
@@ -236,20 +203,20 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     const int carriedMetal = Count(*bag, "Metal");
     const int carriedGems = Count(*bag, "Gems");
     const int gems = Game::Shop::ShopManager::HardCurrency().Value();
-    Reached("post-combat screen with " + std::to_string(Units(*bag)) + " items carried", frames);
+    Reached("post-combat screen with " + std::to_string(Units(*bag)) + " items carried");
 
     // Its camp button goes back; the camp takes the carried materials into its storage and the
     // gems into the wallet.
     ASSERT_TRUE(Click(Descendant(result, "CampButton")));
-    ASSERT_TRUE(RunCounted([] { return ActiveScene() == "Camp" && ContinueOffered(); }, frames))
-        << ActiveScene() << " " << ::testing::PrintToString(Messages(Engine::LogLevel::Error));
-    PressContinue(frames);
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Camp" && ContinueOffered(); }))
+        << ActiveScene() << " " << ::testing::PrintToString(Errors());
+    PressContinue();
     const auto storage = CampContextAPI::GetStorage(*Game::Meta::CampContext::Instance());
     EXPECT_EQ(Count(*storage, "Wood"), storedWood + carriedWood) << Contents(*storage);
     EXPECT_EQ(Count(*storage, "Metal"), carriedMetal) << Contents(*storage);
     EXPECT_EQ(Game::Shop::ShopManager::HardCurrency().Value(), gems + carriedGems);
     EXPECT_EQ(Count(*GameContextAPI::GetInventory(*Game::Core::Player::GameContext::Instance()), "Wood"), 0);
-    Reached("back in the camp, the loot in its storage", frames);
+    Reached("back in the camp, the loot in its storage");
 
-    EXPECT_EQ(Messages(Engine::LogLevel::Error), std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
