@@ -150,7 +150,7 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
 
     PressContinue();
     const auto context = Game::Core::Player::GameContext::Instance();
-    const auto bag = GameContextAPI::GetInventory(*context);
+    const auto bag = Bag();
     const auto postCombat = GameContextAPI::GetPostCombatSystem(*context);
     ASSERT_NE(postCombat, nullptr);
     EXPECT_TRUE(postCombat->IsObserving()) << "the mission starts by itself";
@@ -215,7 +215,7 @@ TEST_F(TravelStageTest, TheCampsMapSendsTheSquadToTheYardWhoseExitShowsTheResult
     EXPECT_EQ(Count(*storage, "Wood"), storedWood + carriedWood) << Contents(*storage);
     EXPECT_EQ(Count(*storage, "Metal"), carriedMetal) << Contents(*storage);
     EXPECT_EQ(Game::Shop::ShopManager::HardCurrency().Value(), gems + carriedGems);
-    EXPECT_EQ(Count(*GameContextAPI::GetInventory(*Game::Core::Player::GameContext::Instance()), "Wood"), 0);
+    EXPECT_EQ(Count(*Bag(), "Wood"), 0);
     Reached("back in the camp, the loot in its storage");
 
     EXPECT_EQ(Errors(), std::vector<std::string>{});
