@@ -1,12 +1,16 @@
 // Frames of 50, 200, 500 and 1,000 active Infected, spawned from the shipped template on a
 // navigation level around a hero: their behaviour trees (loaded from data), sight searches,
 // detection, agents and capsule colliders all run. In EnemyFrame they start without a target, so
-// they look for one every frame until they find the hero; in EnemyChaseFrame all 500 chase him.
+// they look for one every frame until they find the hero; in EnemyChaseFrame all 500 chase him; in
+// EnemySearchFrame the hero is 1 km away, so every enemy searches every frame and finds no one.
 // Reports the time per frame (the aim: 500 within 2 ms of one core, and 1,000 within 2.2 times
 // that) and the allocations per frame in steady state.
 
 #include <benchmark/benchmark.h>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/Physics.h"
 #include "Support/AllocationCounter.h"
 #include "Support/EnemyLevel.h"
 
@@ -15,13 +19,17 @@ using BenchSupport::EnemyLevel;
 namespace {
 
 // A 120 x 40 m floor with pillars and `enemies` Infected spread over it, targeting the hero when
-// `chase`.
-void RunFrames(benchmark::State& state, int enemies, bool chase) {
+// `chase`; with `heroAway` the hero stands 1 km off the floor.
+void RunFrames(benchmark::State& state, int enemies, bool chase, bool heroAway = false) {
     EnemyLevel level = EnemyLevel::Build([](Engine::AssetDatabase&) {
         EnemyLevel::Box({0, -0.5f, 0}, {120, 1, 40});
         for (int x = -5; x <= 5; ++x)
             for (int z = -1; z <= 1; ++z) EnemyLevel::Box({x * 10.0f + 5.0f, 1, z * 12.0f}, {1, 2, 1});
     });
+    if (heroAway) {
+        level.hero->GameObject()->Transform()->SetPosition({1000, 0, 0});
+        Engine::Physics::SyncTransforms(); // queries see colliders where the last step left them
+    }
     level.Spawn("Templates/Enemies/Infected.json", enemies, chase);
     level.RunFrames(state, enemies);
 }
@@ -31,6 +39,9 @@ BENCHMARK(BM_EnemyFrame)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark
 
 void BM_EnemyChaseFrame(benchmark::State& state) { RunFrames(state, 500, true); }
 BENCHMARK(BM_EnemyChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void BM_EnemySearchFrame(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0)), false, true); }
+BENCHMARK(BM_EnemySearchFrame)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 } // namespace
 

@@ -112,8 +112,9 @@ struct EnemyLevel {
         }
     }
 
-    // 100 frames to get under way, then the measured ones; reports the active enemies and the
-    // allocations per frame, fails unless `expected` enemies are active, and ends the runtime.
+    // 100 frames to get under way, then the measured ones; reports the active enemies, those with a
+    // target at the end and the allocations per frame, fails unless `expected` enemies are active,
+    // and ends the runtime.
     void RunFrames(benchmark::State& state, int expected) {
         for (int frame = 0; frame < 100; ++frame) Engine::Runtime::Step(FRAME); // init, first paths, under way
         std::size_t allocations = 0;
@@ -125,7 +126,11 @@ struct EnemyLevel {
             ++frames;
         }
         const int active = static_cast<int>(service->ActiveEnemies().size());
+        int targeted = 0;
+        for (const auto& enemy : service->ActiveEnemies())
+            if (auto target = Corvel::Objects::AIAPI::GetTargetEntity(*enemy); target && target->Value()) ++targeted;
         state.counters["enemies"] = active;
+        state.counters["targeted"] = targeted;
         state.counters["allocations/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
         if (active != expected) state.SkipWithError("not every enemy was spawned");
         Engine::AssetDatabase::SetMain(nullptr);

@@ -8,40 +8,47 @@ namespace Game::Gameplay {
 
 using AnimationEventHandler = Engine::Animation::Animator::EventHandler;
 
+namespace {
+
+// The list to change: the stored one itself unless a dispatch is walking it (it holds a
+// reference too), so steady subscribe and unsubscribe reuse its storage.
+template <class List>
+List& Writable(std::shared_ptr<List>& list) {
+    if (!list) list = std::make_shared<List>();
+    else if (list.use_count() > 1) list = std::make_shared<List>(*list);
+    return *list;
+}
+
+} // namespace
+
 void AnimatorDispatcher::SubscribeOnEvent(std::string_view eventName, const Handler& handler) {
     auto found = _dictionary.find(eventName);
     if (found == _dictionary.end()) found = _dictionary.emplace(std::string(eventName), nullptr).first;
-    auto next = found->second ? std::make_shared<Handlers>(*found->second) : std::make_shared<Handlers>();
-    next->push_back(handler);
-    found->second = std::move(next);
+    Writable(found->second).push_back(handler);
 }
 
 void AnimatorDispatcher::UnsubscribeOnEvent(std::string_view eventName, const Handler& handler) {
     auto found = _dictionary.find(eventName);
     if (found == _dictionary.end() || !found->second) return;
     const Handlers& current = *found->second;
-    auto at = std::find(current.begin(), current.end(), handler);
-    if (at == current.end()) return;
-    auto next = std::make_shared<Handlers>(current);
-    next->erase(next->begin() + (at - current.begin()));
-    found->second = std::move(next);
+    const auto at = std::find(current.begin(), current.end(), handler) - current.begin();
+    if (at == static_cast<std::ptrdiff_t>(current.size())) return;
+    Handlers& handlers = Writable(found->second);
+    handlers.erase(handlers.begin() + at);
 }
 
 void AnimatorDispatcher::SubscribeOnAllEvent(const Observer& observer) {
     if (!observer) return;
     if (_observers && std::find(_observers->begin(), _observers->end(), observer) != _observers->end()) return;
-    auto next = _observers ? std::make_shared<Observers>(*_observers) : std::make_shared<Observers>();
-    next->push_back(observer);
-    _observers = std::move(next);
+    Writable(_observers).push_back(observer);
 }
 
 void AnimatorDispatcher::UnSubscribeOnAllEvent(const Observer& observer) {
     if (!_observers) return;
-    auto at = std::find(_observers->begin(), _observers->end(), observer);
-    if (at == _observers->end()) return;
-    auto next = std::make_shared<Observers>(*_observers);
-    next->erase(next->begin() + (at - _observers->begin()));
-    _observers = std::move(next);
+    const auto at = std::find(_observers->begin(), _observers->end(), observer) - _observers->begin();
+    if (at == static_cast<std::ptrdiff_t>(_observers->size())) return;
+    Observers& observers = Writable(_observers);
+    observers.erase(observers.begin() + at);
 }
 
 void AnimatorDispatcher::ReceiveEvent(std::string_view eventName) {

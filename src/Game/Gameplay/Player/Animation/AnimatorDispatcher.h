@@ -52,9 +52,10 @@ private:
     void ListenToAnimator();
     void OnAnimationEvent(const Engine::Animation::AnimationEvent& animationEvent);
 
-    // Copy on write, so a dispatch walks the lists it started with.
-    std::unordered_map<std::string, std::shared_ptr<const Handlers>, NameHash, std::equal_to<>> _dictionary;
-    std::shared_ptr<const Observers> _observers;
+    // Copied on write while a dispatch walks them (it holds a reference), so a dispatch walks the
+    // lists it started with.
+    std::unordered_map<std::string, std::shared_ptr<Handlers>, NameHash, std::equal_to<>> _dictionary;
+    std::shared_ptr<Observers> _observers;
     std::weak_ptr<Engine::Animation::Animator> _animator;
 };
 

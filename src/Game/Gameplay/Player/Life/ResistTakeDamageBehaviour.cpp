@@ -25,7 +25,7 @@ void ResistTakeDamageBehaviour::OnTakeDamage(std::shared_ptr<DamageData> damageD
     if (_isInverulable->Value()) return;
     if (_hitPoints->Value() == 0.0f) return;
 
-    auto own = std::make_shared<DamageData>(damageData->Damage, damageData->Source, damageData->Type);
+    const auto own = DamageData::Next(_own, damageData->Damage, damageData->Source, damageData->Type);
     std::shared_ptr<Corvel::Elements::ReactiveFloat> resist;
     if (_resistProvider->TryGetResist(own->Type, resist) && resist) {
         own->Damage -= own->Damage * resist->Value();

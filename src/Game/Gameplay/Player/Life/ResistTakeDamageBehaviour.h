@@ -31,6 +31,7 @@ private:
     std::shared_ptr<IResistProvider> _resistProvider;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isInverulable;
     Engine::Subscription _onTakeDamage;
+    std::shared_ptr<DamageData> _own;
 };
 
 } // namespace Game::Gameplay

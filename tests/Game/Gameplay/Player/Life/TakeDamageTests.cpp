@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "Engine/Data/JsonSerializer.h"
 #include "Game/Gameplay/Player/Life/OnTakeDamageEventBehaviour.h"
@@ -117,6 +118,22 @@ TEST_F(TakeDamageTest, EachTargetOfOneRecordIsHurtByItsOwnResist) {
     EXPECT_EQ(firstSeen->Damage, 10.0f);
     EXPECT_EQ(firstSeen->Source, Game::Gameplay::DamageSource::Enemy);
     EXPECT_EQ(secondSeen->Damage, 20.0f);
+}
+
+// The entity reuses its copy of the record once nobody holds it; one a listener kept stays as it was.
+TEST_F(TakeDamageTest, ARecordAListenerKeptIsNotOverwrittenByTheNextHit) {
+    LifeEntity target(100);
+    target.entity->Init();
+    std::vector<DamagePtr> seen;
+    target.afterDamage->Subscribe([&](DamagePtr d) { seen.push_back(d); });
+    TakeDamageUseCases::TryTakeDamage(target.entity, Damage(10, DamageType::Default));
+    TakeDamageUseCases::TryTakeDamage(target.entity, Damage(20, DamageType::Default, Game::Gameplay::DamageSource::Enemy));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(seen[0]->Damage, 10.0f);
+    EXPECT_EQ(seen[1]->Damage, 20.0f);
+    EXPECT_EQ(seen[1]->Source, Game::Gameplay::DamageSource::Enemy);
+    EXPECT_EQ(target.hp->Value(), 70.0f);
 }
 
 TEST_F(TakeDamageTest, AResistChangedAtRunTimeAppliesToTheNextHit) {

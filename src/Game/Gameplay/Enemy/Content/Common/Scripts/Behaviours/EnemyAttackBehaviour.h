@@ -10,6 +10,7 @@
 namespace Game::Gameplay {
 
 class AnimatorDispatcher;
+class DamageData;
 
 // The bite: the tree's melee request starts the attack animation and timer when the enemy may
 // attack; the animation event "attack" deals CoreAPI.Damage to a target within reach; the timer's
@@ -30,6 +31,7 @@ private:
     Corvel::Entities::IEntity* _entity = nullptr;
     std::weak_ptr<AnimatorDispatcher> _animatorDispatcher;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _fastAttackSpeed;
+    std::shared_ptr<DamageData> _damage; // the last bite's record, reused once it is over
 };
 
 } // namespace Game::Gameplay

@@ -88,7 +88,7 @@ void EnemyAttackBehaviour::OnAttackEvent() {
     auto damage = Corvel::Objects::CoreAPI::GetDamage(*_entity);
     const auto target = Corvel::Objects::AIAPI::GetTargetEntity(*_entity)->Value();
     TakeDamageUseCases::TryTakeDamage(
-        target, std::make_shared<DamageData>(damage ? damage->Value() : 0.0f, DamageSource::Enemy, DamageType::Default));
+        target, DamageData::Next(_damage, damage ? damage->Value() : 0.0f, DamageSource::Enemy, DamageType::Default));
 }
 
 void EnemyAttackBehaviour::OnAttackTimerCompleted() {

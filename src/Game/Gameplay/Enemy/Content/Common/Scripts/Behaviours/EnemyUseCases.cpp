@@ -163,22 +163,29 @@ bool EnemyUseCases::CheckDetectDistance(const IEntity& entity) {
 void EnemyUseCases::NotifyOtherEnemies(const IEntity& source, const EntityPtr& target) {
     auto transform = CoreAPI::GetTransform(source);
     const auto object = transform ? transform->GameObject() : nullptr;
-    P::Log("Notify other enemies from " + (object ? object->Name() : std::string()));
+    // One buffer for the line: it keeps its capacity from one alert to the next.
+    static std::string line;
+    line.assign("Notify other enemies from ");
+    if (object) line += object->Name();
+    P::Log(line);
     auto radius = AIAPI::GetNotifyRadius(source);
     std::array<std::shared_ptr<Engine::Physics::Collider>, FIND_COLLIDERS_COUNT> colliders;
     const int count = Engine::Physics::OverlapSphere(PositionOf(source), radius ? radius->Value() : 0.0f, colliders,
                                                      EnemyMask(), Engine::Physics::QueryTriggerInteraction::Collide);
-    std::vector<EntityPtr> entities;
+    // At most one entity per collider.
+    std::array<EntityPtr, FIND_COLLIDERS_COUNT> entities;
+    std::size_t entityCount = 0;
     for (int i = 0; i < count; ++i) {
         const auto& collider = colliders[static_cast<std::size_t>(i)];
         if (!collider) continue;
         auto entity = GetEntity(*collider);
-        if (entity && std::find(entities.begin(), entities.end(), entity) == entities.end())
-            entities.push_back(std::move(entity));
+        const auto end = entities.begin() + static_cast<std::ptrdiff_t>(entityCount);
+        if (entity && std::find(entities.begin(), end, entity) == end) entities[entityCount++] = std::move(entity);
     }
     const auto owner = Corvel::Entities::SceneEntity::Cast(&source);
     const IEntity* sourceIdentity = owner ? owner.get() : &source;
-    for (const auto& entity : entities) {
+    for (std::size_t i = 0; i < entityCount; ++i) {
+        const auto& entity = entities[i];
         if (entity.get() == sourceIdentity) continue;
         std::shared_ptr<Corvel::Elements::IEvent<Game::Enemy::EnemyNotifyData>> notify;
         if (AIAPI::TryGetNotifyEnemyAction(*entity, notify) && notify) notify->Invoke(Game::Enemy::EnemyNotifyData{target});
