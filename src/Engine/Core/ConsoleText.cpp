@@ -20,48 +20,84 @@ int HexDigit(char c) {
     return -1;
 }
 
-// "#RRGGBB" or "#RRGGBBAA" (the alpha is dropped): the escape that sets it, or empty if malformed.
-std::string ColourEscape(std::string_view value) {
-    if (value.size() != 7 && value.size() != 9) return {};
-    if (value[0] != '#') return {};
+struct Rgb {
+    int r, g, b;
+};
+
+// "#RRGGBB" or "#RRGGBBAA" (the alpha is dropped); false if malformed.
+bool ParseColour(std::string_view value, Rgb& colour) {
+    if (value.size() != 7 && value.size() != 9) return false;
+    if (value[0] != '#') return false;
     int rgb[3];
     for (int i = 0; i < 3; ++i) {
         const int high = HexDigit(value[1 + 2 * i]), low = HexDigit(value[2 + 2 * i]);
-        if (high < 0 || low < 0) return {};
+        if (high < 0 || low < 0) return false;
         rgb[i] = high * 16 + low;
     }
-    if (value.size() == 9 && (HexDigit(value[7]) < 0 || HexDigit(value[8]) < 0)) return {};
-    return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" + std::to_string(rgb[2]) + "m";
+    if (value.size() == 9 && (HexDigit(value[7]) < 0 || HexDigit(value[8]) < 0)) return false;
+    colour = {rgb[0], rgb[1], rgb[2]};
+    return true;
+}
+
+void AppendNumber(std::string& out, int value) {
+    char digits[3];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (count > 0) out += digits[--count];
+}
+
+// The escape that sets the colour.
+void AppendEscape(std::string& out, const Rgb& colour) {
+    out += "\x1b[38;2;";
+    AppendNumber(out, colour.r);
+    out += ';';
+    AppendNumber(out, colour.g);
+    out += ';';
+    AppendNumber(out, colour.b);
+    out += 'm';
 }
 
 } // namespace
 
-std::string ConsoleText(std::string_view message, bool colours) {
-    std::string out;
-    out.reserve(message.size());
-    std::vector<std::string> open; // escapes of the tags opened and not yet closed
+void ConsoleText(std::string_view message, bool colours, std::string& out) {
+    out.clear();
+    // The colours of the tags opened and not yet closed; kept between lines for its capacity.
+    thread_local std::vector<Rgb> open;
+    open.clear();
     std::size_t i = 0;
     while (i < message.size()) {
         if (message.compare(i, OPEN.size(), OPEN) == 0) {
             const std::size_t end = message.find('>', i + OPEN.size());
-            if (end != std::string_view::npos) {
-                std::string escape = ColourEscape(message.substr(i + OPEN.size(), end - i - OPEN.size()));
-                if (!escape.empty()) {
-                    if (colours) out += escape;
-                    open.push_back(std::move(escape));
-                    i = end + 1;
-                    continue;
-                }
+            Rgb colour{};
+            if (end != std::string_view::npos && ParseColour(message.substr(i + OPEN.size(), end - i - OPEN.size()), colour)) {
+                if (colours) AppendEscape(out, colour);
+                open.push_back(colour);
+                i = end + 1;
+                continue;
             }
         } else if (!open.empty() && message.compare(i, CLOSE.size(), CLOSE) == 0) {
             open.pop_back();
-            if (colours) out += open.empty() ? std::string("\x1b[39m") : open.back();
+            if (colours) {
+                if (open.empty())
+                    out += "\x1b[39m";
+                else
+                    AppendEscape(out, open.back());
+            }
             i += CLOSE.size();
             continue;
         }
         out += message[i++];
     }
     if (colours && !open.empty()) out += "\x1b[39m";
+}
+
+std::string ConsoleText(std::string_view message, bool colours) {
+    std::string out;
+    out.reserve(message.size());
+    ConsoleText(message, colours, out);
     return out;
 }
 

@@ -12,27 +12,34 @@ namespace {
 
 class ConsoleSink : public ILogSink {
 public:
-    ConsoleSink() : _logger(spdlog::stderr_color_st("engine")), _colours(ConsoleShowsColours()) {
+    // Not in spdlog's registry: the registry is a static made after the log's state, so it is gone
+    // by the time the state lets go of this sink at exit.
+    ConsoleSink()
+        : _logger(std::make_shared<spdlog::logger>("engine", std::make_shared<spdlog::sinks::stderr_color_sink_st>())),
+          _colours(ConsoleShowsColours()) {
         _logger->set_pattern("[%L] %v");
     }
-    ~ConsoleSink() override { spdlog::drop("engine"); }
 
-    void Write(const LogEntry& entry) override {
-        const std::string text = ConsoleText(entry.message, _colours);
-        switch (entry.level) {
-        case LogLevel::Info: _logger->info("{}", text); break;
-        case LogLevel::Warning: _logger->warn("{}", text); break;
-        case LogLevel::Error: _logger->error("{}", text); break;
+    void Write(const LogLine& line) override {
+        ConsoleText(line.message, _colours, _text);
+        switch (line.level) {
+        case LogLevel::Info: _logger->info("{}", _text); break;
+        case LogLevel::Warning: _logger->warn("{}", _text); break;
+        case LogLevel::Error: _logger->error("{}", _text); break;
         }
     }
 
 private:
     std::shared_ptr<spdlog::logger> _logger;
     bool _colours;
+    std::string _text; // reused for every line
 };
 
+using SinkList = std::vector<std::shared_ptr<ILogSink>>;
+
 struct LogState {
-    std::vector<std::shared_ptr<ILogSink>> sinks;
+    // Shared with the writes walking it: a change made while a write walks it copies it.
+    std::shared_ptr<SinkList> sinks = std::make_shared<SinkList>();
     std::shared_ptr<ILogSink> console;
     bool consoleEnabled = true;
 };
@@ -46,31 +53,43 @@ LogState& State() {
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogState& state = State();
-    LogEntry entry{level, std::string(message), context};
+    const LogLine line{level, message, context};
     if (state.consoleEnabled) {
         if (!state.console) state.console = std::make_shared<ConsoleSink>();
-        state.console->Write(entry);
+        state.console->Write(line);
     }
-    // A sink may add or remove sinks while writing; walk a copy.
-    const auto sinks = state.sinks;
-    for (const auto& sink : sinks) sink->Write(entry);
+    if (state.sinks->empty()) return;
+    // A sink may add or remove sinks while writing: this write goes on with the list it started with.
+    const std::shared_ptr<const SinkList> sinks = state.sinks;
+    for (const auto& sink : *sinks) sink->Write(line);
 }
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
 void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
 void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
 
+namespace {
+
+// The sink list to change: the list itself unless a write is walking it.
+SinkList& ChangeableSinks() {
+    auto& sinks = State().sinks;
+    if (sinks.use_count() > 1) sinks = std::make_shared<SinkList>(*sinks);
+    return *sinks;
+}
+
+} // namespace
+
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
-    if (sink) State().sinks.push_back(std::move(sink));
+    if (sink) ChangeableSinks().push_back(std::move(sink));
 }
 
 void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
-    auto& sinks = State().sinks;
+    auto& sinks = ChangeableSinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
 void Log::ResetSinks() {
-    State().sinks.clear();
+    ChangeableSinks().clear();
     State().consoleEnabled = true;
 }
 

@@ -11,20 +11,30 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// A line as the sinks see it: the text is the writer's and lives only during Write, so a sink
+// that keeps lines copies it (LogEntry).
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string_view message;
+    // The scene object or other object the line is about, when the caller gave one.
+    const Object* context = nullptr;
+};
+
+// A kept line.
 struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string message;
-    // The scene object or other object the line is about, when the caller gave one.
     const Object* context = nullptr;
 };
 
 class ILogSink {
 public:
     virtual ~ILogSink() = default;
-    virtual void Write(const LogEntry& entry) = 0;
+    virtual void Write(const LogLine& line) = 0;
 };
 
 // The engine's log. Lines go to every sink; with no sink installed they go to the console.
+// A line allocates nothing once the console's buffers have grown to it.
 class Log {
 public:
     static void Info(std::string_view message, const Object* context = nullptr);
@@ -43,7 +53,7 @@ public:
 // Keeps every line written while it is installed; tests assert exact texts on it.
 class LogCapture : public ILogSink {
 public:
-    void Write(const LogEntry& entry) override { _entries.push_back(entry); }
+    void Write(const LogLine& line) override { _entries.push_back({line.level, std::string(line.message), line.context}); }
 
     const std::vector<LogEntry>& Entries() const { return _entries; }
     std::vector<std::string> Messages() const;

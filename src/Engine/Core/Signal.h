@@ -8,12 +8,14 @@
 
 namespace Engine {
 
-// An ordered, copy-on-write callback list. Subscribing appends (an empty callback is
-// ignored), unsubscribing removes the most recent matching entry, and a raise walks the
-// list it read at its start: changes made by callbacks take effect from the next raise.
-// An exception from a callback stops the raise and reaches the raiser.
-// A raise takes no reference on the list: a list replaced during a raise (or left by a signal
-// destroyed by its own callback) is kept by the outermost raise until it ends.
+// An ordered callback list. Subscribing appends (an empty callback is ignored), unsubscribing
+// removes the most recent matching entry, and a raise walks the list it read at its start:
+// changes made by callbacks take effect from the next raise. An exception from a callback stops
+// the raise and reaches the raiser.
+// Copies share the list until one of them changes it. A change made while no raise walks the
+// list and no copy shares it is made in place; otherwise the list is copied. A raise takes no
+// reference on the list: a list replaced during a raise (or left by a signal destroyed by its
+// own callback) is kept by the outermost raise until it ends.
 template <class... Args>
 class Signal {
 public:
@@ -21,13 +23,14 @@ public:
 
     Signal() = default;
     Signal(const Signal& other) : _list(other._list) {}
-    Signal(Signal&& other) noexcept : _list(std::move(other._list)) {}
+    // A signal moved from during its own raise keeps its list too, so the raise still walks it.
+    Signal(Signal&& other) noexcept : _list(other._top == nullptr ? std::move(other._list) : other._list) {}
     Signal& operator=(const Signal& other) {
         if (this != &other) Replace(other._list);
         return *this;
     }
     Signal& operator=(Signal&& other) {
-        if (this != &other) Replace(std::move(other._list));
+        if (this != &other) Replace(other._top == nullptr ? std::move(other._list) : other._list);
         return *this;
     }
     ~Signal() {
@@ -37,11 +40,15 @@ public:
             r->signalGone = true;
             outermost = r;
         }
-        if (_list) outermost->retired.push_back(std::move(_list));
+        if (_list) outermost->Retire(std::move(_list));
     }
 
     void Subscribe(const Callback& callback) {
         if (!callback) return;
+        if (List* own = Owned()) {
+            own->push_back(callback);
+            return;
+        }
         auto next = std::make_shared<List>();
         if (_list) {
             next->reserve(_list->size() + 1);
@@ -55,14 +62,19 @@ public:
         if (!callback || !_list) return;
         for (std::size_t i = _list->size(); i-- > 0;) {
             if ((*_list)[i] == callback) {
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                if (List* own = Owned()) {
+                    own->erase(own->begin() + at);
+                    return;
+                }
                 if (_list->size() == 1) {
                     Replace(nullptr);
                     return;
                 }
                 auto next = std::make_shared<List>();
                 next->reserve(_list->size() - 1);
-                next->insert(next->end(), _list->begin(), _list->begin() + static_cast<std::ptrdiff_t>(i));
-                next->insert(next->end(), _list->begin() + static_cast<std::ptrdiff_t>(i) + 1, _list->end());
+                next->insert(next->end(), _list->begin(), _list->begin() + at);
+                next->insert(next->end(), _list->begin() + at + 1, _list->end());
                 Replace(std::move(next));
                 return;
             }
@@ -73,7 +85,8 @@ public:
     void Invoke(CallArgs&&... args) const {
         const List* list = _list.get();
         if (list == nullptr) return;
-        Raise raise(*this);
+        Raise raise{_top};
+        const RaiseScope scope(*this, raise);
         for (const Callback& callback : *list) callback(args...);
     }
 
@@ -82,7 +95,12 @@ public:
         Invoke(std::forward<CallArgs>(args)...);
     }
 
-    void Clear() { Replace(nullptr); }
+    void Clear() {
+        if (List* own = Owned())
+            own->clear();
+        else
+            Replace(nullptr);
+    }
     std::size_t Count() const noexcept { return _list ? _list->size() : 0; }
     bool Empty() const noexcept { return Count() == 0; }
 
@@ -98,33 +116,54 @@ public:
 
 private:
     using List = std::vector<Callback>;
+    using Retired = std::vector<std::shared_ptr<List>>;
 
-    // One raise in progress, linked innermost first; the outermost keeps the lists retired
-    // while raises walk them.
+    // One raise in progress, linked innermost first. The outermost keeps the lists retired while
+    // raises walk them; the store for them is made only when a list is retired.
     struct Raise {
-        explicit Raise(const Signal& signal) : signal(signal), outer(signal._top) { signal._top = this; }
-        ~Raise() {
-            if (!signalGone) signal._top = outer;
-        }
-        Raise(const Raise&) = delete;
-        Raise& operator=(const Raise&) = delete;
-
-        const Signal& signal;
         Raise* outer;
+        Retired* retired = nullptr;
         bool signalGone = false;
-        std::vector<std::shared_ptr<const List>> retired;
+
+        void Retire(std::shared_ptr<List> list) {
+            if (retired == nullptr) retired = new Retired();
+            retired->push_back(std::move(list));
+        }
     };
 
-    void Replace(std::shared_ptr<const List> next) {
+    // Links a raise in for its walk. It keeps its own copies of the signal and the outer raise, so
+    // they stay in registers across the callbacks.
+    class RaiseScope {
+    public:
+        RaiseScope(const Signal& signal, Raise& raise) noexcept : _signal(signal), _raise(raise), _outer(raise.outer) {
+            signal._top = &raise;
+        }
+        ~RaiseScope() {
+            delete _raise.retired;
+            if (!_raise.signalGone) _signal._top = _outer;
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+    private:
+        const Signal& _signal;
+        Raise& _raise;
+        Raise* _outer;
+    };
+
+    // The list when this signal alone holds it and no raise walks it, so it may change in place.
+    List* Owned() const noexcept { return _top == nullptr && _list.use_count() == 1 ? _list.get() : nullptr; }
+
+    void Replace(std::shared_ptr<List> next) {
         if (_top != nullptr && _list) {
             Raise* outermost = _top;
             while (outermost->outer != nullptr) outermost = outermost->outer;
-            outermost->retired.push_back(std::move(_list));
+            outermost->Retire(std::move(_list));
         }
         _list = std::move(next);
     }
 
-    std::shared_ptr<const List> _list;
+    std::shared_ptr<List> _list;
     mutable Raise* _top = nullptr;
 };
 

@@ -164,3 +164,38 @@ TEST(Signal, ARaiseOutlivesItsListAndItsSignal) {
         EXPECT_EQ(calls, (std::vector<std::string>{"destroy", "after"}));
     }
 }
+
+TEST(Signal, CopiesKeepTheirOwnLists) {
+    std::vector<std::string> calls;
+    Receiver a{&calls, "A"}, b{&calls, "B"};
+    auto A = Action<>::Bind<&Receiver::Hit>(&a);
+    auto B = Action<>::Bind<&Receiver::Hit>(&b);
+    Signal<> original;
+    original.Subscribe(A);
+    Signal<> copy(original);
+    copy.Subscribe(B);
+    Signal<> assigned;
+    assigned = copy;
+    original.Unsubscribe(A);
+    assigned.Unsubscribe(B);
+    EXPECT_EQ(original.Count(), 0u);
+    EXPECT_EQ(copy.Callbacks(), (std::vector<Action<>>{A, B}));
+    EXPECT_EQ(assigned.Callbacks(), (std::vector<Action<>>{A}));
+}
+
+// A callback moves its signal away and changes the new one; the raise goes on with its list.
+TEST(Signal, ARaiseOutlivesAMoveOfItsSignal) {
+    std::vector<std::string> calls;
+    Signal<> s;
+    Signal<> moved;
+    s.Subscribe([&] {
+        calls.push_back("move");
+        moved = std::move(s);
+        for (int i = 0; i < 8; ++i) moved.Subscribe([] {});
+        moved.Clear();
+    });
+    s.Subscribe([&] { calls.push_back("after"); });
+    s.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"move", "after"}));
+    EXPECT_TRUE(moved.Empty());
+}

@@ -50,3 +50,33 @@ TEST(ElementAllocations, PerFrameOperationsAllocateNothing) {
     EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
     EXPECT_GT(sink, 0.0f);
 }
+
+// Subscribing and unsubscribing the same listener, on an event and on a reactive variable, allocate
+// nothing once their lists have grown to it.
+TEST(ElementAllocations, SubscribeThenUnsubscribeAllocatesNothing) {
+    float sink = 0.0f;
+    Event<float> event;
+    ReactiveFloat hitPoints(100.0f);
+    const Engine::Action<float> listener = [&sink](float v) { sink += v; };
+    event.Subscribe([&sink](float v) { sink -= v; });
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        event.Subscribe(listener);
+        event.Unsubscribe(listener);
+        hitPoints.Subscribe(listener);
+        hitPoints.Unsubscribe(listener);
+    }
+
+    const long before = TestSupport::AllocationCounter::Total();
+    for (int frame = 1; frame <= 100; ++frame) {
+        event.Subscribe(listener);
+        hitPoints.Subscribe(listener);
+        event.Invoke(2.0f);
+        hitPoints.SetValue(static_cast<float>(frame));
+        event.Unsubscribe(listener);
+        hitPoints.Unsubscribe(listener);
+        hitPoints.SetValue(0.0f);
+    }
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
+    // Each frame the event adds 2 and takes 2 away, and the variable gives the frame's number.
+    EXPECT_EQ(sink, 5050.0f);
+}
