@@ -132,6 +132,8 @@ void PhysicsSystem::Sync(Collider& collider)
         collider._world->SetLayer(layer);
         collider._syncedLayer = layer;
     }
+    collider._world->SetListened(!collider.OnTriggerEnter.Empty() || !collider.OnTriggerStay.Empty() ||
+                                 !collider.OnTriggerExit.Empty());
     Vector3 position = transform->Position();
     Quaternion rotation = transform->Rotation();
     Vector3 scale = transform->LossyScale();

@@ -248,15 +248,14 @@ void PhysicsWorld::Impl::Track(WorldCollider& collider)
     // Grown as Bullet grows its boxes, so a touching neighbour is always a candidate.
     btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     btDbvtVolume volume = btDbvtVolume::FromMM(min - threshold, max + threshold);
-    if (native.layerLeaf && native.layerTree != collider.Layer()) Untrack(collider);
+    const int tree = TreeOf(collider);
+    if (native.layerLeaf && native.layerTree != tree) Untrack(collider);
     if (native.layerLeaf) {
-        layerTrees[native.layerTree].update(native.layerLeaf, volume, LAYER_TREE_MARGIN);
+        layerTrees[tree].update(native.layerLeaf, volume, LAYER_TREE_MARGIN);
         return;
     }
-    native.layerTree = collider.Layer();
-    native.layerLeaf = layerTrees[native.layerTree].insert(volume, &collider);
-    native.trackedTrigger = collider.IsTrigger();
-    if (native.trackedTrigger) ++layerTriggers[native.layerTree];
+    native.layerTree = tree;
+    native.layerLeaf = layerTrees[tree].insert(volume, &collider);
 }
 
 void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
@@ -265,15 +264,20 @@ void PhysicsWorld::Impl::Untrack(WorldCollider& collider)
     if (!native.layerLeaf) return;
     layerTrees[native.layerTree].remove(native.layerLeaf);
     native.layerLeaf = nullptr;
-    if (native.trackedTrigger) --layerTriggers[native.layerTree];
-    native.trackedTrigger = false;
+}
+
+int PhysicsWorld::Impl::TreeOf(const WorldCollider& collider)
+{
+    const int kind = collider.IsTrigger() ? (collider.Listened() ? LISTENED_TRIGGERS : QUIET_TRIGGERS)
+                                          : (collider.Listened() ? LISTENED_OTHERS : QUIET_OTHERS);
+    return collider.Layer() * TREE_KINDS + kind;
 }
 
 namespace {
 
-// Tests each pair of colliders whose boxes meet, of which at least one is a trigger, as the trigger
-// pass always has: the trigger's shape against the other collider (the older of two triggers),
-// or the other's against a trigger without a convex shape.
+// Tests each pair of colliders whose boxes meet, of which at least one is a trigger: the trigger's
+// shape against the other collider (the older of two triggers), or the other's against a trigger
+// without a convex shape.
 struct TriggerPairCollector final : btDbvt::ICollide {
     std::vector<PhysicsWorld::Impl::Pair>* out;
     void Process(const btDbvtNode* na, const btDbvtNode* nb) override
@@ -304,12 +308,20 @@ void PhysicsWorld::Impl::GatherTriggerPairs()
     triggerPairs.clear();
     TriggerPairCollector collector;
     collector.out = &triggerPairs;
-    for (int i = 0; i < 32; ++i) {
-        if (!layerTrees[i].m_root) continue;
-        for (int j = i; j < 32; ++j) {
-            if (!layerTrees[j].m_root || layerTriggers[i] + layerTriggers[j] == 0) continue;
-            layerTrees[i].collideTTpersistentStack(layerTrees[i].m_root, layerTrees[j].m_root, collector);
-        }
+    auto walk = [&](btDbvt& a, const btDbvt& b) {
+        if (b.m_root) a.collideTTpersistentStack(a.m_root, b.m_root, collector);
+    };
+    // Listened triggers meet every tree, quiet triggers only the listened non-triggers: each pair
+    // with a trigger and a listened side is walked once, and two quiet colliders never.
+    for (int i = 0; i < LAYERS; ++i) {
+        btDbvt& listened = layerTrees[i * TREE_KINDS + LISTENED_TRIGGERS];
+        btDbvt& quiet = layerTrees[i * TREE_KINDS + QUIET_TRIGGERS];
+        if (listened.m_root)
+            for (int j = 0; j < LAYERS; ++j)
+                for (int kind = 0; kind < TREE_KINDS; ++kind)
+                    if (kind != LISTENED_TRIGGERS || j >= i) walk(listened, layerTrees[j * TREE_KINDS + kind]);
+        if (quiet.m_root)
+            for (int j = 0; j < LAYERS; ++j) walk(quiet, layerTrees[j * TREE_KINDS + LISTENED_OTHERS]);
     }
 }
 
@@ -342,8 +354,11 @@ void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, s
     LayerCollector collector;
     collector.out = &candidates;
     for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-        btDbvt& tree = layerTrees[std::countr_zero(bits)];
-        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
+        btDbvt* trees = &layerTrees[std::countr_zero(bits) * TREE_KINDS];
+        for (int kind = 0; kind < TREE_KINDS; ++kind) {
+            btDbvt& tree = trees[kind];
+            if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
+        }
     }
 }
 
@@ -364,9 +379,12 @@ void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, s
     LayerCollector collector;
     collector.out = &candidates;
     for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-        btDbvt& tree = layerTrees[std::countr_zero(bits)];
-        if (tree.m_root)
-            tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+        btDbvt* trees = &layerTrees[std::countr_zero(bits) * TREE_KINDS];
+        for (int kind = 0; kind < TREE_KINDS; ++kind) {
+            btDbvt& tree = trees[kind];
+            if (tree.m_root)
+                tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+        }
     }
 }
 
@@ -504,6 +522,11 @@ void PhysicsWorld::FindContacts()
         WorldObject* o = Resolve({slot, id});
         return o && o->Enabled();
     };
+    // Trigger pairs are of colliders; a pair whose two sides are quiet now is forgotten without an event.
+    auto listened = [this](const Impl::Pair& p) {
+        return static_cast<WorldCollider*>(Resolve({p.slotA, p.idA}))->Listened() ||
+               static_cast<WorldCollider*>(Resolve({p.slotB, p.idB}))->Listened();
+    };
 
     // Trigger pairs: every enabled trigger against what overlaps it now.
     impl.GatherTriggerPairs();
@@ -519,7 +542,8 @@ void PhysicsWorld::FindContacts()
     while (i < last.size() || j < pairs.size()) {
         if (j == pairs.size() || (i < last.size() && last[i] < pairs[j])) {
             const auto& p = last[i++];
-            if (live(p.slotA, p.idA) && live(p.slotB, p.idB)) emit(_triggerEvents, ContactPhase::Exit, p);
+            if (live(p.slotA, p.idA) && live(p.slotB, p.idB) && listened(p))
+                emit(_triggerEvents, ContactPhase::Exit, p);
         } else if (i == last.size() || pairs[j] < last[i]) {
             emit(_triggerEvents, ContactPhase::Enter, pairs[j++]);
         } else {

@@ -20,6 +20,12 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
 
+    // Whether anything listens to its trigger events (on by default). The trigger pass finds only
+    // pairs with a listened side: a pair of quiet colliders is never tested, and a pair whose last
+    // listened side turns quiet ends without an event. Queries see both alike.
+    bool Listened() const { return _listened; }
+    void SetListened(bool listened);
+
     // Whether rigid bodies bounce off it (a collider whose object has a body leaves that to the body).
     bool Solid() const { return _solid; }
     void SetSolid(bool solid);
@@ -45,6 +51,7 @@ private:
     int _layer = 0;
     bool _isTrigger = false;
     bool _solid = true;
+    bool _listened = true;
     Vector3 _position;
     Quaternion _rotation = Quaternion::Identity();
     Vector3 _scale = Vector3::One();

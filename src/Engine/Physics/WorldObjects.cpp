@@ -215,6 +215,13 @@ void WorldCollider::SetTrigger(bool isTrigger)
     Rebuild();
 }
 
+void WorldCollider::SetListened(bool listened)
+{
+    if (listened == _listened) return;
+    _listened = listened;
+    if (_inWorld) _world->_impl->Track(*this); // into the tree of its new kind
+}
+
 void WorldCollider::SetSolid(bool solid)
 {
     if (solid == _solid) return;

@@ -14,6 +14,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Support/EngineTest.h"
@@ -116,6 +117,37 @@ TEST_F(PhysicsComponents, AColliderDestroyedByACallbackGetsNoMoreCallbacks)
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"zone.enter(first)", "first.enter(zone)"}));
     EXPECT_FALSE(IsAlive(second.get()));
+}
+
+TEST_F(PhysicsComponents, TriggerPairsAreTrackedWhileSomebodyListens)
+{
+    auto zone = Box("zone", {0, 0, 0}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto ball = Object("ball", {0, 0, 0})->AddComponent<SphereCollider>();
+    PhysicsWorld& world = PhysicsSystem::Get()->World();
+    Step();
+    EXPECT_TRUE(world.TriggerEvents().empty()); // nobody listens: the pair is not even found
+
+    // A listener that arrives while they overlap sees them enter; a listener of one signal is enough.
+    Watch(ball);
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"ball.enter(zone)"});
+    ball->OnTriggerEnter.Clear();
+    ball->OnTriggerStay.Clear();
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{});
+    EXPECT_EQ(world.TriggerEvents().size(), 1u); // still listened for its exit: the pair stays
+
+    // The last listener leaves: the pair is forgotten without an exit, and comes back as an enter.
+    ball->OnTriggerExit.Clear();
+    Step();
+    EXPECT_TRUE(world.TriggerEvents().empty());
+    Watch(zone);
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"zone.enter(ball)"});
+    ball->Transform()->SetPosition({4, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"zone.exit(ball)"});
 }
 
 TEST_F(PhysicsComponents, BodyFollowsABallisticArcAndLands)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Physics/PhysicsWorld.h"
@@ -77,6 +81,107 @@ TEST(PhysicsTriggers, PairsAreOrderedAndEndSilentlyWhenDisabledOrDestroyed)
     c.SetGroup(7);
     world.Step(DT);
     EXPECT_EQ(Describe(world, world.TriggerEvents()), "exit 1-3;");
+}
+
+TEST(PhysicsTriggers, AQuietPairIsNeverTrackedAndAListenerArrivingEntersIt)
+{
+    PhysicsWorld world;
+    WorldCollider& zone = Box(world, {0, 0, 0}, {2, 2, 2}); // id 1
+    zone.SetTrigger(true);
+    zone.SetListened(false);
+    WorldCollider& mover = Box(world, {0, 0, 0}, {1, 1, 1}); // id 2
+    mover.SetListened(false);
+    std::vector<std::string> log;
+    auto step = [&] {
+        world.Step(DT);
+        log.push_back(Describe(world, world.TriggerEvents()));
+    };
+    step();                   // two quiet sides overlap: nothing
+    mover.SetListened(true);  // a listener comes while they overlap: it sees them enter
+    step();
+    step();
+    mover.SetListened(false); // its last listener leaves: the pair is forgotten without an exit
+    step();
+    zone.SetListened(true);   // the other side listens: enter again
+    step();
+    mover.SetPose({5, 0, 0}, Quaternion::Identity());
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"", "enter 1-2;", "stay 1-2;", "", "enter 1-2;", "exit 1-2;"}));
+}
+
+// Random spheres, triggers or not, listened or quiet, on a few layers, moving and changing each
+// step: the pairs the pass finds are those a walk over every two colliders finds (a trigger among
+// them, a listened side among them, both enabled, apart by no more than their radii), and the events
+// follow from the pairs of the last step and this one.
+TEST(PhysicsTriggers, PairsAreThoseWithATriggerAndAListenedSide)
+{
+    PhysicsWorld world;
+    std::mt19937 random(11);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto somewhere = [&] { return Vector3{uniform(-6, 6), uniform(-1, 1), uniform(-6, 6)}; };
+    std::vector<WorldCollider*> colliders;
+    for (int i = 0; i < 60; ++i) {
+        WorldCollider& c = world.CreateCollider(ColliderShape::Sphere({}, uniform(0.3f, 1.2f)));
+        c.SetLayer(pick(3));
+        c.SetTrigger(pick(2) == 0);
+        c.SetListened(pick(3) == 0);
+        c.SetPose(somewhere(), Quaternion::Identity());
+        colliders.push_back(&c);
+    }
+    std::map<std::uint32_t, const WorldCollider*> byId;
+    for (const WorldCollider* c : colliders) byId[c->Id()] = c;
+    using Key = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Key> last;
+    int pairsSeen = 0, exitsSeen = 0, quietTriggerPairs = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (int k = 0; k < 8; ++k) {
+            WorldCollider& c = *colliders[static_cast<std::size_t>(pick(60))];
+            switch (pick(5)) {
+            case 0: c.SetPose(somewhere(), Quaternion::Identity()); break;
+            case 1: c.SetListened(!c.Listened()); break;
+            case 2: c.SetTrigger(!c.IsTrigger()); break;
+            case 3: c.SetLayer(pick(3)); break;
+            default: c.SetEnabled(!c.Enabled()); break;
+            }
+        }
+        world.Step(DT);
+
+        std::vector<Key> now;
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                const WorldCollider& a = *colliders[i];
+                const WorldCollider& b = *colliders[j];
+                if (!a.Enabled() || !b.Enabled() || !(a.IsTrigger() || b.IsTrigger())) continue;
+                if (!(a.Listened() || b.Listened())) continue;
+                if ((a.Position() - b.Position()).Magnitude() > a.Shape().radius + b.Shape().radius) continue;
+                now.push_back({a.Id(), b.Id()});
+                if (!(a.Listened() && b.Listened())) ++quietTriggerPairs;
+            }
+        // Enter or stay for each pair now; exit for a pair gone apart whose sides are both enabled
+        // and one of them listened.
+        std::map<Key, std::string> events;
+        for (const Key& key : now)
+            events[key] = std::find(last.begin(), last.end(), key) != last.end() ? "stay" : "enter";
+        for (const Key& key : last) {
+            const WorldCollider& a = *byId[key.first];
+            const WorldCollider& b = *byId[key.second];
+            if (std::find(now.begin(), now.end(), key) == now.end() && a.Enabled() && b.Enabled() &&
+                (a.Listened() || b.Listened()))
+                events[key] = "exit";
+        }
+        std::string expected;
+        for (const auto& [key, phase] : events)
+            expected += phase + " " + std::to_string(key.first) + "-" + std::to_string(key.second) + ";";
+        ASSERT_EQ(Describe(world, world.TriggerEvents()), expected) << "round " << round;
+        pairsSeen += static_cast<int>(now.size());
+        exitsSeen += static_cast<int>(std::count_if(events.begin(), events.end(),
+                                                    [](const auto& e) { return e.second == "exit"; }));
+        last = std::move(now);
+    }
+    EXPECT_GT(exitsSeen, 10);
+    EXPECT_GT(pairsSeen, 200);
+    EXPECT_GT(quietTriggerPairs, 20); // pairs with a quiet side, not only listened with listened
 }
 
 TEST(PhysicsBodies, VelocityChangeFollowsABallisticArc)

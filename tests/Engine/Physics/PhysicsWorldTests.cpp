@@ -348,12 +348,13 @@ TEST(PhysicsWorldLayers, MaskedQueriesAgreeWithTheFilteredQueryOfEveryLayer)
     for (int round = 0; round < 80; ++round) {
         for (int k = 0; k < 12; ++k) {
             WorldCollider& c = *colliders[pick(colliders.size())];
-            switch (pick(6)) {
+            switch (pick(7)) {
             case 0: c.SetPose(somewhere(), Quaternion::Identity()); break;
             case 1: c.SetPose(c.Position() + Vector3{0.03f, 0, 0}, c.Rotation()); break; // within the refit margin
             case 2: c.SetLayer(static_cast<int>(pick(LAYERS))); break;
             case 3: c.SetEnabled(!c.Enabled()); break;
             case 4: c.SetTrigger(!c.IsTrigger()); break;
+            case 5: c.SetListened(!c.Listened()); break; // queries see quiet colliders alike
             default: c.SetShape(ColliderShape::Sphere({}, uniform(0.2f, 2))); break;
             }
         }

@@ -37,8 +37,9 @@ constexpr int WALLS = 0;
 
 // A frame of a crowd: every member moves with its trigger hit box (past the refit margin of the
 // layer trees, so their leaves are taken out and put back), looks for heroes with an overlap and a
-// ray against walls and heroes, and the step finds the trigger pairs. Once the buffers have grown,
-// that allocates nothing, neither through new nor through Bullet.
+// ray against walls and heroes, and the step finds the trigger pairs (the members are quiet, and
+// every other hit box is listened). Once the buffers have grown, that allocates nothing, neither
+// through new nor through Bullet.
 TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
 {
     btAlignedAllocSetCustom(CountedAlloc, CountedFree);
@@ -58,11 +59,13 @@ TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
         for (int i = 0; i < 100; ++i) {
             WorldCollider& member = world.CreateCollider(ColliderShape::Capsule({0, 0.9f, 0}, 0.3f, 1.8f, 1));
             member.SetLayer(CROWD);
+            member.SetListened(false);
             member.SetPose({(i % 25) * 2.0f - 25.0f, 0, (i / 25) * 2.0f - 4.0f}, Quaternion::Identity());
             crowd.push_back(&member);
             WorldCollider& hitBox = world.CreateCollider(ColliderShape::Box({0, 1.1f, 0}, {0.6f, 0.6f, 0.4f}));
             hitBox.SetLayer(CROWD + 1);
             hitBox.SetTrigger(true);
+            hitBox.SetListened(i % 2 == 0);
             hitBox.SetPose(member.Position(), Quaternion::Identity());
             hitBoxes.push_back(&hitBox);
         }
@@ -99,7 +102,9 @@ TEST(PhysicsAllocations, MovesAndLayerQueriesAllocateNothing)
     btAlignedAllocSetCustom(nullptr, nullptr);
     btAlignedAllocSetCustomAligned(nullptr, nullptr);
     EXPECT_GT(seen, 0);
-    EXPECT_GE(triggerEvents, 22u * 100u); // each hit box stays on its member's capsule
+    // Each listened hit box stays on its member's capsule; the quiet ones pair only with heroes.
+    EXPECT_GE(triggerEvents, 24u * 50u);
+    EXPECT_LT(triggerEvents, 24u * 60u);
     EXPECT_EQ(newCalls, 0);
     EXPECT_EQ(bulletCalls, 0);
 }

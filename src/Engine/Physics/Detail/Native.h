@@ -30,10 +30,9 @@ struct Native {
     std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
     std::unique_ptr<btCollisionObject> object; // a btRigidBody for bodies
     btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
-    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in its layer's tree, while in the world
-    int layerTree = 0;                        // the layer of that tree
+    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in a tree of its layer, while in the world
+    int layerTree = 0;                        // that tree's index
     bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
-    bool trackedTrigger = false;              // counted among its layer tree's triggers
 };
 
 // Builds the Bullet shape of `shape` under `scale` into `native` (replacing the previous one).

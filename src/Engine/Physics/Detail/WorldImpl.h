@@ -25,12 +25,15 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
 
-    // Every collider's box in the tree of its layer: what queries and trigger pairs walk, so a query
-    // for a few layers never visits the colliders of the others. Bullet's broadphase holds only
-    // what the simulation pairs (bodies and solid colliders), so a crowd of triggers and moving
-    // colliders costs it nothing.
-    btDbvt layerTrees[32];
-    int layerTriggers[32] = {}; // triggers in each tree
+    // Every collider's box in a tree of its layer: what queries and trigger pairs walk, so a query
+    // for a few layers never visits the colliders of the others. Each layer has four trees, by
+    // trigger or not and listened or quiet, so the trigger pass never visits a pair that nobody
+    // listens to. Bullet's broadphase holds only what the simulation pairs (bodies and solid
+    // colliders), so a crowd of triggers and moving colliders costs it nothing.
+    enum TreeKind { LISTENED_TRIGGERS, QUIET_TRIGGERS, LISTENED_OTHERS, QUIET_OTHERS, TREE_KINDS };
+    static constexpr int LAYERS = 32;
+    static int TreeOf(const WorldCollider& collider);
+    btDbvt layerTrees[LAYERS * TREE_KINDS]; // by layer * TREE_KINDS + kind
 
     // Reused scratch, so queries and steps allocate nothing in steady state.
     btAlignedObjectArray<const btDbvtNode*> stack;
@@ -49,8 +52,8 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     void Track(WorldCollider& collider);
     void Untrack(WorldCollider& collider);
 
-    // The trigger pairs touching now into `triggerPairs`, unsorted: one walk of each pair of layer
-    // trees that holds a trigger, instead of a query per trigger.
+    // The trigger pairs touching now into `triggerPairs`, unsorted: one walk of each pair of trees
+    // that can hold a listened pair, instead of a query per trigger.
     void GatherTriggerPairs();
     // Sorts pairs by their ids (a radix sort: the pass sorts thousands of pairs every step).
     void SortPairs(std::vector<Pair>& pairs);
