@@ -53,6 +53,8 @@ void BuildScene()
                     auto zone = object->AddComponent<Engine::Physics::SphereCollider>();
                     zone->SetRadius(4);
                     zone->SetIsTrigger(true);
+                    // Listened, so the step's trigger pass has a pair to look for.
+                    zone->OnTriggerStay.Subscribe([](const std::shared_ptr<Engine::Physics::Collider>&) {});
                 }
             }
     Engine::Runtime::Step(0.02f);
@@ -100,7 +102,7 @@ void OverlapSphereAmong1000(benchmark::State& state)
 }
 
 // A frame with one fixed step: every collider is checked against its transform and the trigger
-// among them looks for what it overlaps.
+// among them (the only listened collider) looks for what it overlaps.
 void FixedStepAmong1000(benchmark::State& state)
 {
     Measure(state, [] {

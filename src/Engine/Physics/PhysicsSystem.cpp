@@ -230,9 +230,13 @@ void PhysicsSystem::FixedStep(float step)
             b->_writtenRotation = rotation;
         }
     }
+    _bodyMoved.clear();
     for (Collider* c : _colliders) {
         if (!c->_world || !c->_world->Enabled()) continue;
-        if (c->_attached && !c->_attached->_isKinematic) continue; // moved by its body below
+        if (c->_attached && !c->_attached->_isKinematic) {
+            _bodyMoved.push_back(c); // moved by its body below
+            continue;
+        }
         Sync(*c);
     }
 
@@ -246,8 +250,8 @@ void PhysicsSystem::FixedStep(float step)
         b->_writtenPosition = transform->Position();
         b->_writtenRotation = transform->Rotation();
     }
-    for (Collider* c : _colliders)
-        if (c->_world && c->_world->Enabled() && c->_attached && !c->_attached->_isKinematic) Sync(*c);
+    for (Collider* c : _bodyMoved)
+        if (c->_world && c->_world->Enabled()) Sync(*c);
 
     _world.FindContacts();
 }

@@ -73,6 +73,7 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Placement> _placements; // by the collider's index in _colliders
     std::vector<Rigidbody*> _bodies;
+    std::vector<Collider*> _bodyMoved; // this step's colliders that a dynamic body moves (scratch)
     bool _attachmentsDirty = false;
 };
 

@@ -43,8 +43,11 @@ struct LayerCollector final : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override { out->push_back(static_cast<WorldCollider*>(leaf->data)); }
 };
 
-// A moved collider's leaf is refitted only once it leaves its box grown by this much (as the broadphase does).
-constexpr btScalar LAYER_TREE_MARGIN = 0.05f;
+// A moved collider's leaf is refitted only once it leaves its box grown by this much (as the
+// broadphase does). The trigger pass walks the listened trees, where larger boxes mean more pairs
+// to test; only queries walk the quiet ones, so their leaves take a larger margin and fewer refits.
+constexpr btScalar LISTENED_TREE_MARGIN = 0.05f;
+constexpr btScalar QUIET_TREE_MARGIN = 0.25f;
 
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
@@ -251,7 +254,9 @@ void PhysicsWorld::Impl::Track(WorldCollider& collider)
     const int tree = TreeOf(collider);
     if (native.layerLeaf && native.layerTree != tree) Untrack(collider);
     if (native.layerLeaf) {
-        layerTrees[tree].update(native.layerLeaf, volume, LAYER_TREE_MARGIN);
+        const int kind = tree % TREE_KINDS;
+        const bool quiet = kind == QUIET_TRIGGERS || kind == QUIET_OTHERS;
+        layerTrees[tree].update(native.layerLeaf, volume, quiet ? QUIET_TREE_MARGIN : LISTENED_TREE_MARGIN);
         return;
     }
     native.layerTree = tree;
