@@ -89,6 +89,7 @@ void ChangeTargetBehaviour::OnDeadChanged(bool isDead) {
 
 void EnemyBehaviour::Init(IEntity& entity) {
     _entity = &entity;
+    _sight = {};
     _animatorDispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(entity);
     _animator = Corvel::Objects::VisualAPI::GetAnimator(entity);
     _agent = AIAPI::GetNavMeshAgent(entity);
@@ -124,7 +125,7 @@ void EnemyBehaviour::OnAttackPrepared() {
 
 void EnemyBehaviour::OnFixedUpdate(IEntity& entity, float) {
     EntityPtr found;
-    if (EnemyUseCases::TryFindNearTarget(entity, found)) _target->SetValue(std::move(found));
+    if (EnemyUseCases::TryFindNearTarget(entity, _sight, found)) _target->SetValue(std::move(found));
     if (!_isFollowing->Value()) return;
     auto agent = _agent.lock();
     const auto target = _target->Value();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Data/TypeBuilder.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemySightReads.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityFixedUpdate.h"
 #include "Plugins/Corvel/Entities/Behaviours/IEntityInit.h"
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<Corvel::Elements::IReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>> _target;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isFollowing;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isPreparingAttack;
+    EnemySightReads _sight;
 };
 
 } // namespace Game::Gameplay

@@ -25,6 +25,7 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/VisualAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemySightReads.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/BoneResetter.h"
 #include "Game/Gameplay/Player/Life/BodyPartInfo.h"
 #include "Game/Gameplay/Player/Life/BodyParts.h"
@@ -67,26 +68,37 @@ void SetFalse(const std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>>& 
 } // namespace
 
 bool EnemyUseCases::TryFindNearTarget(const IEntity& entity, EntityPtr& target) {
+    EnemySightReads reads;
+    return TryFindNearTarget(entity, reads, target);
+}
+
+bool EnemyUseCases::TryFindNearTarget(const IEntity& entity, EnemySightReads& reads, EntityPtr& target) {
     target = nullptr;
-    std::shared_ptr<Engine::Transform> head;
+    const auto& values = entity.Values();
+    if (reads._map != &values || reads._version != values.Version()) {
+        if (!Corvel::Objects::BodyAPI::TryGetHeadTransform(entity, reads._head)) reads._head = nullptr;
+        reads._root = CoreAPI::GetTransform(entity);
+        reads._visual = CoreAPI::GetVisualTransform(entity);
+        reads._mask = AIAPI::GetDetectLayerMask(entity);
+        reads._radius = AIAPI::GetDetectRadius(entity);
+        reads._backRadius = AIAPI::GetDetectBackRadius(entity);
+        reads._map = &values;
+        reads._version = values.Version();
+    }
     const Engine::Vector3 eye =
-        Corvel::Objects::BodyAPI::TryGetHeadTransform(entity, head) && head ? head->Position() : PositionOf(entity);
-    auto visual = CoreAPI::GetVisualTransform(entity);
-    const Engine::Vector3 view =
-        visual && visual->LocalScale().x > 0.0f ? Engine::Vector3(1.0f, 0.0f, 0.0f) : Engine::Vector3(-1.0f, 0.0f, 0.0f);
-    auto mask = AIAPI::GetDetectLayerMask(entity);
-    const int layerMask = mask ? static_cast<int>(mask->Value()) : 0;
+        reads._head ? reads._head->Position() : reads._root ? reads._root->Position() : Engine::Vector3::Zero();
+    const Engine::Vector3 view = reads._visual && reads._visual->LocalScale().x > 0.0f ? Engine::Vector3(1.0f, 0.0f, 0.0f)
+                                                                                       : Engine::Vector3(-1.0f, 0.0f, 0.0f);
+    const int layerMask = reads._mask ? static_cast<int>(reads._mask->Value()) : 0;
 
     std::shared_ptr<Engine::Physics::Collider> found;
-    auto radius = AIAPI::GetDetectRadius(entity);
-    if (radius && TryFindNearestTarget(eye, view, radius->Value(), layerMask, found)) {
+    if (reads._radius && TryFindNearestTarget(eye, view, reads._radius->Value(), layerMask, found)) {
         if (auto hit = GetEntity(*found)) {
             target = std::move(hit);
             return true;
         }
     }
-    auto backRadius = AIAPI::GetDetectBackRadius(entity);
-    if (backRadius && TryFindNearestTarget(eye, -view, backRadius->Value(), layerMask, found)) {
+    if (reads._backRadius && TryFindNearestTarget(eye, -view, reads._backRadius->Value(), layerMask, found)) {
         target = GetEntity(*found);
         return target != nullptr;
     }

@@ -15,6 +15,8 @@ class SceneEntity;
 
 namespace Game::Gameplay {
 
+class EnemySightReads;
+
 // The static operations of enemies: the sight and sound searches, distance tests, the alert of
 // other enemies, the scene search and the reset of a used enemy.
 //
@@ -34,6 +36,8 @@ public:
     // The nearest visible target in front of the enemy within its detection radius, else behind it
     // within its back radius.
     static bool TryFindNearTarget(const Corvel::Entities::IEntity& entity, EntityPtr& target);
+    // The same search through values the caller keeps for this enemy (read again when they changed).
+    static bool TryFindNearTarget(const Corvel::Entities::IEntity& entity, EnemySightReads& reads, EntityPtr& target);
     // The nearest collider on the view side (or level with the eye) whose own collider the sight line
     // meets first; of equally near ones the later reported wins.
     static bool TryFindNearestTarget(Engine::Vector3 eye, Engine::Vector3 viewDirection, float radius, int layerMask,

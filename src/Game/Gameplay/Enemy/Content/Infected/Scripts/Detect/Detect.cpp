@@ -50,6 +50,7 @@ void DetectEntityInstaller::Install(IEntity& entity) {
 
 void DetectEntityBehaviour::Init(IEntity& entity) {
     using Game::Gameplay::Require;
+    _sight = {};
     _detectEntity = Require(AIAPI::GetDetectTargetEntity(entity), "DetectTargetEntity");
     _isDead = Require(LifeAPI::GetIsDead(entity), "IsDead");
     _detectTimer = Require(AIAPI::GetDetectTimer(entity), "DetectTimer");
@@ -81,7 +82,7 @@ void DetectEntityBehaviour::OnUpdate(IEntity& entity, float deltaTime) {
     if (_targetEntity->Value() || _isDead->Value()) return;
 
     EntityPtr found;
-    if (Game::Gameplay::EnemyUseCases::TryFindNearTarget(entity, found) && found) {
+    if (Game::Gameplay::EnemyUseCases::TryFindNearTarget(entity, _sight, found) && found) {
         if (found != _detectEntity->Value()) {
             _detectEntity->SetValue(found);
             _detectTimer->ResetAndStart();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Data/TypeBuilder.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemySightReads.h"
 #include "Game/Gameplay/Enemy/Content/Infected/Scripts/Detect/DetectLevelConfig.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
 #include "Plugins/Corvel/Elements/Variables/IReactiveVariable.h"
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<EntityVariable> _detectEntity;
     std::shared_ptr<EntityVariable> _targetEntity;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _detectTime;
+    Game::Gameplay::EnemySightReads _sight;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _detectRadius;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isDead;
     bool _targetSubscribed = false;

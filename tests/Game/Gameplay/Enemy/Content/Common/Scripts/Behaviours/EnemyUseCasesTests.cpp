@@ -15,6 +15,7 @@
 #include "Game/Codegen/LifeAPI.h"
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemySightReads.h"
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyUseCases.h"
 #include "Plugins/Corvel/Elements/Events/Event.h"
 #include "Plugins/Corvel/Elements/Time/Timer.h"
@@ -111,6 +112,32 @@ TEST_F(EnemyUseCasesTest, SightLooksForwardWithinTheDetectRadiusThenBackWithinTh
     EXPECT_EQ(Find(*enemy), level);
     CoreAPI::GetVisualTransform(*enemy)->SetLocalScale({1, 1, 1});
     EXPECT_EQ(Find(*enemy), level);
+}
+
+// A behaviour keeps the search's values between frames: values replaced on the enemy since, and
+// new values of the ones read, count at once.
+TEST_F(EnemyUseCasesTest, KeptSightValuesFollowTheEnemysValues)
+{
+    auto enemy = Enemy(1.0f);
+    auto ahead = Body("Ahead", {4, 0, 0}, PLAYER);
+    Physics::SyncTransforms();
+    Game::Gameplay::EnemySightReads reads;
+    std::shared_ptr<IEntity> target;
+    EXPECT_TRUE(EnemyUseCases::TryFindNearTarget(*enemy, reads, target));
+    EXPECT_EQ(target, ahead);
+
+    auto radius = Var(3.0f);
+    AIAPI::SetDetectRadius(*enemy, radius); // replaced: 4 is beyond it
+    EXPECT_FALSE(EnemyUseCases::TryFindNearTarget(*enemy, reads, target));
+    radius->SetValue(5.0f); // a new value of the same variable
+    EXPECT_TRUE(EnemyUseCases::TryFindNearTarget(*enemy, reads, target));
+
+    auto head = GameObject::Create("Head");
+    head->Transform()->SetPosition({9, 0, 0}); // an eye past the target: it is behind, beyond the back radius
+    Corvel::Objects::BodyAPI::AddHeadTransform(*enemy, head->Transform());
+    EXPECT_FALSE(EnemyUseCases::TryFindNearTarget(*enemy, reads, target));
+    Corvel::Objects::BodyAPI::DelHeadTransform(*enemy);
+    EXPECT_TRUE(EnemyUseCases::TryFindNearTarget(*enemy, reads, target));
 }
 
 TEST_F(EnemyUseCasesTest, SightIsBlockedByMainWallsButNotByOtherEnemies)
