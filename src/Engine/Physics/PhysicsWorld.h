@@ -53,9 +53,10 @@ public:
     std::size_t ObjectCount() const { return _count; }
 
     // One simulation step of dt seconds: bodies move, then trigger and collision changes are found.
-    // Trigger pairs (a trigger and any other collider, both enabled, of different groups) give Enter on
-    // the first step they overlap, Stay on each later one, Exit on the first step apart; a pair whose
-    // collider was disabled or destroyed ends without Exit. Collision events are Enter only, for a
+    // Trigger pairs (a trigger and any other collider, both enabled, of different groups, at least one
+    // of them listened) give Enter on the first step they overlap, Stay on each later one, Exit on the
+    // first step apart; a pair whose collider was disabled or destroyed, or whose sides both turned
+    // quiet, ends without Exit. Collision events are Enter only, for a
     // dynamic body touching a solid collider or another body. Events are in order of (a, b) ids.
     void Step(float dt)
     {
