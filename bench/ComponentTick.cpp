@@ -1,6 +1,7 @@
 // Ticks 10,000 components for 1,000 frames: reports the time per component per frame (fixed
 // update, update and late update each frame) and the allocations made by those frames, which must
-// be none once the runtime has warmed up.
+// be none once the runtime has warmed up. In ComponentTickMostlyIdle nine of each object's ten
+// components override no tick (as most components of a scene object: colliders, installers, data).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -28,18 +29,29 @@ protected:
     void LateUpdate() override { value -= 0.5f * Engine::Time::DeltaTime(); }
 };
 
+class Holder final : public Engine::Component {
+public:
+    float value = 0.0f;
+};
+
 constexpr int COMPONENTS = 10000;
 constexpr int FRAMES = 1000;
 constexpr double COMPONENT_FRAMES = static_cast<double>(COMPONENTS) * FRAMES;
 
-void ComponentTick(benchmark::State& state) {
+// Each object holds ten components, `tickersPerObject` of them tickers.
+void TickFrames(benchmark::State& state, int tickersPerObject) {
     Engine::Runtime::Reset();
     Engine::Time::SetFixedDeltaTime(0.02f);
     std::vector<std::shared_ptr<Ticker>> tickers;
     tickers.reserve(COMPONENTS);
     for (int i = 0; i < COMPONENTS / 10; ++i) {
         auto object = Engine::GameObject::Create("ticker");
-        for (int k = 0; k < 10; ++k) tickers.push_back(object->AddComponent<Ticker>());
+        for (int k = 0; k < 10; ++k) {
+            if (k < tickersPerObject)
+                tickers.push_back(object->AddComponent<Ticker>());
+            else
+                object->AddComponent<Holder>();
+        }
     }
     // Warm up: starts run and the reused buffers reach their size.
     Engine::Runtime::Step(0.02f);
@@ -60,6 +72,9 @@ void ComponentTick(benchmark::State& state) {
     tickers.clear();
     Engine::Runtime::Reset();
 }
+
+void ComponentTick(benchmark::State& state) { TickFrames(state, 10); }
+void ComponentTickMostlyIdle(benchmark::State& state) { TickFrames(state, 1); }
 
 // Pooled objects come and go: 100 of the 1,000 objects are deactivated and activated again every
 // frame, among the same 10,000 ticking components.
@@ -101,6 +116,7 @@ void ComponentTickWithActivation(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ComponentTick)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ComponentTickMostlyIdle)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ComponentTickWithActivation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

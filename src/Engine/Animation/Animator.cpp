@@ -30,7 +30,12 @@ void Animator::Rebind()
     _parameters.clear();
     _stateHashes.clear();
     _transitions.clear();
-    _conditionParameters.clear();
+    _conditions.clear();
+    _candidates.clear();
+    _stateCandidates.clear();
+    _holding.clear();
+    _holdingState = -1;
+    ++_parameterVersion;
     _state = -1;
     _normalizedTime = 0.0f;
     if (!_controller) return;
@@ -58,15 +63,29 @@ void Animator::Rebind()
         Transition compiled;
         compiled.from = t.from.empty() ? -1 : stateIndex(t.from);
         compiled.to = stateIndex(t.to);
-        compiled.firstCondition = static_cast<int>(_conditionParameters.size());
+        compiled.firstCondition = static_cast<int>(_conditions.size());
         compiled.conditionCount = static_cast<int>(t.conditions.size());
+        compiled.hasExitTime = t.hasExitTime;
+        compiled.exitTime = t.exitTime;
         for (const AnimatorCondition& c : t.conditions) {
             const auto it = std::find_if(declared.begin(), declared.end(),
                                          [&](const AnimatorControllerParameter& p) { return p.name == c.parameter; });
-            _conditionParameters.push_back(static_cast<int>(it - declared.begin()));
+            const bool exact = c.mode == AnimatorConditionMode::Equals || c.mode == AnimatorConditionMode::NotEqual;
+            _conditions.push_back({static_cast<int>(it - declared.begin()), c.mode, c.threshold,
+                                   exact ? static_cast<int>(c.threshold) : 0});
         }
         _transitions.push_back(compiled);
     }
+    std::size_t mostCandidates = 0;
+    for (int state = 0; state < static_cast<int>(states.size()); ++state) {
+        _stateCandidates.push_back(static_cast<int>(_candidates.size()));
+        for (int from : {-1, state})
+            for (std::size_t i = 0; i < _transitions.size(); ++i)
+                if (_transitions[i].from == from) _candidates.push_back(static_cast<int>(i));
+        mostCandidates = std::max(mostCandidates, _candidates.size() - static_cast<std::size_t>(_stateCandidates.back()));
+    }
+    _stateCandidates.push_back(static_cast<int>(_candidates.size()));
+    _holding.reserve(mostCandidates);
     if (!states.empty()) _state = 0;
 }
 
@@ -121,9 +140,17 @@ const Animator::Parameter* Animator::ExpectRead(int hash, bool boolOrTrigger, An
     return p;
 }
 
+template <class T>
+void Animator::Change(T& slot, T value) noexcept
+{
+    if (slot == value) return;
+    slot = value;
+    ++_parameterVersion;
+}
+
 void Animator::SetBool(int id, bool value)
 {
-    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Bool, "is not a bool")) p->boolValue = value;
+    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Bool, "is not a bool")) Change(p->boolValue, value);
 }
 
 bool Animator::GetBool(int id) const
@@ -134,7 +161,7 @@ bool Animator::GetBool(int id) const
 
 void Animator::SetInteger(int id, int value)
 {
-    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Int, "is not an int")) p->intValue = value;
+    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Int, "is not an int")) Change(p->intValue, value);
 }
 
 int Animator::GetInteger(int id) const
@@ -145,7 +172,7 @@ int Animator::GetInteger(int id) const
 
 void Animator::SetFloat(int id, float value)
 {
-    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Float, "is not a float")) p->floatValue = value;
+    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Float, "is not a float")) Change(p->floatValue, value);
 }
 
 float Animator::GetFloat(int id) const
@@ -156,12 +183,12 @@ float Animator::GetFloat(int id) const
 
 void Animator::SetTrigger(int id)
 {
-    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Trigger, "is not a trigger")) p->boolValue = true;
+    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Trigger, "is not a trigger")) Change(p->boolValue, true);
 }
 
 void Animator::ResetTrigger(int id)
 {
-    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Trigger, "is not a trigger")) p->boolValue = false;
+    if (Parameter* p = Expect(id, AnimatorControllerParameterType::Trigger, "is not a trigger")) Change(p->boolValue, false);
 }
 
 int Animator::FindState(int hash) const noexcept
@@ -273,9 +300,9 @@ void Animator::FireClipEvents(const AnimationClip& clip, int state, float from, 
     }
 }
 
-bool Animator::Holds(const AnimatorCondition& condition, int parameter) const noexcept
+bool Animator::Holds(const Condition& condition) const noexcept
 {
-    const Parameter& p = _parameters[static_cast<std::size_t>(parameter)];
+    const Parameter& p = _parameters[static_cast<std::size_t>(condition.parameter)];
     const bool isInt = p.type == AnimatorControllerParameterType::Int;
     const float value = isInt ? static_cast<float>(p.intValue) : p.floatValue;
     switch (condition.mode) {
@@ -283,28 +310,32 @@ bool Animator::Holds(const AnimatorCondition& condition, int parameter) const no
     case AnimatorConditionMode::IfNot: return !p.boolValue;
     case AnimatorConditionMode::Greater: return value > condition.threshold;
     case AnimatorConditionMode::Less: return value < condition.threshold;
-    case AnimatorConditionMode::Equals: return p.intValue == static_cast<int>(condition.threshold);
-    case AnimatorConditionMode::NotEqual: return p.intValue != static_cast<int>(condition.threshold);
+    case AnimatorConditionMode::Equals: return p.intValue == condition.intThreshold;
+    case AnimatorConditionMode::NotEqual: return p.intValue != condition.intThreshold;
     }
     return false;
 }
 
-int Animator::FindTransition(float to) const noexcept
+int Animator::FindTransition(float to) noexcept
 {
-    const auto& authored = _controller->Transitions();
-    // Two passes: transitions from any state are tried before the state's own.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < _transitions.size(); ++i) {
-            const Transition& t = _transitions[i];
-            if (t.from != (pass == 0 ? -1 : _state)) continue;
-            const AnimatorTransition& a = authored[i];
-            if (a.hasExitTime && to < a.exitTime) continue;
+    // Conditions read only parameters: they are tested again when one changes or the state does.
+    if (_holdingState != _state || _holdingVersion != _parameterVersion) {
+        _holding.clear();
+        const auto first = _candidates.begin() + _stateCandidates[static_cast<std::size_t>(_state)];
+        const auto last = _candidates.begin() + _stateCandidates[static_cast<std::size_t>(_state) + 1];
+        for (auto it = first; it != last; ++it) {
+            const Transition& t = _transitions[static_cast<std::size_t>(*it)];
             bool holds = true;
             for (int c = 0; c < t.conditionCount && holds; ++c)
-                holds = Holds(a.conditions[static_cast<std::size_t>(c)],
-                              _conditionParameters[static_cast<std::size_t>(t.firstCondition + c)]);
-            if (holds) return static_cast<int>(i);
+                holds = Holds(_conditions[static_cast<std::size_t>(t.firstCondition + c)]);
+            if (holds) _holding.push_back(*it);
         }
+        _holdingState = _state;
+        _holdingVersion = _parameterVersion;
+    }
+    for (const int i : _holding) {
+        const Transition& t = _transitions[static_cast<std::size_t>(i)];
+        if (!t.hasExitTime || to >= t.exitTime) return i;
     }
     return -1;
 }
@@ -313,9 +344,9 @@ void Animator::TakeTransition(int transition)
 {
     const Transition& t = _transitions[static_cast<std::size_t>(transition)];
     for (int c = 0; c < t.conditionCount; ++c) {
-        Parameter& p = _parameters[static_cast<std::size_t>(_conditionParameters[static_cast<std::size_t>(t.firstCondition + c)])];
+        Parameter& p = _parameters[static_cast<std::size_t>(_conditions[static_cast<std::size_t>(t.firstCondition + c)].parameter)];
         // A trigger is used up by the transition it lets through.
-        if (p.type == AnimatorControllerParameterType::Trigger) p.boolValue = false;
+        if (p.type == AnimatorControllerParameterType::Trigger) Change(p.boolValue, false);
     }
     _state = t.to;
     _normalizedTime = 0.0f;
@@ -343,7 +374,7 @@ void Animator::Update()
     // Held here: a handler may replace the controller that owns the clip.
     const std::shared_ptr<AnimatorController> controller = _controller;
     const int leaving = FindTransition(to);
-    const bool leavesByExitTime = leaving >= 0 && controller->Transitions()[static_cast<std::size_t>(leaving)].hasExitTime;
+    const bool leavesByExitTime = leaving >= 0 && _transitions[static_cast<std::size_t>(leaving)].hasExitTime;
     if (const std::shared_ptr<AnimationClip> motion = s.motion) FireClipEvents(*motion, state, from, to, leavesByExitTime);
     // A handler that played another state, rebound or disabled the animator has decided.
     if (_state != state || _controller != controller || !IsActiveAndEnabled()) return;

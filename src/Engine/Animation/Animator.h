@@ -102,9 +102,18 @@ private:
     int FindState(int hash) const noexcept;
     float StateLength(int state) const noexcept;
     void FireClipEvents(const AnimationClip& clip, int state, float from, float to, bool includeEnd);
-    bool Holds(const AnimatorCondition& condition, int parameter) const noexcept;
-    int FindTransition(float to) const noexcept;
+    // A controller condition with its parameter resolved at rebind.
+    struct Condition {
+        int parameter = 0;
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0.0f;
+        int intThreshold = 0;
+    };
+    bool Holds(const Condition& condition) const noexcept;
+    int FindTransition(float to) noexcept;
     void TakeTransition(int transition);
+    template <class T>
+    void Change(T& slot, T value) noexcept;
 
     // A controller transition with its states and parameters resolved at rebind.
     struct Transition {
@@ -112,6 +121,8 @@ private:
         int to = 0;
         int firstCondition = 0;
         int conditionCount = 0;
+        bool hasExitTime = false;
+        float exitTime = 1.0f;
     };
 
     std::shared_ptr<AnimatorController> _controller;
@@ -119,7 +130,17 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<std::pair<int, int>> _stateHashes; // short and full-path hash per state
     std::vector<Transition> _transitions;
-    std::vector<int> _conditionParameters; // parameter index per condition, transitions in order
+    std::vector<Condition> _conditions; // transitions in order
+    // Per state, the transitions it may take in the order they are tried (from any state first):
+    // _candidates[_stateCandidates[s] .. _stateCandidates[s + 1]).
+    std::vector<int> _candidates;
+    std::vector<int> _stateCandidates;
+    // The current state's candidates whose conditions hold, in order, as of the parameters'
+    // version _holdingVersion in state _holdingState; only their exit times are left to test.
+    std::vector<int> _holding;
+    int _holdingState = -1;
+    std::uint32_t _holdingVersion = 0;
+    std::uint32_t _parameterVersion = 0; // changes with every parameter value
     int _state = -1;
     bool _enabledBefore = false;
     float _normalizedTime = 0.0f;

@@ -1,6 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -44,6 +45,28 @@ template <class T>
 std::shared_ptr<T> SharedOf(T& object) {
     return std::static_pointer_cast<T>(object.shared_from_this());
 }
+
+constexpr std::size_t TICKS = 3;
+
+} // namespace
+
+// The tick hooks, each with its list in RuntimeData::tickers.
+template <void (Component::*Hook)()>
+struct TickOf;
+template <>
+struct TickOf<&Component::FixedUpdate> {
+    static constexpr std::size_t index = 0;
+};
+template <>
+struct TickOf<&Component::Update> {
+    static constexpr std::size_t index = 1;
+};
+template <>
+struct TickOf<&Component::LateUpdate> {
+    static constexpr std::size_t index = 2;
+};
+
+namespace {
 
 // Completions of file, web and resource operations resume their awaiters here.
 void PumpMainLoop() {
@@ -168,23 +191,39 @@ void Runtime::ForgetTicking(Component& component) {
     auto it = std::lower_bound(d.ticking.begin(), d.ticking.end(), &component, TicksBefore);
     if (it != d.ticking.end() && *it == &component) {
         d.ticking.erase(it);
+        // The per-tick lists drop it at the sweep before the next walk.
+        d.tickListDirty = true;
         return;
     }
     auto added = std::find(d.tickAdds.begin(), d.tickAdds.end(), &component);
     if (added != d.tickAdds.end()) d.tickAdds.erase(added);
 }
 
+// A class that does not override a tick hook is left out of that tick: the function the hook runs
+// for a component (GCC's bound member pointer extension) is compared with the base's own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
 void Runtime::SweepTickList() {
     RuntimeData& d = Data();
     if (!d.tickListDirty) return;
     d.tickListDirty = false;
     std::sort(d.tickAdds.begin(), d.tickAdds.end(), TicksBefore);
     d.tickMerge.clear();
+    for (auto& list : d.tickers) list.clear();
+    using Hook = void (Component::*)();
+    using HookFunction = void (*)(Component*);
+    static const std::array<Hook, TICKS> hooks{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    static const std::array<HookFunction, TICKS> base{reinterpret_cast<HookFunction>(&Component::FixedUpdate),
+                                                      reinterpret_cast<HookFunction>(&Component::Update),
+                                                      reinterpret_cast<HookFunction>(&Component::LateUpdate)};
     auto keep = [&](Component* c) {
-        if (c->_ticking)
-            d.tickMerge.push_back(c);
-        else
+        if (!c->_ticking) {
             c->_inTickList = false;
+            return;
+        }
+        d.tickMerge.push_back(c);
+        for (std::size_t i = 0; i < TICKS; ++i)
+            if (reinterpret_cast<HookFunction>(c->*hooks[i]) != base[i]) d.tickers[i].push_back(c);
     };
     auto a = d.ticking.begin();
     auto b = d.tickAdds.begin();
@@ -197,12 +236,14 @@ void Runtime::SweepTickList() {
     d.ticking.swap(d.tickMerge);
     d.tickAdds.clear();
 }
+#pragma GCC diagnostic pop
 
 template <void (Component::*Hook)()>
 void Runtime::Walk() {
     RuntimeData& d = Data();
     SweepTickList();
-    d.snapshot.assign(d.ticking.begin(), d.ticking.end());
+    const std::vector<Component*>& tickers = d.tickers[TickOf<Hook>::index];
+    d.snapshot.assign(tickers.begin(), tickers.end());
     Busy busy(d);
     for (Component* component : d.snapshot) {
         if (component->IsDestroyed()) continue;

@@ -71,6 +71,9 @@ struct RuntimeData {
     std::vector<Component*> tickAdds;
     std::vector<Component*> tickMerge;
     bool tickListDirty = false;
+    // Per tick (fixed update, update, late update), the ticking components whose class overrides
+    // its hook, in tick order, rebuilt by each sweep: a tick never calls an empty base hook.
+    std::array<std::vector<Component*>, 3> tickers;
     // The reused copy each tick walks.
     std::vector<Component*> snapshot;
     std::vector<std::shared_ptr<Component>> pendingStarts;

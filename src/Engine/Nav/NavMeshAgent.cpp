@@ -79,6 +79,7 @@ bool NavMeshAgent::Place(Vector3 meshPoint)
     _onMesh = true;
     _onLink = false;
     _cornerCount = 0;
+    _cornersFresh = false;
     _version = system->Version();
     return true;
 }
@@ -118,7 +119,7 @@ bool NavMeshAgent::Repath(Vector3 target)
     _corridor->setCorridor(end, system->polys, count);
     _destination = destination;
     _hasPath = true;
-    FindCorners();
+    FindCorners(query);
     return true;
 }
 
@@ -127,6 +128,7 @@ void NavMeshAgent::ResetPath()
     _hasPath = false;
     _remaining = 0.0f;
     _cornerCount = 0;
+    _cornersFresh = false;
     if (_onMesh && !_onLink) {
         const Vector3 here = FromDt(_corridor->getPos());
         const float p[3] = {here.x, here.y, here.z};
@@ -134,17 +136,17 @@ void NavMeshAgent::ResetPath()
     }
 }
 
-void NavMeshAgent::FindCorners()
+void NavMeshAgent::FindCorners(dtNavMeshQuery* query)
 {
     _cornerCount = 0;
     _pathEnds = false;
     _remaining = 0.0f;
-    const auto system = _system.lock();
-    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    _cornersFresh = false;
     if (!_hasPath || !query) return;
     dtQueryFilter filter;
     MakeFilter(_areaMask, filter);
     _cornerCount = _corridor->findCorners(_cornerPoints, _cornerFlags, _cornerPolys, MAX_CORNERS, query, &filter);
+    _cornersFresh = true;
     Vector3 from = _position;
     for (int i = 0; i < _cornerCount; ++i) {
         const Vector3 corner = FromDt(_cornerPoints + 3 * i);
@@ -159,7 +161,8 @@ void NavMeshAgent::Update()
 {
     const float deltaTime = Time::DeltaTime();
     const auto system = _system.lock();
-    if (!system || !system->Query()) {
+    dtNavMeshQuery* query = system ? system->Query() : nullptr;
+    if (!query) {
         _onMesh = false;
         _velocity = Vector3::Zero();
         return;
@@ -178,10 +181,10 @@ void NavMeshAgent::Update()
         _hasPath = false;
         if (hadPath) Repath(destination);
     }
-    Steer(deltaTime);
+    Steer(deltaTime, query);
 }
 
-void NavMeshAgent::Steer(float deltaTime)
+void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
 {
     const Vector3 before = _position;
     auto velocity = [&] { _velocity = deltaTime > 0.0f ? (_position - before) * (1.0f / deltaTime) : Vector3::Zero(); };
@@ -202,13 +205,12 @@ void NavMeshAgent::Steer(float deltaTime)
         _velocity = Vector3::Zero();
         return;
     }
-    FindCorners();
+    // Nothing moved the agent or changed its corridor since the corners were found.
+    if (!_cornersFresh) FindCorners(query);
     if (_isStopped || deltaTime <= 0.0f || (_pathEnds && _remaining <= _stoppingDistance)) {
         _velocity = Vector3::Zero();
         return;
     }
-    const auto system = _system.lock();
-    dtNavMeshQuery* query = system->Query();
     dtQueryFilter filter;
     MakeFilter(_areaMask, filter);
     float step = _speed * deltaTime;
@@ -238,7 +240,7 @@ void NavMeshAgent::Steer(float deltaTime)
     }
     velocity();
     WriteTransform();
-    FindCorners();
+    FindCorners(query);
 }
 
 void NavMeshAgent::Move(Vector3 offset)
@@ -253,6 +255,7 @@ void NavMeshAgent::Move(Vector3 offset)
     const float p[3] = {target.x, target.y, target.z};
     _corridor->movePosition(p, query, &filter);
     _position = FromDt(_corridor->getPos());
+    _cornersFresh = false;
     WriteTransform();
 }
 
@@ -268,7 +271,8 @@ void NavMeshAgent::CompleteOffMeshLink()
     _onLink = false;
     _position = _linkEnd;
     WriteTransform();
-    FindCorners();
+    const auto system = _system.lock();
+    FindCorners(system ? system->Query() : nullptr);
 }
 
 void NavMeshAgent::WriteTransform()

@@ -8,6 +8,7 @@
 #include "Engine/Math/Vector3.h"
 #include "Engine/Nav/OffMeshLinkData.h"
 
+class dtNavMeshQuery;
 class dtPathCorridor;
 
 namespace Engine::Nav {
@@ -86,8 +87,9 @@ protected:
 private:
     bool Place(Vector3 meshPoint);
     bool Repath(Vector3 target);
-    void FindCorners();
-    void Steer(float deltaTime);
+    // Finds the corners from the corridor and the position; they stay fresh until either changes.
+    void FindCorners(dtNavMeshQuery* query);
+    void Steer(float deltaTime, dtNavMeshQuery* query);
     void WriteTransform();
 
     std::unique_ptr<dtPathCorridor> _corridor;
@@ -112,6 +114,7 @@ private:
     unsigned char _cornerFlags[MAX_CORNERS];
     std::uint32_t _cornerPolys[MAX_CORNERS];
     int _cornerCount = 0;
+    bool _cornersFresh = false;
 
     float _speed = 3.5f;
     float _stoppingDistance = 0.0f;

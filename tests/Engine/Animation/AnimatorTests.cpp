@@ -315,6 +315,28 @@ TEST_F(AnimatorTransitionTest, AnyStateComesFirstAndOneTransitionIsTakenPerUpdat
     EXPECT_TRUE(In("Shoot"));
 }
 
+TEST_F(AnimatorTransitionTest, ParametersSetByEventsOrANewControllerCountInTheSameUpdate)
+{
+    Use(GunController());
+    animator->SubscribeEvent("ReceiveEvent", [this](const AnimationEvent& e) {
+        if (e.stringParameter == "patron_load") animator->SetBool("IsReloading", false);
+    });
+    animator->SetBool("IsReloading", true);
+    Step(0.1f);
+    ASSERT_TRUE(In("Reload"));
+    Step(0.05f);
+    EXPECT_TRUE(In("Reload"));
+    Step(0.2f); // passes the clip's event at 0.2 s, which ends the reload
+    EXPECT_TRUE(In("Idle"));
+
+    // The same state and parameters under a controller whose transitions differ.
+    Step(0.02f);
+    ASSERT_TRUE(In("Idle"));
+    Use(GunController({{"Idle", "Other", false, 1.0f, {{Mode::IfNot, "IsReloading", 0}}}}));
+    Step(0.02f);
+    EXPECT_TRUE(In("Other"));
+}
+
 TEST_F(AnimatorTransitionTest, ConditionsCompareParametersByTheirMode)
 {
     struct Case {

@@ -149,6 +149,46 @@ TEST_F(LifecycleTest, ExecutionOrderSortsTicksAndStartsWithTiesInCreationOrder) 
                                 "first0.LateUpdate", "second0.LateUpdate", "late.LateUpdate"}));
 }
 
+// Components that journal only the ticks their classes override.
+struct Ticks : Component {
+    Journal* journal = nullptr;
+    std::string name;
+    void Note(const char* hook) { journal->push_back(name + "." + hook); }
+};
+struct FixedTicks : Ticks {
+    void FixedUpdate() override { Note("FixedUpdate"); }
+};
+struct UpdateTicks : Ticks {
+    void Update() override { Note("Update"); }
+};
+struct InheritedTicks : UpdateTicks {};
+struct LateTicks : Ticks {
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachTickCallsTheComponentsWhoseClassesOverrideItInOrder) {
+    auto go = GameObject::Create("a");
+    auto add = [&](auto component, const char* name) {
+        component->journal = &journal;
+        component->name = name;
+        return component;
+    };
+    add(go->AddComponent<LateTicks>(), "late");
+    add(go->AddComponent<UpdateTicks>(), "update");
+    add(go->AddComponent<FixedTicks>(), "fixed");
+    add(go->AddComponent<Ticks>(), "none");
+    auto inherited = add(go->AddComponent<InheritedTicks>(), "inherited");
+    add(go->AddComponent<LateTicks>(), "late2");
+    Step();
+    EXPECT_EQ(journal, (Journal{"fixed.FixedUpdate", "update.Update", "inherited.Update", "late.LateUpdate",
+                                "late2.LateUpdate"}));
+    journal.clear();
+    DestroyImmediate(inherited);
+    inherited.reset();
+    Step();
+    EXPECT_EQ(journal, (Journal{"fixed.FixedUpdate", "update.Update", "late.LateUpdate", "late2.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, TickWalksASnapshotTakenWhenTheTickBegins) {
     Time::SetFixedDeltaTime(0.0f);
     auto go = GameObject::Create("a");

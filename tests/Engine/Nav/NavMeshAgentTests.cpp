@@ -80,6 +80,9 @@ TEST_F(NavMeshAgentTest, AStoppedAgentKeepsItsPathAndMoveSlidesAlongEdges)
     agent->Move({0, 0, -5});
     EXPECT_NEAR(agent->Transform()->Position().z, -9.5f, 0.35f) << "clipped at the floor's border";
     EXPECT_NEAR(agent->Transform()->Position().x, 5, 0.01f);
+    Step();
+    EXPECT_NEAR(agent->RemainingDistance(), Vector3::Distance(agent->Transform()->Position(), agent->Destination()), 0.01f)
+        << "measured from where Move put it";
 
     agent->SetIsStopped(false);
     WalkUntilStill(agent);
