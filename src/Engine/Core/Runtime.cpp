@@ -165,6 +165,11 @@ bool Runtime::TicksBefore(const Component* a, const Component* b) {
     return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
 }
 
+// A class that does not override a tick hook is left out of that tick: the function the hook runs
+// for a component (GCC's bound member pointer extension) is compared with the base's own, once,
+// when the component enters the tick list.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
 void Runtime::AddTicking(Component& component) {
     if (component._ticking) return;
     RuntimeData& d = Data();
@@ -172,9 +177,20 @@ void Runtime::AddTicking(Component& component) {
     d.tickListDirty = true;
     if (!component._inTickList) {
         component._inTickList = true;
-        d.tickAdds.push_back(&component);
+        using Hook = void (Component::*)();
+        using HookFunction = void (*)(Component*);
+        static const std::array<Hook, TICKS> hooks{&Component::FixedUpdate, &Component::Update,
+                                                   &Component::LateUpdate};
+        static const std::array<HookFunction, TICKS> base{reinterpret_cast<HookFunction>(&Component::FixedUpdate),
+                                                          reinterpret_cast<HookFunction>(&Component::Update),
+                                                          reinterpret_cast<HookFunction>(&Component::LateUpdate)};
+        std::uint8_t overridden = 0;
+        for (std::size_t i = 0; i < TICKS; ++i)
+            if (reinterpret_cast<HookFunction>(component.*hooks[i]) != base[i]) overridden |= std::uint8_t(1u << i);
+        d.tickAdds.push_back({&component, overridden});
     }
 }
+#pragma GCC diagnostic pop
 
 void Runtime::RemoveTicking(Component& component) {
     if (!component._ticking) return;
@@ -188,47 +204,42 @@ void Runtime::ForgetTicking(Component& component) {
     component._inTickList = false;
     RuntimeData& d = Data();
     // The entry must go before the component can be freed.
-    auto it = std::lower_bound(d.ticking.begin(), d.ticking.end(), &component, TicksBefore);
-    if (it != d.ticking.end() && *it == &component) {
+    auto it = std::lower_bound(d.ticking.begin(), d.ticking.end(), &component,
+                               [](const RuntimeData::TickEntry& e, const Component* c) { return TicksBefore(e.component, c); });
+    if (it != d.ticking.end() && it->component == &component) {
         d.ticking.erase(it);
         // The per-tick lists drop it at the sweep before the next walk.
         d.tickListDirty = true;
         return;
     }
-    auto added = std::find(d.tickAdds.begin(), d.tickAdds.end(), &component);
+    auto added = std::find_if(d.tickAdds.begin(), d.tickAdds.end(),
+                              [&](const RuntimeData::TickEntry& e) { return e.component == &component; });
     if (added != d.tickAdds.end()) d.tickAdds.erase(added);
 }
 
-// A class that does not override a tick hook is left out of that tick: the function the hook runs
-// for a component (GCC's bound member pointer extension) is compared with the base's own.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
 void Runtime::SweepTickList() {
     RuntimeData& d = Data();
     if (!d.tickListDirty) return;
     d.tickListDirty = false;
-    std::sort(d.tickAdds.begin(), d.tickAdds.end(), TicksBefore);
+    auto before = [](const RuntimeData::TickEntry& a, const RuntimeData::TickEntry& b) {
+        return TicksBefore(a.component, b.component);
+    };
+    std::sort(d.tickAdds.begin(), d.tickAdds.end(), before);
     d.tickMerge.clear();
     for (auto& list : d.tickers) list.clear();
-    using Hook = void (Component::*)();
-    using HookFunction = void (*)(Component*);
-    static const std::array<Hook, TICKS> hooks{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
-    static const std::array<HookFunction, TICKS> base{reinterpret_cast<HookFunction>(&Component::FixedUpdate),
-                                                      reinterpret_cast<HookFunction>(&Component::Update),
-                                                      reinterpret_cast<HookFunction>(&Component::LateUpdate)};
-    auto keep = [&](Component* c) {
-        if (!c->_ticking) {
-            c->_inTickList = false;
+    auto keep = [&](const RuntimeData::TickEntry& e) {
+        if (!e.component->_ticking) {
+            e.component->_inTickList = false;
             return;
         }
-        d.tickMerge.push_back(c);
+        d.tickMerge.push_back(e);
         for (std::size_t i = 0; i < TICKS; ++i)
-            if (reinterpret_cast<HookFunction>(c->*hooks[i]) != base[i]) d.tickers[i].push_back(c);
+            if ((e.hooks >> i) & 1u) d.tickers[i].push_back(e.component);
     };
     auto a = d.ticking.begin();
     auto b = d.tickAdds.begin();
     while (a != d.ticking.end() || b != d.tickAdds.end()) {
-        if (b == d.tickAdds.end() || (a != d.ticking.end() && TicksBefore(*a, *b)))
+        if (b == d.tickAdds.end() || (a != d.ticking.end() && before(*a, *b)))
             keep(*a++);
         else
             keep(*b++);
@@ -236,7 +247,6 @@ void Runtime::SweepTickList() {
     d.ticking.swap(d.tickMerge);
     d.tickAdds.clear();
 }
-#pragma GCC diagnostic pop
 
 template <void (Component::*Hook)()>
 void Runtime::Walk() {

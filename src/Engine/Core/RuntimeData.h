@@ -67,9 +67,14 @@ struct RuntimeData {
     // Components that tick, sorted by (execution order, creation sequence). A removal only marks
     // the entry and an addition goes to tickAdds: the list is swept and merged before a walk, so
     // enabling and disabling cost no shifting of the list.
-    std::vector<Component*> ticking;
-    std::vector<Component*> tickAdds;
-    std::vector<Component*> tickMerge;
+    // Each entry keeps which ticks its class overrides (bit i: RuntimeData::tickers[i]).
+    struct TickEntry {
+        Component* component = nullptr;
+        std::uint8_t hooks = 0;
+    };
+    std::vector<TickEntry> ticking;
+    std::vector<TickEntry> tickAdds;
+    std::vector<TickEntry> tickMerge;
     bool tickListDirty = false;
     // Per tick (fixed update, update, late update), the ticking components whose class overrides
     // its hook, in tick order, rebuilt by each sweep: a tick never calls an empty base hook.

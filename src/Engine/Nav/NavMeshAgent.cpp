@@ -24,7 +24,12 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 } // namespace
 
-NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<dtPathCorridor>()) { _corridor->init(MAX_PATH); }
+NavMeshAgent::NavMeshAgent() : _corridor(std::make_unique<dtPathCorridor>()), _filter(std::make_unique<dtQueryFilter>())
+{
+    _corridor->init(MAX_PATH);
+    MakeFilter(_areaMask, *_filter);
+    _filterMask = _areaMask;
+}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -69,8 +74,7 @@ bool NavMeshAgent::Place(Vector3 meshPoint)
     const auto system = _system.lock();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query || !Finite(meshPoint)) return false;
-    dtQueryFilter filter;
-    MakeFilter(_areaMask, filter);
+    const dtQueryFilter& filter = Filter();
     float nearest[3];
     const dtPolyRef ref = NearestPolygon(*query, meshPoint, filter, nearest);
     if (ref == 0) return false;
@@ -101,8 +105,7 @@ bool NavMeshAgent::Repath(Vector3 target)
     const auto system = _system.lock();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query) return false;
-    dtQueryFilter filter;
-    MakeFilter(_areaMask, filter);
+    const dtQueryFilter& filter = Filter();
     float end[3];
     const dtPolyRef endRef = NearestPolygon(*query, target, filter, end);
     if (endRef == 0) return false;
@@ -143,8 +146,7 @@ void NavMeshAgent::FindCorners(dtNavMeshQuery* query)
     _remaining = 0.0f;
     _cornersFresh = false;
     if (!_hasPath || !query) return;
-    dtQueryFilter filter;
-    MakeFilter(_areaMask, filter);
+    const dtQueryFilter& filter = Filter();
     _cornerCount = _corridor->findCorners(_cornerPoints, _cornerFlags, _cornerPolys, MAX_CORNERS, query, &filter);
     _cornersFresh = true;
     Vector3 from = _position;
@@ -211,8 +213,7 @@ void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
         _velocity = Vector3::Zero();
         return;
     }
-    dtQueryFilter filter;
-    MakeFilter(_areaMask, filter);
+    const dtQueryFilter& filter = Filter();
     float step = _speed * deltaTime;
     if (_autoBraking && _pathEnds) step = std::min(step, _remaining - _stoppingDistance);
     for (int i = 0; i < _cornerCount && step > 0.0f; ++i) {
@@ -249,8 +250,7 @@ void NavMeshAgent::Move(Vector3 offset)
     const auto system = _system.lock();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query) return;
-    dtQueryFilter filter;
-    MakeFilter(_areaMask, filter);
+    const dtQueryFilter& filter = Filter();
     const Vector3 target = _position + offset;
     const float p[3] = {target.x, target.y, target.z};
     _corridor->movePosition(p, query, &filter);
@@ -273,6 +273,15 @@ void NavMeshAgent::CompleteOffMeshLink()
     WriteTransform();
     const auto system = _system.lock();
     FindCorners(system ? system->Query() : nullptr);
+}
+
+const dtQueryFilter& NavMeshAgent::Filter()
+{
+    if (_filterMask != _areaMask) {
+        MakeFilter(_areaMask, *_filter);
+        _filterMask = _areaMask;
+    }
+    return *_filter;
 }
 
 void NavMeshAgent::WriteTransform()

@@ -10,6 +10,7 @@
 
 class dtNavMeshQuery;
 class dtPathCorridor;
+class dtQueryFilter;
 
 namespace Engine::Nav {
 
@@ -91,8 +92,12 @@ private:
     void FindCorners(dtNavMeshQuery* query);
     void Steer(float deltaTime, dtNavMeshQuery* query);
     void WriteTransform();
+    // The filter of the area mask, made again only when the mask changed.
+    const dtQueryFilter& Filter();
 
     std::unique_ptr<dtPathCorridor> _corridor;
+    std::unique_ptr<dtQueryFilter> _filter;
+    int _filterMask = 0;
     std::weak_ptr<NavMeshSystem> _system;
     std::uint32_t _version = 0;
 

@@ -101,6 +101,11 @@ TEST_F(NavMeshAgentTest, BadDestinationsAreRefusedWithoutFailing)
     EXPECT_FALSE(agent->SetDestination({100, 0, 100})) << "no mesh near it";
     EXPECT_FALSE(agent->SetDestination({NAN, 0, 0}));
     EXPECT_FALSE(agent->HasPath());
+    agent->SetAreaMask(0);
+    EXPECT_FALSE(agent->SetDestination({-5, 0, -7})) << "no area let through";
+    agent->SetAreaMask(-1);
+    EXPECT_TRUE(agent->SetDestination({-5, 0, -7}));
+    agent->ResetPath();
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->SetDestination({-5, 0, -7})) << "disabled";
     EXPECT_TRUE(log->Entries().empty());
