@@ -167,9 +167,11 @@ bool Runtime::TicksBefore(const Component* a, const Component* b) {
 
 // A class that does not override a tick hook is left out of that tick: the function the hook runs
 // for a component (GCC's bound member pointer extension) is compared with the base's own, once,
-// when the component enters the tick list.
+// when the component enters the tick list. Other compilers call every hook.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
+#endif
 void Runtime::AddTicking(Component& component) {
     if (component._ticking) return;
     RuntimeData& d = Data();
@@ -177,6 +179,7 @@ void Runtime::AddTicking(Component& component) {
     d.tickListDirty = true;
     if (!component._inTickList) {
         component._inTickList = true;
+#if defined(__GNUC__) && !defined(__clang__)
         using Hook = void (Component::*)();
         using HookFunction = void (*)(Component*);
         static const std::array<Hook, TICKS> hooks{&Component::FixedUpdate, &Component::Update,
@@ -187,10 +190,15 @@ void Runtime::AddTicking(Component& component) {
         std::uint8_t overridden = 0;
         for (std::size_t i = 0; i < TICKS; ++i)
             if (reinterpret_cast<HookFunction>(component.*hooks[i]) != base[i]) overridden |= std::uint8_t(1u << i);
+#else
+        const std::uint8_t overridden = (1u << TICKS) - 1;
+#endif
         d.tickAdds.push_back({&component, overridden});
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 void Runtime::RemoveTicking(Component& component) {
     if (!component._ticking) return;
