@@ -13,6 +13,23 @@ using Engine::JsonSerializer;
 
 namespace {
 
+const char* const GOLDEN_OBJECT =
+    R"({"$type":"DataTest::Settings","flag":true,"count":7,"small":-128,"big":4000000000,"speed":0.1,)"
+    R"("precise":1e-300,"title":"q\"b\\s/\n\t\u0001 Тест €","mode":1,"numbers":[],"maybeList":null,)"
+    R"("range":{"min":1.0,"max":2.0},"ranges":[{"min":0.5,"max":-3.25e-08},{"min":"Infinity","max":16777216.0}],)"
+    R"("shape":{"$type":"DataTest::Circle","$id":"1","radius":3.4028235e+38},"shapes":[{"$ref":"1"},)"
+    R"(null,{"$type":"DataTest::LabelledSquare","$id":"2","side":2.0,"label":""}],"next":{"$type":"DataTest::Settings",)"
+    R"("flag":true,"count":7,"small":0,"big":0,"speed":"NaN","precise":"-Infinity","title":"untitled",)"
+    R"("mode":1,"numbers":[1,2,3],"maybeList":[9],"range":{"min":1.0,"max":2.0},"ranges":[],"shape":{"$type":"DataTest::Circle",)"
+    R"("radius":1.0},"shapes":[{"$ref":"2"}],"next":null,"watched":null,"offset":{"x":1.0,"y":2.0,)"
+    R"("z":3.0},"rotation":{"x":0.0,"y":0.0,"z":0.0,"w":0.0},"box":{"center":{"x":0.0,"y":0.0,"z":0.0},)"
+    R"("extents":{"x":0.0,"y":0.0,"z":0.0}},"tint":{"r":0,"g":0,"b":0,"a":0},"_secret":4},"watched":{"$ref":"1"},)"
+    R"("offset":{"x":-0.0,"y":10000000000.0,"z":123.456},"rotation":{"x":0.0,"y":0.0,"z":0.0,"w":0.0},)"
+    R"("box":{"center":{"x":0.0,"y":0.0,"z":0.0},"extents":{"x":0.0,"y":0.0,"z":0.0}},"tint":{"r":0,)"
+    R"("g":0,"b":0,"a":0},"_secret":4})";
+const char* const GOLDEN_VALUE = R"([{"min":0.5,"max":-3.25e-08},{"min":"Infinity","max":16777216.0}])";
+const char* const GOLDEN_INDENTED = "{\n  \"min\": 1.0,\n  \"max\": 2.0\n}";
+
 class JsonSerializerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -231,6 +248,35 @@ TEST_F(JsonSerializerTest, HooksRunAfterTheWholeFileIsResolvedInOrder) {
         "child": {"$type": "DataTest::HookProbe", "name": "b", "peer": {"$ref": "missing"}}})"), "assets/Hooks.json"),
               nullptr);
     EXPECT_TRUE(HookProbe::Journal().empty()); // a refused read runs no hook
+}
+
+// The exact text written: key order, nesting, escapes, number forms, "$id"/"$ref".
+TEST_F(JsonSerializerTest, WritesTheSameTextForEveryFieldKind) {
+    auto s = std::make_shared<Settings>();
+    s->small = -128;
+    s->big = 4000000000u;
+    s->speed = 0.1f;
+    s->precise = 1e-300;
+    s->title = "q\"b\\s/\n\t\x01 Тест \u20ac";
+    s->numbers = {};
+    s->maybeList.reset();
+    s->ranges = {Range{0.5f, -3.25e-8f}, Range{std::numeric_limits<float>::infinity(), 16777216.0f}};
+    auto circle = std::make_shared<Circle>();
+    circle->SetRadius(std::numeric_limits<float>::max());
+    s->shape = circle;
+    auto labelled = std::make_shared<LabelledSquare>();
+    labelled->label = "";
+    s->shapes = {circle, nullptr, labelled};
+    s->watched = circle;
+    s->next = std::make_shared<Settings>();
+    s->next->speed = std::numeric_limits<float>::quiet_NaN();
+    s->next->precise = -std::numeric_limits<double>::infinity();
+    s->next->shapes = {labelled};
+    s->offset = {-0.0f, 1e10f, 123.456f};
+
+    EXPECT_EQ(JsonSerializer::Write(s).dump(), GOLDEN_OBJECT);
+    EXPECT_EQ(JsonSerializer::WriteValue(s->ranges).dump(), GOLDEN_VALUE);
+    EXPECT_EQ(JsonSerializer::WriteValue(Range{}).dump(2), GOLDEN_INDENTED);
 }
 
 } // namespace
