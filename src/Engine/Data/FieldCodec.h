@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,12 +35,17 @@ struct FieldCodec {
     static_assert(std::is_class_v<T>, "unsupported field type");
 
     static const TypeInfo& Info(ReadContext* context) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(T)));
+        // Registered types are never removed, so a type once found stays found.
+        static std::atomic<const TypeInfo*> cached{nullptr};
+        const TypeInfo* info = cached.load(std::memory_order_acquire);
+        if (info != nullptr) return *info;
+        info = TypeRegistry::Instance().Find(std::type_index(typeid(T)));
         if (info == nullptr) {
             const std::string text = fmt::format("type '{0}' is not registered", TypeRegistry::NameOf(typeid(T)));
             if (context != nullptr) context->Fail(text);
             throw InvalidOperationException(text);
         }
+        cached.store(info, std::memory_order_release);
         return *info;
     }
     static void Read(T& value, const Json& json, ReadContext& context) {
@@ -98,7 +104,8 @@ struct FieldCodec<T> {
             context.Fail("expected a number");
         }
     }
-    static Json Write(T value, WriteContext&) {
+    static Json Write(T value, WriteContext& context) {
+        if (context.Counting()) return nullptr;
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
         if constexpr (std::is_same_v<T, float>) {
@@ -119,7 +126,10 @@ struct FieldCodec<std::string> {
         if (!json.is_string()) context.Fail("expected a text");
         value = json.get<std::string>();
     }
-    static Json Write(const std::string& value, WriteContext&) { return value; }
+    static Json Write(const std::string& value, WriteContext& context) {
+        if (context.Counting()) return nullptr;
+        return value;
+    }
 };
 
 // Enumerations are stored as their integer values.
@@ -157,7 +167,14 @@ struct FieldCodec<std::vector<T, A>> {
         }
     }
     static Json Write(const std::vector<T, A>& value, WriteContext& context) {
+        if (context.Counting()) {
+            // Items that reach no object or hook need no first pass.
+            if constexpr (!std::is_arithmetic_v<T> && !std::is_enum_v<T> && !std::is_same_v<T, std::string>)
+                for (const T& item : value) FieldCodec<T>::Write(item, context);
+            return nullptr;
+        }
         Json out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) out.push_back(static_cast<bool>(value[i]));
             else out.push_back(FieldCodec<T>::Write(value[i], context));
@@ -257,7 +274,10 @@ struct FieldCodec<std::weak_ptr<T>> {
 template <>
 struct FieldCodec<Json> {
     static void Read(Json& value, const Json& json, ReadContext&) { value = json; }
-    static Json Write(const Json& value, WriteContext&) { return value; }
+    static Json Write(const Json& value, WriteContext& context) {
+        if (context.Counting()) return nullptr;
+        return value;
+    }
 };
 
 } // namespace Engine

@@ -42,23 +42,36 @@ Json WriteContext::WriteInline(const Object& object) {
     if (info == nullptr || !info->isObject)
         throw InvalidOperationException(
             fmt::format("Type '{0}' is not registered for writing", TypeRegistry::NameOf(typeid(object))));
+    const void* self = info->fromObject(const_cast<Object*>(&object));
+    if (_counting) return WriteFields(*info, self);
     Json out = Json::object();
+    out.get_ref<Json::object_t&>().reserve(info->fields.size() + 2);
     out[std::string(ReadContext::TYPE_KEY)] = info->name;
-    if (!_counting && _counts[key] > 1) {
+    if (auto count = _counts.find(key); count != _counts.end() && count->second > 1) {
         const std::string id = std::to_string(_nextId++);
         _ids.emplace(key, id);
         out[std::string(ReadContext::ID_KEY)] = id;
     }
-    Json fields = WriteFields(*info, info->fromObject(const_cast<Object*>(&object)));
-    for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = std::move(it.value());
+    WriteFieldsInto(out, *info, self);
     return out;
 }
 
 Json WriteContext::WriteFields(const TypeInfo& info, const void* self) {
-    if (_counting && info.beforeWrite) info.beforeWrite(const_cast<void*>(self));
+    if (_counting) {
+        // Only the hooks and the objects reached count here; the values are not kept.
+        if (info.beforeWrite) info.beforeWrite(const_cast<void*>(self));
+        for (const FieldInfo& field : info.fields) field.write(self, *this);
+        return nullptr;
+    }
     Json out = Json::object();
-    for (const FieldInfo& field : info.fields) out[field.name] = field.write(self, *this);
+    WriteFieldsInto(out, info, self);
     return out;
+}
+
+void WriteContext::WriteFieldsInto(Json& out, const TypeInfo& info, const void* self) {
+    auto& fields = out.get_ref<Json::object_t&>();
+    fields.reserve(fields.size() + info.fields.size());
+    for (const FieldInfo& field : info.fields) out[field.name] = field.write(self, *this);
 }
 
 } // namespace Engine

@@ -35,13 +35,20 @@ public:
         return write(*this);
     }
 
+    // True in the first pass, whose results are thrown away: a codec may give null there for
+    // anything that reaches no object or hook (texts, numbers), and skip building containers.
+    bool Counting() const noexcept { return _counting; }
+
     Json WriteObject(const std::shared_ptr<const Object>& object);
+    // An object of the fields in registration order; null in the first pass.
     Json WriteFields(const TypeInfo& info, const void* self);
     // Writes `object` in place with its "$type" even when it is a known asset (the root of
     // an asset file is written this way).
     Json WriteInline(const Object& object);
 
 private:
+    void WriteFieldsInto(Json& out, const TypeInfo& info, const void* self);
+
     AssetDatabase* _assets;
     ExternalIds _externals;
     bool _counting = false;
