@@ -352,19 +352,24 @@ void PhysicsWorld::Impl::SortPairs(std::vector<Pair>& pairs)
     }
 }
 
+// Every non-empty tree of the layers in `mask`, whatever the kind of its colliders.
+template <class Visit>
+void PhysicsWorld::Impl::ForEachTree(std::uint32_t mask, Visit&& visit)
+{
+    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+        btDbvt* trees = &layerTrees[std::countr_zero(bits) * TREE_KINDS];
+        for (int kind = 0; kind < TREE_KINDS; ++kind)
+            if (trees[kind].m_root) visit(trees[kind]);
+    }
+}
+
 void PhysicsWorld::Impl::GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask)
 {
     candidates.clear();
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
     LayerCollector collector;
     collector.out = &candidates;
-    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-        btDbvt* trees = &layerTrees[std::countr_zero(bits) * TREE_KINDS];
-        for (int kind = 0; kind < TREE_KINDS; ++kind) {
-            btDbvt& tree = trees[kind];
-            if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector);
-        }
-    }
+    ForEachTree(mask, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector); });
 }
 
 void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask)
@@ -383,14 +388,9 @@ void PhysicsWorld::Impl::GatherRay(const btVector3& from, const btVector3& to, s
     btVector3 zero(0, 0, 0);
     LayerCollector collector;
     collector.out = &candidates;
-    for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
-        btDbvt* trees = &layerTrees[std::countr_zero(bits) * TREE_KINDS];
-        for (int kind = 0; kind < TREE_KINDS; ++kind) {
-            btDbvt& tree = trees[kind];
-            if (tree.m_root)
-                tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
-        }
-    }
+    ForEachTree(mask, [&](btDbvt& tree) {
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, zero, zero, stack, collector);
+    });
 }
 
 float PhysicsWorld::Impl::Reach(const btVector3& origin, float maxDistance)

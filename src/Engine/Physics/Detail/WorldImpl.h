@@ -59,6 +59,8 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     void SortPairs(std::vector<Pair>& pairs);
 
     // Colliders whose broadphase box meets [min, max] and whose layer is in mask, into `candidates`.
+    template <class Visit>
+    void ForEachTree(std::uint32_t mask, Visit&& visit);
     void GatherBox(const btVector3& min, const btVector3& max, std::uint32_t mask);
     // The same along a ray segment.
     void GatherRay(const btVector3& from, const btVector3& to, std::uint32_t mask);
