@@ -26,8 +26,10 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::ApplyLayout() {
     const Vector2 reference = AnchorReference();
+    const Vector3 before = _localPosition;
     _localPosition.x = reference.x + _anchoredPosition.x;
     _localPosition.y = reference.y + _anchoredPosition.y;
+    if (!SameBits(before, _localPosition)) WorldChanged();
     for (const auto& child : _children) {
         Transform* t = child->Transform().get();
         if (t != nullptr && t->IsRectTransform()) static_cast<RectTransform*>(t)->ApplyLayout();

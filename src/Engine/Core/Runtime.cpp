@@ -353,8 +353,12 @@ void Runtime::ReplaceTransform(GameObject& object, const std::shared_ptr<Transfo
     transform->_parent = old->_parent;
     transform->_children = std::move(old->_children);
     old->_children.clear();
-    for (const auto& child : transform->_children) child->_transform->_parent = transform.get();
+    for (const auto& child : transform->_children) {
+        child->_transform->_parent = transform.get();
+        child->_transform->WorldChanged();
+    }
     old->_parent = nullptr;
+    old->WorldChanged();
     old->MarkDestroyed();
     old->_gameObject = nullptr;
     d.graveyard.push_back(old);
@@ -489,6 +493,7 @@ void Runtime::Detach(GameObject& object) {
         }
     }
     t._parent = nullptr;
+    t.WorldChanged();
     object._scene = nullptr;
 }
 

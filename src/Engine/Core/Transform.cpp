@@ -101,6 +101,7 @@ void Transform::SetParent(const std::shared_ptr<Transform>& parent, bool worldPo
     if (it != from.end()) from.erase(it);
     Scene* scene = self->_scene;
     _parent = next;
+    WorldChanged();
     if (next != nullptr) {
         scene = next->_gameObject->_scene;
         next->_children.push_back(std::move(owner));
@@ -111,8 +112,8 @@ void Transform::SetParent(const std::shared_ptr<Transform>& parent, bool worldPo
 
     if (worldPositionStays) {
         SetLocalPosition(next != nullptr ? next->InverseTransformPoint(worldPosition) : worldPosition);
-        _localRotation = next != nullptr ? Quaternion::Inverse(next->Rotation()) * worldRotation : worldRotation;
-        _localScale = next != nullptr ? DivideOrZero(worldScale, next->LossyScale()) : worldScale;
+        SetLocalRotation(next != nullptr ? Quaternion::Inverse(next->Rotation()) * worldRotation : worldRotation);
+        SetLocalScale(next != nullptr ? DivideOrZero(worldScale, next->LossyScale()) : worldScale);
     } else if (_isRect) {
         static_cast<RectTransform*>(this)->ApplyLayout();
     }
@@ -120,28 +121,59 @@ void Transform::SetParent(const std::shared_ptr<Transform>& parent, bool worldPo
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    _localPosition = position;
+    if (!SameBits(position, _localPosition)) {
+        _localPosition = position;
+        WorldChanged();
+    }
     if (_isRect) static_cast<RectTransform*>(this)->SyncAnchoredPosition();
 }
 
-Vector3 Transform::Position() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+// The kept values are made by the same operations, in the same order, as a walk up the chain:
+// rotation and scale fold the parent's world value in, the position takes the point through each
+// level's TransformPoint (which does not factor into "parent position + parent rotation * ...").
+Vector3 Transform::ComputePosition() const {
+    _worldPosition = _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    Freshen();
+    _worldKnown |= kKnowsPosition;
+    return _worldPosition;
+}
+
+Quaternion Transform::ComputeRotation() const {
+    _worldRotation = _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    Freshen();
+    _worldKnown |= kKnowsRotation;
+    return _worldRotation;
+}
+
+Vector3 Transform::ComputeScale() const {
+    _worldScale = _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    Freshen();
+    _worldKnown |= kKnowsScale;
+    return _worldScale;
+}
+
+void Transform::MarkStale() const noexcept {
+    _worldStale = true;
+    _worldKnown = 0;
+    if (++_worldVersion == 0) _worldVersion = 1;
+    for (const auto& child : _children) {
+        const Transform* t = child->_transform.get();
+        if (t != nullptr && !t->_worldStale) t->MarkStale();
+    }
+}
+
+// Something below is about to keep a value: no ancestor may stay stale, or its next change would
+// not reach down.
+void Transform::Freshen() const noexcept {
+    for (const Transform* t = this; t != nullptr && t->_worldStale; t = t->_parent) t->_worldStale = false;
 }
 
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
-}
-
 void Transform::SetRotation(Quaternion rotation) {
-    _localRotation = _parent != nullptr ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation;
-}
-
-Vector3 Transform::LossyScale() const {
-    return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    SetLocalRotation(_parent != nullptr ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
