@@ -74,6 +74,7 @@ private:
     Vector3 _syncedPosition;
     Quaternion _syncedRotation;
     Vector3 _syncedScale;
+    std::uint32_t _syncedVersion = 0; // the transform's world version at the last compare; 0: none yet
     int _syncedLayer = -1;
 };
 

@@ -134,6 +134,10 @@ void PhysicsSystem::Sync(Collider& collider)
     }
     collider._world->SetListened(!collider.OnTriggerEnter.Empty() || !collider.OnTriggerStay.Empty() ||
                                  !collider.OnTriggerExit.Empty());
+    // The pose cannot differ from the one compared last while the world version is the same.
+    const std::uint32_t version = transform->WorldVersion();
+    if (version == collider._syncedVersion) return;
+    collider._syncedVersion = version;
     Vector3 position = transform->Position();
     Quaternion rotation = transform->Rotation();
     Vector3 scale = transform->LossyScale();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -340,4 +341,44 @@ TEST_F(PhysicsComponents, BadValuesNeverReachTheWorld)
     EXPECT_EQ(Physics::OverlapSphere({NaN, 0, 0}, 1, found), 0);
     EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {-1, 1, 1}, found), 0);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, found, 0), 0);
+}
+
+TEST_F(PhysicsComponents, CollidersFollowChangesAboveThem)
+{
+    // g at (10, 0, 0) > p > a 1 m box at (2, 0, 0) in p; only the step reads the box's pose.
+    struct Case {
+        const char* name;
+        std::function<void(Engine::Transform& g, Engine::Transform& p)> change;
+        Vector3 center;
+        Vector3 size;
+    };
+    const Case cases[] = {
+        {"parent moved", [](auto&, auto& p) { p.SetLocalPosition({0, 5, 0}); }, {12, 5, 0}, {1, 1, 1}},
+        {"grandparent moved", [](auto& g, auto&) { g.SetPosition({-10, 0, 0}); }, {-8, 0, 0}, {1, 1, 1}},
+        {"grandparent turned", [](auto& g, auto&) { g.SetLocalEulerAngles({0, 90, 0}); }, {10, 0, -2}, {1, 1, 1}},
+        {"parent scaled", [](auto&, auto& p) { p.SetLocalScale({2, 2, 2}); }, {14, 0, 0}, {2, 2, 2}},
+        {"parent to the root, locals kept", [](auto&, auto& p) { p.SetParent(nullptr, false); }, {2, 0, 0}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto g = Object("g", {10, 0, 0});
+        auto p = Object("p", {});
+        p->Transform()->SetParent(g->Transform(), false);
+        auto box = Box("box", {2, 0, 0}, {1, 1, 1});
+        box->Transform()->SetParent(p->Transform(), false);
+        Step();
+        ASSERT_NEAR(box->Bounds().center.x, 12, 1e-3f) << c.name;
+
+        c.change(*g->Transform(), *p->Transform());
+        EXPECT_NEAR(box->Bounds().center.x, 12, 1e-3f) << c.name << ": moved before the step";
+        for (int step = 0; step < 2; ++step) {
+            Step();
+            const Engine::Bounds bounds = box->Bounds();
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(bounds.center[axis], c.center[axis], 0.02f) << c.name << ", step " << step;
+                EXPECT_NEAR(bounds.Size()[axis], c.size[axis], 0.02f) << c.name << ", step " << step;
+            }
+        }
+        DestroyImmediate(g);
+        DestroyImmediate(p);
+    }
 }
