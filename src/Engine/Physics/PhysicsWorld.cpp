@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "Engine/Physics/Detail/WorldImpl.h"
@@ -436,6 +437,13 @@ void PhysicsWorld::SetGravity(Vector3 gravity)
     if (Finite(gravity)) _impl->world.setGravity(ToBt(gravity));
 }
 
+void PhysicsWorld::ObjectDeleter::operator()(WorldObject* object) const
+{
+    PhysicsWorld& world = object->World();
+    object->~WorldObject();
+    world._impl->objects.Release(object);
+}
+
 template <class T, class... Args>
 T& PhysicsWorld::Place(Args&&... args)
 {
@@ -447,7 +455,14 @@ T& PhysicsWorld::Place(Args&&... args)
         slot = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
     }
-    auto* object = new T(*this, slot, _nextId++, std::forward<Args>(args)...);
+    void* cell = _impl->objects.Allocate();
+    T* object;
+    try {
+        object = new (cell) T(*this, slot, _nextId++, std::forward<Args>(args)...);
+    } catch (...) {
+        _impl->objects.Release(cell);
+        throw;
+    }
     _slots[slot].reset(object);
     ++_count;
     return *object;

@@ -107,8 +107,13 @@ private:
     template <class T, class... Args>
     T& Place(Args&&... args);
 
+    // Destroys an object in its cell of the world's pool.
+    struct ObjectDeleter {
+        void operator()(WorldObject* object) const;
+    };
+
     std::unique_ptr<Impl> _impl;
-    std::vector<std::unique_ptr<WorldObject>> _slots;
+    std::vector<std::unique_ptr<WorldObject, ObjectDeleter>> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::uint32_t _nextId = 1;
     std::size_t _count = 0;

@@ -47,11 +47,12 @@ private:
     void Rebuild();
     void Place();
 
-    ColliderShape _shape;
+    // Read at every step: in the first cache line, beside the object's own flags.
     int _layer = 0;
     bool _isTrigger = false;
     bool _solid = true;
     bool _listened = true;
+    ColliderShape _shape;
     Vector3 _position;
     Quaternion _rotation = Quaternion::Identity();
     Vector3 _scale = Vector3::One();

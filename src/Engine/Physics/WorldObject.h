@@ -49,15 +49,16 @@ protected:
     WorldObject(PhysicsWorld& world, Kind kind, std::uint32_t slot, std::uint32_t id);
 
     friend class PhysicsWorld;
+    // Widest first, so a collider's own flags and layer share the object's first cache line.
     PhysicsWorld* _world;
+    std::uint64_t _group = 0;
+    void* _userData = nullptr;
+    Detail::Native* _native = nullptr;
     Kind _kind;
     std::uint32_t _slot;
     std::uint32_t _id;
-    std::uint64_t _group = 0;
-    void* _userData = nullptr;
     bool _enabled = true;
     bool _inWorld = false;
-    Detail::Native* _native = nullptr;
 };
 
 } // namespace Engine::Physics

@@ -140,11 +140,15 @@ void Detail::BuildShape(Native& native, const ColliderShape& shape, Vector3 scal
 // --- WorldObject ---
 
 WorldObject::WorldObject(PhysicsWorld& world, Kind kind, std::uint32_t slot, std::uint32_t id)
-    : _world(&world), _kind(kind), _slot(slot), _id(id), _native(new Detail::Native())
+    : _world(&world), _native(new (world._impl->natives.Allocate()) Detail::Native()), _kind(kind), _slot(slot), _id(id)
 {
 }
 
-WorldObject::~WorldObject() { delete _native; }
+WorldObject::~WorldObject()
+{
+    _native->~Native();
+    _world->_impl->natives.Release(_native);
+}
 
 void WorldObject::SetEnabled(bool enabled)
 {
@@ -161,7 +165,7 @@ void WorldObject::SetEnabled(bool enabled)
 WorldCollider::WorldCollider(PhysicsWorld& world, std::uint32_t slot, std::uint32_t id, const ColliderShape& shape)
     : WorldObject(world, Kind::Collider, slot, id), _shape(shape)
 {
-    _native->object = std::make_unique<btCollisionObject>();
+    _native->MakeOwnObject();
     _native->object->setUserPointer(static_cast<WorldObject*>(this));
     _native->object->setFriction(FRICTION);
     _native->object->setRestitution(0);

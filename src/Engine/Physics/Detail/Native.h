@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Engine/Math/Quaternion.h"
@@ -18,21 +19,55 @@ inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
+// Frees a collision object: one made in its Native's own storage in place, any other one by delete.
+struct CollisionObjectDeleter {
+    bool inPlace = false;
+    CollisionObjectDeleter() = default;
+    explicit CollisionObjectDeleter(bool madeInPlace) : inPlace(madeInPlace) {}
+    template <class T>
+    CollisionObjectDeleter(std::default_delete<T>) // a body made by make_unique
+    {
+    }
+    void operator()(btCollisionObject* object) const
+    {
+        if (inPlace)
+            object->~btCollisionObject();
+        else
+            delete object;
+    }
+};
+
 // The Bullet side of one world object. The collision object's world transform is the shape's: the
-// object's pose with the shape's centre applied.
+// object's pose with the shape's centre applied. What a step and a placement read comes first; a
+// collider's collision object lives inside (a body's is a rigid body of its own).
 struct Native {
-    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject, CollisionObjectDeleter> object; // a btRigidBody for bodies
     btConvexShape* convex = nullptr;      // box, sphere, capsule
     btBvhTriangleMeshShape* mesh = nullptr; // static mesh, scale baked into its vertices
+    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in a tree of its layer, while in the world
+    btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
+    int layerTree = 0;                        // that tree's index
+    bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
+    std::unique_ptr<btCollisionShape> shape;
+    alignas(btCollisionObject) unsigned char ownObject[sizeof(btCollisionObject)];
     std::shared_ptr<const TriangleMesh> meshData;
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArrays;
-    std::unique_ptr<btCollisionObject> object; // a btRigidBody for bodies
-    btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
-    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in a tree of its layer, while in the world
-    int layerTree = 0;                        // that tree's index
-    bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
+
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native() { object.reset(); } // before the shape and mesh it points to
+
+    // Makes the collider's collision object in the storage above.
+    btCollisionObject& MakeOwnObject()
+    {
+        object.reset();
+        object = std::unique_ptr<btCollisionObject, CollisionObjectDeleter>(new (ownObject) btCollisionObject(),
+                                                                            CollisionObjectDeleter(true));
+        return *object;
+    }
 };
 
 // Builds the Bullet shape of `shape` under `scale` into `native` (replacing the previous one).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Physics/Detail/CellPool.h"
 #include "Engine/Physics/Detail/Native.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -34,6 +35,10 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     static constexpr int LAYERS = 32;
     static int TreeOf(const WorldCollider& collider);
     btDbvt layerTrees[LAYERS * TREE_KINDS]; // by layer * TREE_KINDS + kind
+
+    // The world's objects and their Bullet sides, each kind side by side in creation order.
+    Detail::CellPool objects{std::max(sizeof(WorldCollider), sizeof(WorldBody))};
+    Detail::CellPool natives{sizeof(Detail::Native)};
 
     // Reused scratch, so queries and steps allocate nothing in steady state.
     btAlignedObjectArray<const btDbvtNode*> stack;
