@@ -1,10 +1,10 @@
 // Frames of 50, 200, 500 and 1,000 active Infected, spawned from the shipped template on a
 // navigation level around a hero: their behaviour trees (loaded from data), sight searches,
 // detection, agents and capsule colliders all run. In EnemyFrame they start without a target, so
-// they look for one every frame until they find the hero; in EnemyChaseFrame all 500 chase him; in
-// EnemySearchFrame the hero is 1 km away, so every enemy searches every frame and finds no one.
-// Reports the time per frame (the aim: 500 within 2 ms of one core, and 1,000 within 2.2 times
-// that) and the allocations per frame in steady state.
+// they look for one every frame until they find the hero; in EnemyChaseFrame all 500 or 1,000 chase
+// him; in EnemySearchFrame the hero is 1 km away, so every enemy searches every frame and finds no
+// one. Reports the time per frame (the aim: 500 within 2 ms of one core, and 1,000 within 2.2 times
+// that), the share of the crowd with a target at the end and the allocations per frame in steady state.
 
 #include <benchmark/benchmark.h>
 
@@ -32,13 +32,16 @@ void RunFrames(benchmark::State& state, int enemies, bool chase, bool heroAway =
     }
     level.Spawn("Templates/Enemies/Infected.json", enemies, chase);
     level.RunFrames(state, enemies);
+    // The share of the crowd with a target, which chases and strikes: to compare arguments like with like.
+    const double active = state.counters["enemies"];
+    state.counters["targeted share"] = active > 0 ? state.counters["targeted"] / active : 0.0;
 }
 
 void BM_EnemyFrame(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0)), false); }
 BENCHMARK(BM_EnemyFrame)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-void BM_EnemyChaseFrame(benchmark::State& state) { RunFrames(state, 500, true); }
-BENCHMARK(BM_EnemyChaseFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+void BM_EnemyChaseFrame(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0)), true); }
+BENCHMARK(BM_EnemyChaseFrame)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_EnemySearchFrame(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0)), false, true); }
 BENCHMARK(BM_EnemySearchFrame)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(300);
