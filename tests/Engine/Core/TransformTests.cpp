@@ -337,19 +337,22 @@ TEST_F(TransformCacheTest, CachedValuesFollowEveryChange) {
         for (const CacheCase& c : cases) {
             Build();
             const std::string what = std::string(c.name) + (warmAll ? " (all read)" : " (leaf read)");
+            // Versions are read after the values: reading one is itself a read of the chain.
             std::map<std::string, std::uint32_t> before;
-            for (const auto& [name, t] : nodes) before[name] = t->WorldVersion();
-            if (warmAll)
+            if (warmAll) {
                 for (const auto& [name, t] : nodes) ExpectMatchesChain(*t, what + " before, " + name);
-            else
+                for (const auto& [name, t] : nodes) before[name] = t->WorldVersion();
+            } else {
                 ExpectSame(T("k").Position(), ChainPosition(T("k")), what + " before");
+                before["k"] = T("k").WorldVersion();
+            }
             c.change(*this);
             for (const auto& [name, t] : nodes) {
-                if (t->IsDestroyed()) continue;
-                ExpectMatchesChain(*t, what + ", " + name);
+                ExpectMatchesChain(*t, what + ", " + name); // a destroyed one stands alone
+                EXPECT_NE(t->WorldVersion(), 0u) << what << ", " << name;
+                if (t->IsDestroyed() || !before.contains(name)) continue;
                 const bool bumped = std::find(c.bumped.begin(), c.bumped.end(), name) != c.bumped.end();
                 EXPECT_EQ(t->WorldVersion() != before[name], bumped) << what << ", version of " << name;
-                EXPECT_NE(t->WorldVersion(), 0u) << what << ", " << name;
             }
         }
     }
