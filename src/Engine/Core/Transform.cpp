@@ -176,9 +176,11 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(_parent != nullptr ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation);
 }
 
+// Innermost level first, as a recursion up the parents would apply them.
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 inParent = _localRotation * Vector3::Scale(_localScale, point) + _localPosition;
-    return _parent != nullptr ? _parent->TransformPoint(inParent) : inParent;
+    for (const Transform* t = this; t != nullptr; t = t->_parent)
+        point = t->_localRotation * Vector3::Scale(t->_localScale, point) + t->_localPosition;
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
