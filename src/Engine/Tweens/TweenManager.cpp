@@ -42,8 +42,19 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
     if (sequences < 0) throw ArgumentOutOfRangeException("sequences must not be negative");
     _tweensCapacity = std::max(_tweensCapacity, tweens);
     _sequencesCapacity = std::max(_sequencesCapacity, sequences);
+    Grow();
+}
 
-    const std::size_t records = static_cast<std::size_t>(_tweensCapacity) + static_cast<std::size_t>(_sequencesCapacity);
+TweenReservation TweenManager::Reserve(int tweens) {
+    if (tweens < 0) throw ArgumentOutOfRangeException("tweens must not be negative");
+    _reservedTweens += tweens;
+    Grow();
+    return {weak_from_this(), tweens};
+}
+
+void TweenManager::Grow() {
+    const std::size_t records = static_cast<std::size_t>(_tweensCapacity) + static_cast<std::size_t>(_reservedTweens) +
+                                static_cast<std::size_t>(_sequencesCapacity);
     _freeRecords.reserve(records);
     while (_records.size() < records) {
         _records.emplace_back();

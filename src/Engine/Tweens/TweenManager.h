@@ -12,6 +12,7 @@
 #include "Engine/Tweens/LoopType.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tween.h"
+#include "Engine/Tweens/TweenReservation.h"
 
 namespace Engine {
 
@@ -25,9 +26,9 @@ class Image;
 // The engine service that owns and ticks every tween (Runtime::GetService<TweenManager>(); game
 // code goes through Tweens). Tweens tick in the frame's tween phase (FrameHooks::OnTweens):
 // those made before the phase tick in it, those made during it (completions) from the next
-// frame. Storage is reserved up front (SetCapacity), and slots are reused, so ticking and
+// frame. Storage is reserved up front (SetCapacity, Reserve), and slots are reused, so ticking and
 // reusing tweens allocates nothing.
-class TweenManager {
+class TweenManager : public std::enable_shared_from_this<TweenManager> {
 public:
     static constexpr int DEFAULT_TWEENS_CAPACITY = 200;
     static constexpr int DEFAULT_SEQUENCES_CAPACITY = 50;
@@ -41,6 +42,11 @@ public:
     // storage). Never shrinks. Negative values throw ArgumentOutOfRangeException.
     void SetCapacity(int tweens, int sequences);
     int TweensCapacity() const noexcept { return _tweensCapacity; }
+    // Room for `tweens` more tweens at once while the reservation lives (see TweenReservation).
+    // Negative values throw ArgumentOutOfRangeException.
+    TweenReservation Reserve(int tweens);
+    // The room the live reservations hold, on top of TweensCapacity().
+    int ReservedTweens() const noexcept { return _reservedTweens; }
     int SequencesCapacity() const noexcept { return _sequencesCapacity; }
     // Running tweens (sequences not counted) and running sequences.
     int ActiveTweens() const noexcept { return _activeTweens; }
@@ -107,6 +113,11 @@ private:
         std::size_t current = 0;
     };
 
+    friend class TweenReservation;
+    void Release(int tweens) noexcept { _reservedTweens -= tweens; }
+    // Grows the storage to the capacities and the reserved room.
+    void Grow();
+
     Record* Find(const Tween& tween);
     const Record* Find(const Tween& tween) const;
     bool Matches(Slot slot) const;
@@ -130,6 +141,7 @@ private:
     std::vector<Slot> _active; // top-level tweens in creation order (stale entries dropped each tick)
     std::vector<Slot> _snapshot;
     int _tweensCapacity = 0;
+    int _reservedTweens = 0;
     int _sequencesCapacity = 0;
     int _activeTweens = 0;
     int _activeSequences = 0;

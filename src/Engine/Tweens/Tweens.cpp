@@ -11,6 +11,8 @@ TweenManager& Manager() { return *Runtime::GetService<TweenManager>(); }
 
 void Tweens::SetTweensCapacity(int tweens, int sequences) { Manager().SetCapacity(tweens, sequences); }
 
+TweenReservation Tweens::Reserve(int tweens) { return Manager().Reserve(tweens); }
+
 Tween Tweens::To(Func<float> getter, Action<float> setter, float endValue, float duration) {
     return Manager().To(std::move(getter), std::move(setter), endValue, duration);
 }

@@ -8,6 +8,7 @@
 #include "Engine/Tweens/Ease.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tween.h"
+#include "Engine/Tweens/TweenReservation.h"
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ public:
 
     // Reserves storage for this many tweens and sequences running at once (start-up).
     static void SetTweensCapacity(int tweens, int sequences);
+    // Room for this many more tweens at once while the reservation lives: whoever knows, when it
+    // is made, how many tweens it may run (one per enemy that screams) takes it then.
+    static TweenReservation Reserve(int tweens);
 
     // A float read through the getter and written through the setter.
     static Tween To(Func<float> getter, Action<float> setter, float endValue, float duration);

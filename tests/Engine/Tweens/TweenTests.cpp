@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Exceptions.h"
@@ -13,6 +14,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -20,6 +22,7 @@ namespace {
 using Engine::Ease;
 using Engine::LoopType;
 using Engine::Tween;
+using Engine::TweenReservation;
 using Engine::Tweens;
 
 class TweenTest : public EngineTesting::EngineTest {
@@ -344,6 +347,69 @@ TEST_F(TweenTest, ResetDropsTweensAndOldHandlesStayStale) {
     EXPECT_FALSE(old.IsActive());
     old.Kill();
     EXPECT_EQ(Tweens::ActiveTweens(), 1);
+}
+
+// Free functions, so making a tween of them allocates no closure.
+float s_tweened = 0.0f;
+float ReadTweened() { return s_tweened; }
+void WriteTweened(float value) { s_tweened = value; }
+
+TEST_F(TweenTest, ReservedRoomTakesTweensBeyondTheCapacityWithoutAllocating) {
+    auto manager = Engine::Runtime::GetService<Engine::TweenManager>();
+    const int beyond = manager->TweensCapacity() + 100;
+    auto makeAll = [&] {
+        s_tweened = 0.0f;
+        const long before = TestSupport::AllocationCounter::Total();
+        for (int i = 0; i < beyond; ++i) Tweens::To(&ReadTweened, &WriteTweened, 1.0f, 1.0f);
+        Step(0.5f);
+        return TestSupport::AllocationCounter::Total() - before;
+    };
+    EXPECT_GT(makeAll(), 0); // past the capacity the storage grows
+    Engine::Runtime::Reset();
+
+    manager = Engine::Runtime::GetService<Engine::TweenManager>();
+    {
+        TweenReservation room = Tweens::Reserve(100);
+        EXPECT_EQ(room.Tweens(), 100);
+        EXPECT_EQ(manager->ReservedTweens(), 100);
+        EXPECT_EQ(makeAll(), 0);
+        EXPECT_EQ(Tweens::ActiveTweens(), beyond);
+        EXPECT_NE(s_tweened, 0.0f); // they ticked
+        Tweens::KillAll();
+    }
+    EXPECT_EQ(manager->ReservedTweens(), 0); // given back; the storage stays for the next holder
+    const long before = TestSupport::AllocationCounter::Total();
+    TweenReservation again = Tweens::Reserve(100);
+    EXPECT_EQ(TestSupport::AllocationCounter::Total() - before, 0);
+    EXPECT_EQ(makeAll(), 0);
+    EXPECT_THROW(Tweens::Reserve(-1), Engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(manager->ReservedTweens(), 100);
+}
+
+TEST_F(TweenTest, AReservationGivesItsRoomBackOnceWhereverItMoves) {
+    auto manager = Engine::Runtime::GetService<Engine::TweenManager>();
+    TweenReservation first = Tweens::Reserve(3);
+    TweenReservation second = Tweens::Reserve(4);
+    EXPECT_EQ(manager->ReservedTweens(), 7);
+
+    TweenReservation moved = std::move(first);
+    EXPECT_EQ(first.Tweens(), 0);
+    EXPECT_EQ(moved.Tweens(), 3);
+    first.Reset(); // holds nothing any more
+    EXPECT_EQ(manager->ReservedTweens(), 7);
+    moved = std::move(second); // gives its own 3 back, takes the 4
+    EXPECT_EQ(manager->ReservedTweens(), 4);
+    moved.Reset();
+    moved.Reset();
+    EXPECT_EQ(manager->ReservedTweens(), 0);
+
+    // One made before a runtime reset leaves the new runtime's manager alone.
+    TweenReservation old = Tweens::Reserve(5);
+    Engine::Runtime::Reset();
+    manager = Engine::Runtime::GetService<Engine::TweenManager>();
+    TweenReservation current = Tweens::Reserve(2);
+    old.Reset();
+    EXPECT_EQ(manager->ReservedTweens(), 2);
 }
 
 } // namespace
