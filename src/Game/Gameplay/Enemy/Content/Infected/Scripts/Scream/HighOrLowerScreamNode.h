@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include "Engine/Core/Delegate.h"
 #include "Engine/Tweens/Tween.h"
+#include "Engine/Tweens/TweenReservation.h"
 #include "Plugins/Corvel/Extensions/Entity/BehaviourTree/EntityBehaviourNode.h"
+
+namespace Engine::Animation {
+class Animator;
+}
 
 namespace Game::Gameplay {
 
@@ -13,17 +21,27 @@ class HighOrLowerScreamNode final : public Corvel::Extensions::EntityBehaviourNo
 public:
     static constexpr const char* SCREAM_CLIP = "Scream";
 
-    HighOrLowerScreamNode(std::string name, bool isHigh, int count)
-        : EntityBehaviourNode(std::move(name)), _count(count), _isHigh(isHigh) {}
+    HighOrLowerScreamNode(std::string name, bool isHigh, int count);
 
 protected:
     State OnUpdate(Corvel::Entities::IEntity& source, float deltaTime) override;
     void OnAbort(Corvel::Entities::IEntity& source) override;
 
 private:
+    // What the scream's end clears; the end tween owns it through its completion, so a tween
+    // that outlives the node still finds it.
+    struct ScreamEnd {
+        std::weak_ptr<Engine::Animation::Animator> animator;
+        void Run();
+    };
+
     int _count = 0;
     bool _isHigh = false;
     Engine::Tween _screamEnd;
+    // Made with the node (when the enemy is set up), so a scream allocates nothing.
+    std::shared_ptr<ScreamEnd> _end;
+    Engine::Action<> _onScreamEnd;
+    Engine::TweenReservation _screamEndRoom;
 };
 
 } // namespace Game::Gameplay

@@ -7,6 +7,7 @@
 #include "Engine/Data/TypeRegistration.h"
 #include "Engine/Math/Random.h"
 #include "Engine/Nav/NavMeshAgent.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Game/Codegen/AggressiveAPI.h"
 #include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/CoreAPI.h"
@@ -53,6 +54,18 @@ bool TryGetHeights(const EntityPtr& entity, float& own, float& target) {
 
 // --- HighOrLowerScreamNode
 
+HighOrLowerScreamNode::HighOrLowerScreamNode(std::string name, bool isHigh, int count)
+    : EntityBehaviourNode(std::move(name)),
+      _count(count),
+      _isHigh(isHigh),
+      _end(std::make_shared<ScreamEnd>()),
+      _onScreamEnd(Engine::Action<>::Bind<&ScreamEnd::Run>(_end)),
+      _screamEndRoom(Engine::Tweens::Reserve(1)) {}
+
+void HighOrLowerScreamNode::ScreamEnd::Run() {
+    if (auto live = animator.lock()) live->SetBool(IS_SCREAMING, false);
+}
+
 State HighOrLowerScreamNode::OnUpdate(IEntity& source, float) {
     auto animator = Corvel::Objects::VisualAPI::GetAnimator(source);
     if (!animator) return State::FAILURE;
@@ -70,12 +83,8 @@ State HighOrLowerScreamNode::OnUpdate(IEntity& source, float) {
     const auto& controller = animator->RuntimeAnimatorController();
     const float length = controller ? controller->GetClipLength(SCREAM_CLIP) : 0.0f;
     if (length > 0.0f) {
-        std::weak_ptr<Engine::Animation::Animator> weak = animator;
-        _screamEnd = Modules::Extensions::TweenUseCases::Timer(length)
-                         .SetLink(animator->GameObject())
-                         .OnComplete(Engine::Action<>([weak] {
-                             if (auto live = weak.lock()) live->SetBool(IS_SCREAMING, false);
-                         }));
+        _end->animator = animator;
+        _screamEnd = Modules::Extensions::TweenUseCases::Timer(length).SetLink(animator->GameObject()).OnComplete(_onScreamEnd);
     } else {
         animator->SetBool(IS_SCREAMING, false);
     }
