@@ -30,6 +30,9 @@ private:
     bool _detectPlayerOnSpawn = false;
     Corvel::Entities::IEntity* _entity = nullptr;
     bool _isFirstFindTarget = false;
+    // The first change has been seen since Init. The handler stays subscribed until Dispose and
+    // ignores later changes: leaving the list inside the change's own raise would copy the list.
+    bool _targetChanged = false;
 };
 
 } // namespace Game::Gameplay

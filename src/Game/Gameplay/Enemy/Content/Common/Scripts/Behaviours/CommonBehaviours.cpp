@@ -53,6 +53,7 @@ void EnemyFindTargetBehaviour::OnFixedUpdate(IEntity& entity, float) {
 
 void ChangeTargetBehaviour::Init(IEntity& entity) {
     _entity = &entity;
+    _targetChanged = false;
     AIAPI::GetTargetEntity(entity)->Subscribe(Engine::Action<EntityPtr>::Bind<&ChangeTargetBehaviour::OnTargetChanged>(this));
     Corvel::Objects::LifeAPI::GetIsDead(entity)->Subscribe(
         Engine::Action<bool>::Bind<&ChangeTargetBehaviour::OnDeadChanged>(this));
@@ -72,8 +73,8 @@ void ChangeTargetBehaviour::Dispose(IEntity& entity) {
 
 void ChangeTargetBehaviour::OnTargetChanged(EntityPtr) {
     // Only the first target counts.
-    AIAPI::GetTargetEntity(*_entity)->Unsubscribe(
-        Engine::Action<EntityPtr>::Bind<&ChangeTargetBehaviour::OnTargetChanged>(this));
+    if (_targetChanged) return;
+    _targetChanged = true;
     if (!_isFirstFindTarget) {
         AIAPI::GetIsFirstFindTarget(*_entity)->SetValue(true);
         _isFirstFindTarget = true;

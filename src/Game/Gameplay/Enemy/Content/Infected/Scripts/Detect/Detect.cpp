@@ -61,6 +61,7 @@ void DetectEntityBehaviour::Init(IEntity& entity) {
 
     _targetEntity->Subscribe(Engine::Action<EntityPtr>::Bind<&DetectEntityBehaviour::OnTargetEntityChanged>(this));
     _targetSubscribed = true;
+    _hadTarget = false;
     _detectTimer->SetDuration(_detectTime->Value());
     _detectTime->Subscribe(Engine::Action<float>::Bind<&DetectEntityBehaviour::OnDetectTimeChanged>(this));
     _detectTimer->OnCompleted.Subscribe(Engine::Action<>::Bind<&DetectEntityBehaviour::DetectTimerOnOnCompleted>(this));
@@ -141,10 +142,9 @@ void DetectEntityBehaviour::DetectTimerOnOnCompleted() { _targetEntity->SetValue
 void DetectEntityBehaviour::OnDetectTimeChanged(float detectTime) { _detectTimer->SetDuration(detectTime); }
 
 void DetectEntityBehaviour::OnTargetEntityChanged(EntityPtr target) {
-    if (!target) return;
+    if (!target || _hadTarget) return;
     // Only the first target of this behaviour's life hides the bar.
-    _targetEntity->Unsubscribe(Engine::Action<EntityPtr>::Bind<&DetectEntityBehaviour::OnTargetEntityChanged>(this));
-    _targetSubscribed = false;
+    _hadTarget = true;
     _detectTimer->SetProgress(0.0f);
 }
 

@@ -63,6 +63,9 @@ private:
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _detectRadius;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isDead;
     bool _targetSubscribed = false;
+    // The first target has been seen since Init. The handler stays subscribed until Dispose and
+    // ignores later targets: leaving the list inside the target's own raise would copy the list.
+    bool _hadTarget = false;
 };
 
 } // namespace Game::Enemy

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Animation/Animator.h"
@@ -60,8 +61,13 @@ TEST_F(CommonBehavioursTest, TheFirstTargetRaisesTheFirstSightFlagOnce)
     auto context = GameObject::Create("GameContext")->AddComponent<Game::Core::Player::GameContext>();
     auto player = GameObject::Create("Hero")->AddComponent<Corvel::Entities::SceneEntity>();
     Corvel::Contexts::GameContextAPI::AddPlayer(*context, Var<std::shared_ptr<IEntity>>(player));
-    enemy->AddBehaviour(std::make_shared<ChangeTargetBehaviour>(true));
+    auto behaviour = std::make_shared<ChangeTargetBehaviour>(true);
+    enemy->AddBehaviour(behaviour);
     Step(); // init
+    auto changes = [&] {
+        const auto lines = log->Messages();
+        return std::count(lines.begin(), lines.end(), "On target changed!");
+    };
 
     EXPECT_EQ(target->Value(), player);
     EXPECT_TRUE(firstFind->Value());
@@ -69,6 +75,18 @@ TEST_F(CommonBehavioursTest, TheFirstTargetRaisesTheFirstSightFlagOnce)
     firstFind->SetValue(false); // the tree's wind-up clears it
     target->SetValue(nullptr);
     target->SetValue(player);
+    EXPECT_FALSE(firstFind->Value());
+    EXPECT_EQ(changes(), 1);
+
+    // Taken off, it hears nothing; put back (a new init), its first change counts again, but the
+    // flag waits for a revival.
+    enemy->DelBehaviour(behaviour);
+    target->SetValue(nullptr);
+    EXPECT_EQ(changes(), 1);
+    enemy->AddBehaviour(behaviour);
+    target->SetValue(player);
+    target->SetValue(nullptr);
+    EXPECT_EQ(changes(), 2);
     EXPECT_FALSE(firstFind->Value());
 }
 

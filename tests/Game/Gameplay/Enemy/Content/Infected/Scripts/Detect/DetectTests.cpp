@@ -213,6 +213,39 @@ TEST_F(DetectTest, WithoutBandsAnySeenHeroIsTakenAtOnce)
     EXPECT_EQ(target->Value(), hero);
 }
 
+TEST_F(DetectTest, OnlyTheFirstTargetSinceInitEmptiesTheTimer)
+{
+    enemy = Body("Enemy", Vector3::Zero(), ENEMY);
+    AIAPI::AddTargetEntity(*enemy, target);
+    LifeAPI::AddIsDead(*enemy, dead);
+    timer = std::make_shared<Corvel::Elements::Timer>(5.0f, true);
+    AIAPI::AddDetectTimer(*enemy, timer);
+    AIAPI::AddDetectTime(*enemy, Var(5.0f));
+    AIAPI::AddDetectRadius(*enemy, Var(4.0f));
+    AIAPI::AddDetectTargetEntity(*enemy, Var<std::shared_ptr<IEntity>>(nullptr));
+    auto behaviour = std::make_shared<DetectEntityBehaviour>();
+    enemy->AddBehaviour(behaviour);
+    auto hero = Body("Hero", {30, 0, 0}, PLAYER);
+    Run(DT);
+
+    // Each case: the behaviour taken off or put back first, then a half-full timer and a target.
+    struct Case {
+        const char* what;
+        int change; // -1 take off, +1 put back, 0 none
+        float progress;
+    };
+    for (const Case& c : {Case{"first target", 0, 0.0f}, Case{"a later one", 0, 0.5f}, Case{"taken off", -1, 0.5f},
+                          Case{"put back: a new first", +1, 0.0f}, Case{"and a later one", 0, 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        target->SetValue(nullptr);
+        if (c.change < 0) enemy->DelBehaviour(behaviour);
+        if (c.change > 0) enemy->AddBehaviour(behaviour);
+        timer->SetProgress(0.5f);
+        target->SetValue(hero);
+        EXPECT_FLOAT_EQ(timer->GetProgress(), c.progress);
+    }
+}
+
 TEST_F(DetectTest, APlayerOrEffectHitTargetsTheActiveHeroAtOnce)
 {
     auto context = GameObject::Create("GameContext")->AddComponent<Game::Core::Player::GameContext>();
