@@ -17,6 +17,7 @@ void ResistTakeDamageBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _resistProvider = RequiredValue<IResistProvider>(entity, LifeAPI::ResistProvider);
     _isInverulable = RequiredValue<Corvel::Elements::IReactiveVariable<bool>>(entity, LifeAPI::IsInverulable);
     LifeAPI::TryGetMaxHitPoints(entity, _maxHitPoints);
+    if (!_own) _own = std::make_shared<DamageData>(); // so the first hit allocates nothing
     _onTakeDamage = Engine::Subscription::To(_takeDamageAction, DamageEvent::Callback::Bind<&ResistTakeDamageBehaviour::OnTakeDamage>(this));
 }
 

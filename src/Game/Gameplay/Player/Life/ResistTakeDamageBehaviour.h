@@ -31,7 +31,7 @@ private:
     std::shared_ptr<IResistProvider> _resistProvider;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<bool>> _isInverulable;
     Engine::Subscription _onTakeDamage;
-    std::shared_ptr<DamageData> _own;
+    std::shared_ptr<DamageData> _own; // the last hit's record, made at init and reused once it is over
 };
 
 } // namespace Game::Gameplay

@@ -31,7 +31,7 @@ private:
     Corvel::Entities::IEntity* _entity = nullptr;
     std::weak_ptr<AnimatorDispatcher> _animatorDispatcher;
     std::shared_ptr<Corvel::Elements::IReactiveVariable<float>> _fastAttackSpeed;
-    std::shared_ptr<DamageData> _damage; // the last bite's record, reused once it is over
+    std::shared_ptr<DamageData> _damage; // the last bite's record, made at init and reused once it is over
 };
 
 } // namespace Game::Gameplay

@@ -47,6 +47,7 @@ void EnemyInstaller::Install(Corvel::Entities::IEntity& entity) {
 void EnemyAttackBehaviour::Init(Corvel::Entities::IEntity& entity) {
     _entity = &entity;
     _fastAttackSpeed = MeleeAPI::GetFastAttackSpeed(entity);
+    if (!_damage) _damage = std::make_shared<DamageData>(); // so the first bite allocates nothing
     _animatorDispatcher = Corvel::Objects::VisualAPI::GetAnimatorDispatcher(entity);
     if (auto dispatcher = _animatorDispatcher.lock())
         dispatcher->SubscribeOnEvent("attack", Engine::Action<>::Bind<&EnemyAttackBehaviour::OnAttackEvent>(this));
