@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Data/TypeRegistration.h"
 
 namespace Game::Gameplay {
@@ -77,6 +78,24 @@ void AnimatorDispatcher::ListenToAnimator() {
     if (!animator) return;
     animator->SubscribeEvent(FUNCTION_NAME, AnimationEventHandler::Bind<&AnimatorDispatcher::OnAnimationEvent>(this));
     _animator = animator;
+    ReserveControllerEvents(*animator);
+}
+
+// An empty list routes an event as no list does, so making them early changes nothing else. A
+// list a dispatch walks is left as it is.
+void AnimatorDispatcher::ReserveControllerEvents(const Engine::Animation::Animator& animator) {
+    const auto& controller = animator.RuntimeAnimatorController();
+    if (!controller) return;
+    for (const auto& state : controller->States()) {
+        if (!state.motion) continue;
+        for (const auto& event : state.motion->Events()) {
+            if (event.functionName != FUNCTION_NAME) continue;
+            auto found = _dictionary.find(event.stringParameter);
+            if (found == _dictionary.end()) found = _dictionary.emplace(event.stringParameter, nullptr).first;
+            if (!found->second) found->second = std::make_shared<Handlers>();
+            if (found->second.use_count() == 1) found->second->reserve(HANDLERS_RESERVED);
+        }
+    }
 }
 
 void AnimatorDispatcher::OnDestroy() {

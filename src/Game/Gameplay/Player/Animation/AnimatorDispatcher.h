@@ -18,7 +18,9 @@ namespace Game::Gameplay {
 // function "ReceiveEvent" with the event name as their text. The handlers of a name run in
 // subscription order, then every observer gets the name; handlers and observers added or
 // removed during a dispatch take effect from the next one; an exception from a handler ends the
-// dispatch and reaches the caller.
+// dispatch and reaches the caller. When it starts listening to its animator it makes a list, with
+// room for a few handlers, for every event the animator's controller sends it, so subscribing
+// to those events during play allocates nothing.
 class AnimatorDispatcher : public Engine::Component {
 public:
     using Handler = Engine::Action<>;
@@ -26,6 +28,8 @@ public:
 
     // The animator function name the dispatcher listens to.
     static constexpr std::string_view FUNCTION_NAME = "ReceiveEvent";
+    // Room each list made for a controller's event has for handlers.
+    static constexpr std::size_t HANDLERS_RESERVED = 4;
 
     // The same handler may be listed twice, and is then called twice.
     void SubscribeOnEvent(std::string_view eventName, const Handler& handler);
@@ -50,6 +54,7 @@ private:
     };
 
     void ListenToAnimator();
+    void ReserveControllerEvents(const Engine::Animation::Animator& animator);
     void OnAnimationEvent(const Engine::Animation::AnimationEvent& animationEvent);
 
     // Copied on write while a dispatch walks them (it holds a reference), so a dispatch walks the

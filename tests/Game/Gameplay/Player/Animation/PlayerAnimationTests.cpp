@@ -25,6 +25,7 @@
 #include "Plugins/Corvel/Elements/Variables/ReactiveFloat.h"
 #include "Plugins/Corvel/Elements/Variables/ReactiveVariable.h"
 #include "Plugins/Corvel/Entities/Entity/Entity.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 
 using namespace Corvel::Objects;
@@ -115,6 +116,53 @@ TEST_F(PlayerAnimationTest, TheDispatcherRoutesEventsByNameInSubscriptionOrder) 
     Engine::DestroyImmediate(dispatcher);
     animator->FireEvent(AnimationEvent{0.0f, "ReceiveEvent", "step", 0, 0}); // a destroyed dispatcher left
     EXPECT_TRUE(journal.empty());
+}
+
+// Counts its calls through a bound member, so subscribing it allocates no closure.
+struct CallCounter {
+    int calls = 0;
+    void Call() { ++calls; }
+};
+
+TEST_F(PlayerAnimationTest, TheDispatcherHasRoomForItsControllersEventsBeforeAnyoneSubscribes) {
+    auto animator = Engine::GameObject::Create("Enemy")->AddComponent<Animator>();
+    auto attack = std::make_shared<AnimationClip>(
+        "Attack", 1.0f, false,
+        std::vector<AnimationEvent>{{0.2f, "ReceiveEvent", "attack", 0, 0}, {0.5f, "OtherFunction", "aside", 0, 0}});
+    auto found = std::make_shared<AnimationClip>("Found", 1.0f, false,
+                                                 std::vector<AnimationEvent>{{0.5f, "ReceiveEvent", "targetFound", 0, 0}});
+    animator->SetRuntimeAnimatorController(std::make_shared<AnimatorController>(
+        std::vector<Engine::Animation::AnimatorControllerParameter>{},
+        std::vector<Engine::Animation::AnimatorState>{{"Attack", attack, 1.0f}, {"Found", found, 1.0f}, {"Again", attack, 1.0f}}));
+    auto dispatcher = animator->GameObject()->AddComponent<AnimatorDispatcher>();
+    std::vector<CallCounter> counters(AnimatorDispatcher::HANDLERS_RESERVED + 1);
+    auto handler = [&](std::size_t i) { return AnimatorDispatcher::Handler::Bind<&CallCounter::Call>(&counters[i]); };
+    auto subscribeAll = [&](std::string_view name, std::size_t count) {
+        const long before = TestSupport::AllocationCounter::Total();
+        for (std::size_t i = 0; i < count; ++i) dispatcher->SubscribeOnEvent(name, handler(i));
+        return TestSupport::AllocationCounter::Total() - before;
+    };
+
+    struct Case {
+        std::string_view name;
+        std::size_t handlers;
+        bool allocates;
+    };
+    for (const Case& c : {Case{"targetFound", AnimatorDispatcher::HANDLERS_RESERVED, false},
+                          Case{"attack", AnimatorDispatcher::HANDLERS_RESERVED, false},
+                          Case{"aside", 1, true}, // sent to another function
+                          Case{"kick", 1, true},  // not in the controller
+                          Case{"attack", 1, true}}) { // past the room
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(subscribeAll(c.name, c.handlers) > 0, c.allocates);
+    }
+
+    // A list made early routes as one a subscription made: each handler once, none once emptied.
+    dispatcher->ReceiveEvent("targetFound");
+    for (std::size_t i = 0; i < AnimatorDispatcher::HANDLERS_RESERVED; ++i) EXPECT_EQ(counters[i].calls, 1) << i;
+    for (std::size_t i = 0; i < AnimatorDispatcher::HANDLERS_RESERVED; ++i) dispatcher->UnsubscribeOnEvent("targetFound", handler(i));
+    dispatcher->ReceiveEvent("targetFound");
+    for (std::size_t i = 0; i < AnimatorDispatcher::HANDLERS_RESERVED; ++i) EXPECT_EQ(counters[i].calls, 1) << i;
 }
 
 TEST_F(PlayerAnimationTest, TheHeroAnimatorFollowsTheMovement) {
