@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
@@ -43,6 +44,15 @@ using Corvel::Objects::AIAPI;
 using Corvel::Objects::CoreAPI;
 
 constexpr float MIN_DIRECTION_LENGTH = 1e-5f;
+
+// One buffer for the alert's line, made with room when the library loads: it keeps its capacity
+// from one alert to the next, so the first alert of a run allocates nothing either.
+constexpr std::size_t ALERT_LINE_RESERVED = 96;
+std::string s_alertLine = [] {
+    std::string line;
+    line.reserve(ALERT_LINE_RESERVED);
+    return line;
+}();
 
 Engine::Vector3 PositionOf(const IEntity& entity) {
     auto transform = CoreAPI::GetTransform(entity);
@@ -175,8 +185,7 @@ bool EnemyUseCases::CheckDetectDistance(const IEntity& entity) {
 void EnemyUseCases::NotifyOtherEnemies(const IEntity& source, const EntityPtr& target) {
     auto transform = CoreAPI::GetTransform(source);
     const auto object = transform ? transform->GameObject() : nullptr;
-    // One buffer for the line: it keeps its capacity from one alert to the next.
-    static std::string line;
+    std::string& line = s_alertLine;
     line.assign("Notify other enemies from ");
     if (object) line += object->Name();
     P::Log(line);
