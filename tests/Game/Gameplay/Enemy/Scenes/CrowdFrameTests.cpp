@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Random.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Game/Codegen/AIAPI.h"
+#include "Game/Codegen/CoreAPI.h"
 #include "Game/Codegen/LifeAPI.h"
+#include "Game/Codegen/VisualAPI.h"
+#include "Game/Gameplay/Enemy/Content/Common/Scripts/Behaviours/EnemyUseCases.h"
+#include "Game/Gameplay/Player/Animation/AnimatorDispatcher.h"
 #include "SpeciesScene.h"
 #include "Support/AllocationCounter.h"
+#include "Support/FindByName.h"
 
 using namespace Engine;
 using Corvel::Objects::AIAPI;
@@ -63,6 +73,84 @@ TEST_F(CrowdFrameTest, ACrowdThatHasMetTheHeroAllocatesNothingPerFrame)
     const long allocations = TestSupport::AllocationCounter::Total() - before;
     Engine::Log::AddSink(log);
     EXPECT_LT(HeroHitPoints(), hitPoints); // they bit him meanwhile
+    EXPECT_EQ(allocations, 0);
+}
+
+// Counts the lines of the first-meeting steps without keeping them, so counting allocates nothing.
+class MeetingLines : public Engine::ILogSink {
+public:
+    void Write(const Engine::LogLine& line) override {
+        if (line.message == "Scream") ++screams;
+        else if (line.message == "On target changed!") ++firstTargets;
+    }
+    int screams = 0;
+    int firstTargets = 0;
+};
+
+// The animation events one enemy's dispatcher routed.
+struct EventProbe {
+    int targetFound = 0;
+    int attacks = 0;
+    void OnEvent(std::string_view name) {
+        if (name == "targetFound") ++targetFound;
+        else if (name == "attack") ++attacks;
+    }
+};
+
+// The crowd stands idle with the hero away, then he comes: every enemy finds him or is alerted,
+// screams, winds up (the "targetFound" event of those that saw him) and bites, in frames that
+// allocate nothing.
+TEST_F(CrowdFrameTest, ACrowdMeetingTheHeroForTheFirstTimeAllocatesNothing)
+{
+    constexpr int CROWD = 24;
+    Corvel::Objects::LifeAPI::GetHitPoints(*hero)->SetValue(1e6f);
+    hero->GameObject()->Transform()->SetPosition({1000, 0, 0});
+    Step();
+    SpawnCrowd(CROWD, 8.0f);
+    Run(100);
+    ASSERT_EQ(Targeted(), 0);
+
+    // The runtime's own buffers grow once to the most a run has needed, so a level that has been
+    // played has them: the tick list's two buffers (grown here by two sweeps with every detect
+    // bar shown) and the physics queries' scratch (by one query as wide as the alert's).
+    std::vector<std::shared_ptr<GameObject>> bars;
+    for (const auto& enemy : service->ActiveEnemies())
+        bars.push_back(EngineTesting::FindByName(*Corvel::Objects::CoreAPI::GetTransform(*enemy)->GameObject(), "DetectBar"));
+    for (const auto& bar : bars) bar->SetActive(true);
+    Step();
+    bars[0]->SetActive(false);
+    bars[0]->SetActive(true);
+    Step();
+    for (const auto& bar : bars) bar->SetActive(false);
+    Step();
+    std::array<std::shared_ptr<Physics::Collider>, Game::Gameplay::EnemyUseCases::FIND_COLLIDERS_COUNT> colliders;
+    Physics::OverlapSphere(Vector3::Zero(), 100.0f, colliders, -1, Physics::QueryTriggerInteraction::Collide);
+
+    std::vector<EventProbe> probes(CROWD);
+    for (int i = 0; i < CROWD; ++i)
+        Corvel::Objects::VisualAPI::GetAnimatorDispatcher(*service->ActiveEnemies()[static_cast<std::size_t>(i)])
+            ->SubscribeOnAllEvent(Engine::Action<std::string_view>::Bind<&EventProbe::OnEvent>(&probes[static_cast<std::size_t>(i)]));
+    auto lines = std::make_shared<MeetingLines>();
+    Engine::Log::RemoveSink(log); // the capture keeps every line
+    Engine::Log::AddSink(lines);
+    hero->GameObject()->Transform()->SetPosition({0, 0, 0});
+    const float hitPoints = HeroHitPoints();
+    const long before = TestSupport::AllocationCounter::Total();
+    Run(400);
+    const long allocations = TestSupport::AllocationCounter::Total() - before;
+    Engine::Log::RemoveSink(lines);
+    Engine::Log::AddSink(log);
+
+    EXPECT_EQ(Targeted(), CROWD);
+    EXPECT_EQ(lines->firstTargets, CROWD);
+    EXPECT_GE(lines->screams, CROWD);
+    int woundUp = 0;
+    for (int i = 0; i < CROWD; ++i) {
+        woundUp += probes[static_cast<std::size_t>(i)].targetFound > 0;
+        EXPECT_GT(probes[static_cast<std::size_t>(i)].attacks, 0) << "enemy " << i;
+    }
+    EXPECT_GT(woundUp, 0);
+    EXPECT_LT(HeroHitPoints(), hitPoints);
     EXPECT_EQ(allocations, 0);
 }
 
