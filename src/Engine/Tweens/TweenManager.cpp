@@ -53,20 +53,26 @@ TweenReservation TweenManager::Reserve(int tweens) {
 }
 
 void TweenManager::Grow() {
-    const std::size_t records = static_cast<std::size_t>(_tweensCapacity) + static_cast<std::size_t>(_reservedTweens) +
-                                static_cast<std::size_t>(_sequencesCapacity);
-    _freeRecords.reserve(records);
-    while (_records.size() < records) {
-        _records.emplace_back();
-        _freeRecords.insert(_freeRecords.begin(), static_cast<int>(_records.size() - 1));
+    std::size_t records = static_cast<std::size_t>(_tweensCapacity) + static_cast<std::size_t>(_reservedTweens) +
+                          static_cast<std::size_t>(_sequencesCapacity);
+    if (records > _records.size()) {
+        // Reservations come one holder at a time: grow by half at least, so many small ones cost
+        // a few allocations in all.
+        if (_reservedTweens > 0) records = std::max(records, _records.size() + _records.size() / 2);
+        _freeRecords.reserve(records);
+        const std::size_t added = records - _records.size();
+        while (_records.size() < records) _records.emplace_back();
+        // In front, highest first, so the lowest new index is taken after the free ones.
+        _freeRecords.insert(_freeRecords.begin(), added, 0);
+        for (std::size_t i = 0; i < added; ++i) _freeRecords[i] = static_cast<int>(records - 1 - i);
+        _active.reserve(records);
+        _snapshot.reserve(records);
     }
     _freeSequences.reserve(static_cast<std::size_t>(_sequencesCapacity));
     while (_sequences.size() < static_cast<std::size_t>(_sequencesCapacity)) {
         _sequences.emplace_back().items.reserve(SEQUENCE_ITEMS_RESERVED);
         _freeSequences.insert(_freeSequences.begin(), static_cast<int>(_sequences.size() - 1));
     }
-    _active.reserve(records);
-    _snapshot.reserve(records);
 }
 
 // ---------------------------------------------------------------- creation

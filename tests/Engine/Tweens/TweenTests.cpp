@@ -386,6 +386,20 @@ TEST_F(TweenTest, ReservedRoomTakesTweensBeyondTheCapacityWithoutAllocating) {
     EXPECT_EQ(manager->ReservedTweens(), 100);
 }
 
+// Holders come one at a time (an enemy each): the lists grow in steps, not once per holder (that
+// would be three more allocations a holder, and scatter what the holders allocate beside them),
+// so the records, grown by half at least, are about all the reservations allocate.
+TEST_F(TweenTest, ManySmallReservationsGrowTheListsInSteps) {
+    constexpr int HOLDERS = 1000;
+    auto manager = Engine::Runtime::GetService<Engine::TweenManager>();
+    std::vector<TweenReservation> holders;
+    holders.reserve(HOLDERS);
+    const long before = TestSupport::AllocationCounter::Total();
+    for (int i = 0; i < HOLDERS; ++i) holders.push_back(Tweens::Reserve(1));
+    EXPECT_LT(TestSupport::AllocationCounter::Total() - before, 2 * HOLDERS);
+    EXPECT_EQ(manager->ReservedTweens(), HOLDERS);
+}
+
 TEST_F(TweenTest, AReservationGivesItsRoomBackOnceWhereverItMoves) {
     auto manager = Engine::Runtime::GetService<Engine::TweenManager>();
     TweenReservation first = Tweens::Reserve(3);
