@@ -232,6 +232,9 @@ PhysicsWorld::Impl::Impl()
 // Pairs for the simulation: a dynamic body with a solid collider or another body, never within a group.
 bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const
 {
+    // A collider's proxy carries its layer's bit as its group, a body's carries 0. Two colliders
+    // never pair, so the boxes of a crowd meeting each other are refused without reading their objects.
+    if (proxy0->m_collisionFilterGroup != 0 && proxy1->m_collisionFilterGroup != 0) return false;
     WorldObject* a = OwnerOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
     WorldObject* b = OwnerOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
     if (!a || !b || SameGroup(*a, *b)) return false;
@@ -500,7 +503,7 @@ void PhysicsWorld::Attach(WorldObject& object)
     if (!object._enabled || object._inWorld || !object._native->object) return;
     btCollisionObject* native = object._native->object.get();
     if (object._kind == WorldObject::Kind::Body) {
-        _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1);
+        _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1); // group 0: a body (see the pair filter)
     } else {
         auto& collider = static_cast<WorldCollider&>(object);
         if (Impl::Simulated(collider)) {

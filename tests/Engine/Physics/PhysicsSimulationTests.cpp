@@ -238,3 +238,33 @@ TEST(PhysicsBodies, SpinKinematicAndSleep)
     world.Step(DT);
     EXPECT_NEAR(platform.Position().y, 3, 1e-5f);
 }
+
+// Colliders never pair with each other, however they overlap and move, while a body pairs with a
+// collider of any layer, the last one (its bit is the sign bit) included.
+TEST(PhysicsBodies, OnlyBodiesPairWithCollidersOfEveryLayer)
+{
+    for (int layer : {0, 9, 31}) {
+        PhysicsWorld world;
+        WorldCollider& ground = Box(world, {0, -0.5f, 0}, {4, 1, 4});
+        ground.SetLayer(layer);
+        std::vector<WorldCollider*> crowd;
+        for (int i = 0; i < 6; ++i) {
+            crowd.push_back(&Box(world, {10.0f + 0.3f * i, 1, 0}, {1, 2, 1}));
+            crowd.back()->SetLayer(i % 2 ? layer : 0);
+        }
+        WorldBody& crate = world.CreateBody();
+        crate.SetShape(ColliderShape::Box({}, {0.5f, 0.5f, 0.5f}));
+        crate.SetPose({0, 0.5f, 0}, Quaternion::Identity());
+        std::string collisions;
+        for (int step = 0; step < 60; ++step) {
+            for (std::size_t i = 0; i < crowd.size(); ++i) // a crowd shuffling over each other
+                crowd[i]->SetPose({10.0f + 0.3f * static_cast<float>(i) + 0.07f * static_cast<float>(step % 5), 1, 0},
+                                  Quaternion::Identity());
+            world.Step(DT);
+            collisions += Describe(world, world.CollisionEvents());
+        }
+        EXPECT_EQ(collisions, "enter " + std::to_string(ground.Id()) + "-" + std::to_string(crate.Id()) + ";")
+            << "layer " << layer;
+        EXPECT_NEAR(crate.Position().y, 0.25f, 0.02f) << "layer " << layer;
+    }
+}
