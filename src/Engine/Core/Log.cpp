@@ -18,6 +18,7 @@ public:
         : _logger(std::make_shared<spdlog::logger>("engine", std::make_shared<spdlog::sinks::stderr_color_sink_st>())),
           _colours(ConsoleShowsColours()) {
         _logger->set_pattern("[%L] %v");
+        _text.reserve(256); // most lines fit, so the first long one does not grow it mid-frame
     }
 
     void Write(const LogLine& line) override {

@@ -253,6 +253,8 @@ void Runtime::SweepTickList() {
             keep(*b++);
     }
     d.ticking.swap(d.tickMerge);
+    // The spare becomes the next sweep's output: as large as this one, so it does not grow then.
+    if (d.tickMerge.capacity() < d.ticking.capacity()) d.tickMerge.reserve(d.ticking.capacity());
     d.tickAdds.clear();
 }
 

@@ -58,6 +58,9 @@ Rigidbody* PhysicsSystem::BodyOf(WorldObject* object)
 
 PhysicsSystem::PhysicsSystem()
 {
+    // Sized for the widest result spans game code asks for, so a first wide query allocates nothing.
+    hitScratch.resize(QUERY_SCRATCH);
+    colliderScratch.resize(QUERY_SCRATCH);
     FrameHooks& hooks = Runtime::Hooks();
     hooks.OnPhysics.Subscribe(Delegate<void(float)>::Bind<&PhysicsSystem::FixedStep>(this));
     hooks.OnPhysicsCallbacks.Subscribe(Delegate<void()>::Bind<&PhysicsSystem::Dispatch>(this));

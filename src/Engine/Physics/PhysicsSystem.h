@@ -41,6 +41,7 @@ public:
     void SyncTransforms();
 
     // Scratch for the query functions, reused so that queries allocate nothing.
+    static constexpr std::size_t QUERY_SCRATCH = 128;
     std::vector<WorldHit> hitScratch;
     std::vector<WorldCollider*> colliderScratch;
 

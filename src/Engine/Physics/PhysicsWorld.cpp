@@ -224,9 +224,10 @@ PhysicsWorld::Impl::Impl()
     world.setGravity(ToBt(DEFAULT_GRAVITY));
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(this);
-    candidates.reserve(64);
-    hits.reserve(64);
-    found.reserve(64);
+    // Room for a wide query among a large crowd, so a first one does not grow them mid-frame.
+    candidates.reserve(256);
+    hits.reserve(256);
+    found.reserve(256);
 }
 
 // Pairs for the simulation: a dynamic body with a solid collider or another body, never within a group.

@@ -110,21 +110,15 @@ TEST_F(CrowdFrameTest, ACrowdMeetingTheHeroForTheFirstTimeAllocatesNothing)
     Run(100);
     ASSERT_EQ(Targeted(), 0);
 
-    // The runtime's own buffers grow once to the most a run has needed, so a level that has been
-    // played has them: the tick list's two buffers (grown here by two sweeps with every detect
-    // bar shown) and the physics queries' scratch (by one query as wide as the alert's).
+    // The tick list grows once to the most components a run has ticked, so a level that has been
+    // played has room for every detect bar shown at once.
     std::vector<std::shared_ptr<GameObject>> bars;
     for (const auto& enemy : service->ActiveEnemies())
         bars.push_back(EngineTesting::FindByName(*Corvel::Objects::CoreAPI::GetTransform(*enemy)->GameObject(), "DetectBar"));
     for (const auto& bar : bars) bar->SetActive(true);
     Step();
-    bars[0]->SetActive(false);
-    bars[0]->SetActive(true);
-    Step();
     for (const auto& bar : bars) bar->SetActive(false);
     Step();
-    std::array<std::shared_ptr<Physics::Collider>, Game::Gameplay::EnemyUseCases::FIND_COLLIDERS_COUNT> colliders;
-    Physics::OverlapSphere(Vector3::Zero(), 100.0f, colliders, -1, Physics::QueryTriggerInteraction::Collide);
 
     std::vector<EventProbe> probes(CROWD);
     for (int i = 0; i < CROWD; ++i)
