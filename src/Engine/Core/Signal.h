@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,10 @@ public:
         if (_top == nullptr) return;
         Raise* outermost = _top;
         for (Raise* r = _top; r != nullptr; r = r->outer) {
-            r->signalGone = true;
+            r->state |= Raise::SignalGone;
             outermost = r;
         }
-        if (_list) outermost->Retire(std::move(_list));
+        if (_list) outermost->Retire(_list);
     }
 
     void Subscribe(const Callback& callback) {
@@ -81,13 +82,20 @@ public:
         }
     }
 
+    // The raise's record lives on its stack; one that nothing happened to ends on one test.
     template <class... CallArgs>
     void Invoke(CallArgs&&... args) const {
         const List* list = _list.get();
         if (list == nullptr) return;
         Raise raise{_top};
-        const RaiseScope scope(*this, raise);
-        for (const Callback& callback : *list) callback(args...);
+        _top = &raise;
+        try {
+            for (const Callback& callback : *list) callback(args...);
+        } catch (...) {
+            Unlink(raise);
+            throw;
+        }
+        Unlink(raise);
     }
 
     template <class... CallArgs>
@@ -118,38 +126,43 @@ private:
     using List = std::vector<Callback>;
     using Retired = std::vector<std::shared_ptr<List>>;
 
-    // One raise in progress, linked innermost first. The outermost keeps the lists retired while
-    // raises walk them; the store for them is made only when a list is retired.
+    // One raise in progress, linked innermost first. Its state is zero unless the signal went away
+    // during the raise (the low bit) or lists were retired to it (the rest: the store keeping
+    // them, made only then, and only on the outermost raise), so a plain raise ends on one test.
     struct Raise {
+        static constexpr std::uintptr_t SignalGone = 1;
+
         Raise* outer;
-        Retired* retired = nullptr;
-        bool signalGone = false;
+        std::uintptr_t state = 0;
 
-        void Retire(std::shared_ptr<List> list) {
-            if (retired == nullptr) retired = new Retired();
-            retired->push_back(std::move(list));
+        Retired* Store() const noexcept { return reinterpret_cast<Retired*>(state & ~SignalGone); }
+
+        // The list is moved only once the store can hold it, so a failed allocation leaves it
+        // with its owner rather than freeing it under the walk.
+        void Retire(std::shared_ptr<List>& list) {
+            Retired* store = Store();
+            if (store == nullptr) {
+                store = new Retired();
+                state |= reinterpret_cast<std::uintptr_t>(store);
+            }
+            store->push_back(std::move(list));
         }
     };
 
-    // Links a raise in for its walk. It keeps its own copies of the signal and the outer raise, so
-    // they stay in registers across the callbacks.
-    class RaiseScope {
-    public:
-        RaiseScope(const Signal& signal, Raise& raise) noexcept : _signal(signal), _raise(raise), _outer(raise.outer) {
-            signal._top = &raise;
-        }
-        ~RaiseScope() {
-            delete _raise.retired;
-            if (!_raise.signalGone) _signal._top = _outer;
-        }
-        RaiseScope(const RaiseScope&) = delete;
-        RaiseScope& operator=(const RaiseScope&) = delete;
+    void Unlink(Raise& raise) const noexcept {
+        if (raise.state == 0) [[likely]]
+            _top = raise.outer;
+        else
+            Finish(_top, raise);
+    }
 
-    private:
-        const Signal& _signal;
-        Raise& _raise;
-        Raise* _outer;
-    };
+    // The signal is unlinked before the retired lists go: freeing them may run destructors that
+    // reach the signal again, even destroy it.
+    [[gnu::noinline]] static void Finish(Raise*& top, Raise& raise) noexcept {
+        Retired* store = raise.Store();
+        if ((raise.state & Raise::SignalGone) == 0) top = raise.outer;
+        delete store;
+    }
 
     // The list when this signal alone holds it and no raise walks it, so it may change in place.
     List* Owned() const noexcept { return _top == nullptr && _list.use_count() == 1 ? _list.get() : nullptr; }
@@ -158,7 +171,7 @@ private:
         if (_top != nullptr && _list) {
             Raise* outermost = _top;
             while (outermost->outer != nullptr) outermost = outermost->outer;
-            outermost->Retire(std::move(_list));
+            outermost->Retire(_list);
         }
         _list = std::move(next);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,49 @@ TEST(Signal, ARaiseOutlivesItsListAndItsSignal) {
         EXPECT_EQ(s, nullptr);
         EXPECT_EQ(calls, (std::vector<std::string>{"destroy", "after"}));
     }
+    calls.clear();
+    {
+        // A nested raise destroys the signal; it and the raise around it both walk to the end.
+        auto s = std::make_unique<Signal<>>();
+        int depth = 0;
+        s->Subscribe([&] {
+            if (depth++ == 0) {
+                calls.push_back("outer");
+                s->Invoke();
+                calls.push_back("back");
+            } else {
+                calls.push_back("inner destroys");
+                s.reset();
+            }
+        });
+        s->Subscribe([&] { calls.push_back("second"); });
+        s->Invoke();
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner destroys", "second", "back", "second"}));
+    }
+}
+
+// The lists a raise kept are freed when it ends, and freeing them may destroy the signal itself
+// (here the only owner of the signal's owner is a callback in a retired list): the signal must
+// find no raise left, and its new list goes with it.
+TEST(Signal, FreeingTheListsARaiseKeptMayDestroyTheSignal) {
+    struct Owner {
+        Signal<> signal;
+    };
+    auto owner = std::make_shared<Owner>();
+    Owner* raw = owner.get();
+    auto newListCapture = std::make_shared<int>(0);
+    const std::weak_ptr<Owner> ownerAlive = owner;
+    const std::weak_ptr<int> newListAlive = newListCapture;
+    raw->signal.Subscribe([keep = owner, raw, newListCapture] {
+        raw->signal.Clear();
+        raw->signal.Subscribe([newListCapture] {});
+    });
+    owner.reset();
+    newListCapture.reset();
+    raw->signal.Invoke();
+    EXPECT_TRUE(ownerAlive.expired());
+    EXPECT_TRUE(newListAlive.expired());
 }
 
 TEST(Signal, CopiesKeepTheirOwnLists) {
