@@ -122,3 +122,19 @@ TEST(Event, PassesAllArgumentsInOrder) {
     action.Invoke(1, "x", 0.5f);
     EXPECT_EQ(seen, "1x0.500000");
 }
+
+// Subscribing through one interface and raising through another reach the one list, and the
+// action interface sits at the event's own address, so a raise through it needs no adjustment.
+TEST(Event, EveryInterfaceReachesTheOneList) {
+    Recorder r;
+    auto event = std::make_shared<Event<>>();
+    std::shared_ptr<IReactive<>> reactive = event;
+    std::shared_ptr<IEvent<>> asEvent = event;
+    std::shared_ptr<IAction<>> action = event;
+    reactive->Subscribe(r.Named("via reactive"));
+    asEvent->Subscribe(r.Named("via event"));
+    action->Invoke();
+    asEvent->Invoke();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"via reactive", "via event", "via reactive", "via event"}));
+    EXPECT_EQ(static_cast<const void*>(action.get()), static_cast<const void*>(event.get()));
+}

@@ -8,8 +8,10 @@ namespace Corvel::Elements {
 
 // An ordered callback list that is raised by Invoke; Event<> takes no arguments.
 // A raise walks the list as it was when the raise began and allocates nothing.
+// IAction comes first so it shares the event's own address: a raise through it (as game code
+// raises) lands on Invoke without a thunk that looks up where the event starts.
 template <class... Args>
-class Event : public virtual IEvent<Args...> {
+class Event : public virtual IAction<Args...>, public virtual IEvent<Args...> {
 public:
     using Callback = Engine::Action<Args...>;
 
