@@ -60,6 +60,28 @@ void RawDelegateWalk(benchmark::State& state) {
 }
 BENCHMARK(RawDelegateWalk)->Arg(1)->Arg(4)->Arg(16);
 
+// The same walk reaching its vector as a signal reaches its list: through a heap object and a
+// shared pointer to the list, both read again at every raise.
+void HeldDelegateWalk(benchmark::State& state) {
+    using List = std::vector<Engine::Action<float>>;
+    struct Holder {
+        std::shared_ptr<List> list = std::make_shared<List>();
+    };
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    auto holder = std::make_shared<Holder>();
+    for (Listener& l : listeners) holder->list->push_back(Engine::Action<float>::Bind<&Listener::OnValue>(&l));
+    Holder* held = holder.get();
+    benchmark::DoNotOptimize(held);
+    const long before = TestSupport::AllocationCounter::Total();
+    for (auto _ : state)
+        for (const auto& d : *held->list) d(1.0f);
+    state.counters["allocations_per_raise"] =
+        static_cast<double>(TestSupport::AllocationCounter::Total() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(listeners.data());
+}
+BENCHMARK(HeldDelegateWalk)->Arg(1)->Arg(4)->Arg(16);
+
 // A write that changes the value and notifies one subscriber.
 void ReactiveFloatWrite(benchmark::State& state) {
     auto variable = std::make_shared<ReactiveFloat>();
