@@ -92,10 +92,10 @@ public:
         try {
             for (const Callback& callback : *list) callback(args...);
         } catch (...) {
-            Unlink(raise);
+            Unlink(*this, raise);
             throw;
         }
-        Unlink(raise);
+        Unlink(*this, raise);
     }
 
     template <class... CallArgs>
@@ -149,11 +149,12 @@ private:
         }
     };
 
-    void Unlink(Raise& raise) const noexcept {
+    // Static, and the signal is read only while it is there: a callback may have destroyed it.
+    static void Unlink(const Signal& signal, Raise& raise) noexcept {
         if (raise.state == 0) [[likely]]
-            _top = raise.outer;
+            signal._top = raise.outer;
         else
-            Finish(_top, raise);
+            Finish(signal._top, raise);
     }
 
     // The signal is unlinked before the retired lists go: freeing them may run destructors that
