@@ -52,44 +52,34 @@ Chain MakeChain()
     return chain;
 }
 
-void PositionDepth3Cached(benchmark::State& state)
-{
-    Chain chain = MakeChain();
-    for (auto _ : state) benchmark::DoNotOptimize(chain.leaf->Position());
-    Engine::Runtime::Reset();
-}
+Engine::Vector3 CachedPosition(const Chain& chain) { return chain.leaf->Position(); }
 
-void PositionDepth3ChainWalk(benchmark::State& state)
+template <Engine::Vector3 (*Read)(const Chain&)>
+void PositionDepth3(benchmark::State& state)
 {
     Chain chain = MakeChain();
-    for (auto _ : state) benchmark::DoNotOptimize(ChainPosition(chain));
+    for (auto _ : state) benchmark::DoNotOptimize(Read(chain));
     Engine::Runtime::Reset();
 }
 
 // A root move, then the leaf's position: the cost of staling the chain and making it again.
-void PositionDepth3AfterRootMoveCached(benchmark::State& state)
+template <Engine::Vector3 (*Read)(const Chain&)>
+void PositionDepth3AfterRootMove(benchmark::State& state)
 {
     Chain chain = MakeChain();
     float x = 0.0f;
     for (auto _ : state) {
         x = x > 100.0f ? 0.0f : x + 0.25f;
         chain.root->SetLocalPosition({x, 1.0f, 2.0f});
-        benchmark::DoNotOptimize(chain.leaf->Position());
+        benchmark::DoNotOptimize(Read(chain));
     }
     Engine::Runtime::Reset();
 }
 
-void PositionDepth3AfterRootMoveChainWalk(benchmark::State& state)
-{
-    Chain chain = MakeChain();
-    float x = 0.0f;
-    for (auto _ : state) {
-        x = x > 100.0f ? 0.0f : x + 0.25f;
-        chain.root->SetLocalPosition({x, 1.0f, 2.0f});
-        benchmark::DoNotOptimize(ChainPosition(chain));
-    }
-    Engine::Runtime::Reset();
-}
+void PositionDepth3Cached(benchmark::State& state) { PositionDepth3<CachedPosition>(state); }
+void PositionDepth3ChainWalk(benchmark::State& state) { PositionDepth3<ChainPosition>(state); }
+void PositionDepth3AfterRootMoveCached(benchmark::State& state) { PositionDepth3AfterRootMove<CachedPosition>(state); }
+void PositionDepth3AfterRootMoveChainWalk(benchmark::State& state) { PositionDepth3AfterRootMove<ChainPosition>(state); }
 
 } // namespace
 

@@ -38,6 +38,19 @@ protected:
         return t;
     }
     std::vector<std::string> journal;
+
+    // A 30 x 20 button anchored and pivoted at its parent's upper right corner, 5 in from it.
+    static std::shared_ptr<RectTransform> CornerButton(const std::shared_ptr<RectTransform>& parent) {
+        auto buttonRect = std::make_shared<RectTransform>();
+        buttonRect->SetAnchorMin({1, 1});
+        buttonRect->SetAnchorMax({1, 1});
+        buttonRect->SetPivot({1, 1});
+        buttonRect->SetSizeDelta({30, 20});
+        buttonRect->SetAnchoredPosition({-5, -5});
+        GameObject::Create("button")->AddComponent(buttonRect);
+        buttonRect->SetParent(parent, false);
+        return buttonRect;
+    }
 };
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
@@ -190,15 +203,7 @@ TEST_F(TransformTest, RectTransformPlacesByAnchorsPivotAndOffsets) {
     ExpectNear(corners[2], {90, 40, 0}, "upper right");
 
     // A corner-anchored button keeps its anchored position when the parent grows.
-    auto button = GameObject::Create("button");
-    auto buttonRect = std::make_shared<RectTransform>();
-    buttonRect->SetAnchorMin({1, 1});
-    buttonRect->SetAnchorMax({1, 1});
-    buttonRect->SetPivot({1, 1});
-    buttonRect->SetSizeDelta({30, 20});
-    buttonRect->SetAnchoredPosition({-5, -5});
-    button->AddComponent(buttonRect);
-    buttonRect->SetParent(rect, false);
+    auto buttonRect = CornerButton(rect);
     ExpectNear(buttonRect->LocalPosition(), {85, 35, 0}, "placed at the corner");
     canvasRect->SetSizeDelta({400, 100});
     ExpectNear(buttonRect->LocalPosition(), {185, 35, 0}, "follows the corner");
@@ -392,15 +397,7 @@ TEST_F(TransformCacheTest, LayoutAndReplacedTransformsRefreshTheCache) {
     panelRect->SetSizeDelta({-20, -20});
     panel->AddComponent(panelRect);
     panelRect->SetParent(canvasRect, false);
-    auto button = GameObject::Create("button");
-    auto buttonRect = std::make_shared<RectTransform>();
-    buttonRect->SetAnchorMin({1, 1});
-    buttonRect->SetAnchorMax({1, 1});
-    buttonRect->SetPivot({1, 1});
-    buttonRect->SetSizeDelta({30, 20});
-    buttonRect->SetAnchoredPosition({-5, -5});
-    button->AddComponent(buttonRect);
-    buttonRect->SetParent(panelRect, false);
+    auto buttonRect = CornerButton(panelRect);
     auto icon = Make("icon", {1.5f, 2.5f, 0.5f}, {0, 0, 45});
     icon->SetParent(buttonRect, false);
 
