@@ -23,12 +23,20 @@ std::array<std::string, Layers::COUNT>& Names()
     return s_names;
 }
 
+unsigned s_version = 1;
+
+void Changed()
+{
+    if (++s_version == 0) s_version = 1;
+}
+
 } // namespace
 
 void Layers::SetName(int layer, std::string_view name)
 {
     if (layer < 0 || layer >= COUNT) return;
     Names()[layer] = name;
+    Changed();
 }
 
 std::string Layers::LayerToName(int layer)
@@ -46,6 +54,12 @@ int Layers::NameToLayer(std::string_view name)
     return -1;
 }
 
-void Layers::Reset() { Names() = BuiltInNames(); }
+void Layers::Reset()
+{
+    Names() = BuiltInNames();
+    Changed();
+}
+
+unsigned Layers::Version() { return s_version; }
 
 } // namespace Engine

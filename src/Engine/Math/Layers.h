@@ -19,6 +19,9 @@ public:
     static int NameToLayer(std::string_view name);
     // Back to the built-in names only (tests).
     static void Reset();
+    // Changes whenever a name is set or the table is reset, so a mask looked up by names can be
+    // kept until then. Never 0.
+    static unsigned Version();
 };
 
 } // namespace Engine

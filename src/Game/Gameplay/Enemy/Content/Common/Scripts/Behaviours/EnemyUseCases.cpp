@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
@@ -322,8 +324,37 @@ EnemyUseCases::EntityPtr EnemyUseCases::Identity(const EntityPtr& entity) {
     return entity;
 }
 
-int EnemyUseCases::EnemyMask() { return Engine::LayerMask::GetMask({"Enemy", "EnemyBody"}); }
-int EnemyUseCases::PlayerWallMask() { return Engine::LayerMask::GetMask({"Default", "MainWall", "Player"}); }
-int EnemyUseCases::EnemyWallMask() { return Engine::LayerMask::GetMask({"MainWall", "Enemy", "EnemyBody"}); }
+namespace {
+
+// A mask by layer names, looked up again only after the layer table changed: every sight search
+// asks for one. Main thread only, like the searches.
+struct KeptMask {
+    unsigned version = 0;
+    int mask = 0;
+};
+
+int Kept(KeptMask& kept, std::initializer_list<std::string_view> names) {
+    const unsigned version = Engine::Layers::Version();
+    if (kept.version != version) {
+        kept.mask = Engine::LayerMask::GetMask(names);
+        kept.version = version;
+    }
+    return kept.mask;
+}
+
+} // namespace
+
+int EnemyUseCases::EnemyMask() {
+    static KeptMask kept;
+    return Kept(kept, {"Enemy", "EnemyBody"});
+}
+int EnemyUseCases::PlayerWallMask() {
+    static KeptMask kept;
+    return Kept(kept, {"Default", "MainWall", "Player"});
+}
+int EnemyUseCases::EnemyWallMask() {
+    static KeptMask kept;
+    return Kept(kept, {"MainWall", "Enemy", "EnemyBody"});
+}
 
 } // namespace Game::Gameplay

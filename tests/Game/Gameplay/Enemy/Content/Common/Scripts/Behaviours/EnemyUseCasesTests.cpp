@@ -148,6 +148,14 @@ TEST_F(EnemyUseCasesTest, SightIsBlockedByMainWallsButNotByOtherEnemies)
     EXPECT_EQ(Find(*enemy), player);
     Wall({3, 0, 0});
     EXPECT_EQ(Find(*enemy), nullptr);
+
+    // The walls' layer is looked up again once the layer table changes.
+    constexpr int MOVED_WALL = 12;
+    Layers::SetName(MAIN_WALL, "Old wall");
+    EXPECT_EQ(Find(*enemy), player);
+    Layers::SetName(MOVED_WALL, "MainWall");
+    Wall({3, 0, 0}, MOVED_WALL);
+    EXPECT_EQ(Find(*enemy), nullptr);
 }
 
 TEST_F(EnemyUseCasesTest, AColliderReachedByTheSightLineOnlyBeyondTheRadiusIsNotFound)
