@@ -9,8 +9,8 @@ namespace Corvel::Entities {
 
 // A dictionary walked in order of addition (a removed entry's place is reused), with
 // constant-time lookup. Walking yields std::pair<key, value>.
-template <class Key, class Value>
-class IndexedMap : public SlotStore<std::pair<Key, Value>> {
+template <class Key, class Value, class Extra = NoSlotExtra>
+class IndexedMap : public SlotStore<std::pair<Key, Value>, Extra> {
 public:
     bool Contains(const Key& key) const { return _index.Find(key) >= 0; }
     // The key's slot (see SlotAt), or -1 when the key is absent.

@@ -13,11 +13,16 @@ namespace Corvel::Entities {
 // Storage of an indexed collection: members in slots walked in slot order. A removed member's
 // slot goes to a free list and the next addition takes it, so without removals the walk is the
 // order of addition. Every change bumps Version(), which walks that must not see changes check.
-template <class Item>
+// `Extra` is per-slot state of a derived collection kept beside the member (one cache line for
+// both); it is reset when the slot is taken or freed.
+struct NoSlotExtra {};
+
+template <class Item, class Extra = NoSlotExtra>
 class SlotStore {
 protected:
     struct Slot {
         Item item{};
+        [[no_unique_address]] Extra extra{};
         int nextFree = -1;
         bool used = false;
     };
@@ -83,11 +88,12 @@ protected:
             Slot& s = _slots[static_cast<std::size_t>(slot)];
             _freeHead = s.nextFree;
             s.item = std::move(item);
+            s.extra = Extra{};
             s.nextFree = -1;
             s.used = true;
             return slot;
         }
-        _slots.push_back(Slot{std::move(item), -1, true});
+        _slots.push_back(Slot{std::move(item), Extra{}, -1, true});
         return static_cast<int>(_slots.size() - 1);
     }
 
@@ -98,6 +104,7 @@ protected:
         Slot& s = _slots[static_cast<std::size_t>(slot)];
         Item item = std::move(s.item);
         s.item = Item{};
+        s.extra = Extra{};
         s.used = false;
         s.nextFree = _freeHead;
         _freeHead = slot;
@@ -113,6 +120,8 @@ protected:
 
     Item& ItemAt(int slot) { return _slots[static_cast<std::size_t>(slot)].item; }
     const Item& ItemAt(int slot) const { return _slots[static_cast<std::size_t>(slot)].item; }
+    // A cache beside the member, so const reads may fill it.
+    Extra& ExtraAt(int slot) const { return const_cast<Extra&>(_slots[static_cast<std::size_t>(slot)].extra); }
     void Touch() noexcept { ++_version; }
 
 private:

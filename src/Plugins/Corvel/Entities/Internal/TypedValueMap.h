@@ -12,11 +12,20 @@
 
 namespace Corvel::Entities {
 
-// The keyed values of an entity, context or view. A typed read remembers, per slot, the last
-// type asked for and what the cast gave, valid until the map next changes: the stored elements
+namespace Detail {
+// The last typed read of a slot: valid while the map's version is the one recorded.
+struct TypedCast {
+    std::uint64_t version = 0;
+    const std::type_info* type = nullptr;
+    void* typed = nullptr;
+};
+} // namespace Detail
+
+// The keyed values of an entity, context or view. A typed read remembers, in the slot itself, the
+// last type asked for and what the cast gave, valid until the map next changes: the stored elements
 // derive through many virtual bases, so a dynamic cast per read would dominate the AI's ticks.
 // Reads are for the main thread, like every other use of the map.
-class TypedValueMap : public IndexedMap<int, Engine::ObjectPtr> {
+class TypedValueMap : public IndexedMap<int, Engine::ObjectPtr, Detail::TypedCast> {
 public:
     // The value when present and a T (derived types and implemented interfaces count), else null.
     template <class T>
@@ -25,22 +34,13 @@ public:
         if (slot < 0) return nullptr;
         const Engine::ObjectPtr& stored = ItemAt(slot).second;
         if (!stored) return nullptr;
-        if (static_cast<std::size_t>(slot) >= _casts.size()) _casts.resize(SlotCount());
-        Cast& cast = _casts[static_cast<std::size_t>(slot)];
+        Detail::TypedCast& cast = ExtraAt(slot);
         if (cast.version != Version() || cast.type != &typeid(T)) {
             cast = {Version(), &typeid(T), const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(stored.get()))};
         }
         if (cast.typed == nullptr) return nullptr;
         return std::shared_ptr<T>(stored, static_cast<T*>(cast.typed));
     }
-
-private:
-    struct Cast {
-        std::uint64_t version = 0;
-        const std::type_info* type = nullptr;
-        void* typed = nullptr;
-    };
-    mutable std::vector<Cast> _casts;
 };
 
 } // namespace Corvel::Entities
