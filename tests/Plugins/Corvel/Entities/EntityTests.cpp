@@ -169,6 +169,29 @@ TEST(Entity, TicksWalkASnapshotAndRaiseTheirEventEvenWhenEmpty) {
     EXPECT_EQ(log, (Log{"killer", "added.Update 8", "OnUpdate"}));
 }
 
+// The snapshots of nested ticks share one buffer: the inner one, larger than anything before,
+// grows it under the outer walk, which must carry on with its own members.
+TEST(Entity, ATickInsideATickKeepsBothSnapshots) {
+    Log log;
+    Entity inner;
+    for (int i = 0; i < 40; ++i)
+        inner.AddBehaviour(std::make_shared<EntityUpdate>([&log, i](IEntity&, float) { log.push_back("inner" + std::to_string(i)); }));
+    inner.Enable();
+    Entity outer;
+    outer.AddBehaviour(std::make_shared<EntityUpdate>([&](IEntity&, float) { log.push_back("a"); }));
+    outer.AddBehaviour(std::make_shared<EntityUpdate>([&](IEntity& self, float dt) {
+        inner.Update(dt);
+        self.AddBehaviour(std::make_shared<EntityUpdate>([&](IEntity&, float) { log.push_back("late"); }));
+    }));
+    outer.AddBehaviour(std::make_shared<EntityUpdate>([&](IEntity&, float) { log.push_back("b"); }));
+    outer.Enable();
+    outer.Update(1);
+    Log expected{"a"};
+    for (int i = 0; i < 40; ++i) expected.push_back("inner" + std::to_string(i));
+    expected.push_back("b");
+    EXPECT_EQ(log, expected);
+}
+
 TEST(Entity, DisablingDuringATickFinishesThatTick) {
     Log log;
     Entity e;
