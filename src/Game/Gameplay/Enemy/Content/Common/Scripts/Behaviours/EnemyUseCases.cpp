@@ -68,6 +68,21 @@ bool IsGone(const EnemyUseCases::EntityPtr& entity) {
     return false;
 }
 
+// The sight search's colliders: one buffer for every search (main thread only, like the search),
+// emptied as each search ends so that it keeps no collider alive in between.
+std::array<std::shared_ptr<Engine::Physics::Collider>, EnemyUseCases::SIGHT_COLLIDERS_COUNT> s_sightColliders;
+
+struct SightColliders {
+    int count = 0;
+    SightColliders() = default;
+    SightColliders(const SightColliders&) = delete;
+    SightColliders& operator=(const SightColliders&) = delete;
+    // Last first, as a local array would let them go.
+    ~SightColliders() {
+        for (int i = count; i-- > 0;) s_sightColliders[static_cast<std::size_t>(i)].reset();
+    }
+};
+
 template <class Timer>
 void ResetTimer(const std::shared_ptr<Timer>& timer) {
     if (timer) timer->Reset();
@@ -120,15 +135,22 @@ bool EnemyUseCases::TryFindNearTarget(const IEntity& entity, EnemySightReads& re
 bool EnemyUseCases::TryFindNearestTarget(Engine::Vector3 eye, Engine::Vector3 viewDirection, float radius, int layerMask,
                                          std::shared_ptr<Engine::Physics::Collider>& collider) {
     collider = nullptr;
-    std::array<std::shared_ptr<Engine::Physics::Collider>, SIGHT_COLLIDERS_COUNT> colliders;
-    const int count = Engine::Physics::OverlapSphere(eye, radius, colliders, layerMask);
-    const int wallMask = PlayerWallMask();
+    SightColliders colliders;
+    colliders.count = SIGHT_COLLIDERS_COUNT; // all of them, should the search throw
+    const int count = colliders.count = Engine::Physics::OverlapSphere(eye, radius, s_sightColliders, layerMask);
+    // Most searches find nothing; the mask is only needed for a line of sight.
+    int wallMask = 0;
+    bool hasWallMask = false;
     float best = std::numeric_limits<float>::max();
     for (int i = 0; i < count; ++i) {
-        const auto& candidate = colliders[static_cast<std::size_t>(i)];
+        const auto& candidate = s_sightColliders[static_cast<std::size_t>(i)];
         if (!candidate) continue;
         const Engine::Vector3 toCentre = candidate->Bounds().center - eye;
         if (viewDirection.x * toCentre.x < 0.0f) continue;
+        if (!hasWallMask) {
+            wallMask = PlayerWallMask();
+            hasWallMask = true;
+        }
         if (HasWallToCollider(eye, radius, toCentre, *candidate, wallMask)) continue;
         const float sqrDistance = toCentre.SqrMagnitude();
         if (sqrDistance <= best) {

@@ -176,6 +176,31 @@ TEST_F(EnemyUseCasesTest, OfEquallyNearCollidersTheLaterOneWins)
     EXPECT_EQ(Find(*enemy), second);
 }
 
+// What a search met is not held once it ends, found or not.
+TEST_F(EnemyUseCasesTest, ASearchHoldsNoColliderOnceItEnds)
+{
+    auto enemy = Enemy(1.0f);
+    auto near = Body("Near", {2, 0, 0}, PLAYER);
+    auto behindWall = Body("BehindWall", {5, 0, 0}, PLAYER);
+    Wall({3.5f, 0, 0});
+    const auto nearCollider = near->GameObject()->GetComponent<Physics::Collider>();
+    const auto farCollider = behindWall->GameObject()->GetComponent<Physics::Collider>();
+    const long nearUses = nearCollider.use_count(), farUses = farCollider.use_count();
+
+    Physics::SyncTransforms();
+    std::shared_ptr<Physics::Collider> found;
+    EXPECT_TRUE(EnemyUseCases::TryFindNearestTarget(Vector3::Zero(), {1, 0, 0}, 6.0f, LayerMask::GetMask({"Player"}), found));
+    EXPECT_EQ(found, nearCollider);
+    found.reset();
+    EXPECT_EQ(nearCollider.use_count(), nearUses);
+    EXPECT_EQ(farCollider.use_count(), farUses);
+
+    // Only the far one within reach, and it is behind the eye: nothing found, nothing left over.
+    EXPECT_FALSE(EnemyUseCases::TryFindNearestTarget({4.5f, 0, 0}, {-1, 0, 0}, 1.0f, LayerMask::GetMask({"Player"}), found));
+    EXPECT_FALSE(found);
+    EXPECT_EQ(farCollider.use_count(), farUses);
+}
+
 TEST_F(EnemyUseCasesTest, AHeadTransformIsTheEye)
 {
     auto enemy = Enemy(1.0f, 3.0f);
