@@ -10,6 +10,7 @@
 #include "Game/Codegen/MeleeAPI.h"
 #include "Game/Codegen/WeaponAPI.h"
 #include "Game/Gameplay/Enemy/AI/Conditions/AttackTimerCondition.h"
+#include "Game/Gameplay/Enemy/AI/Conditions/HasTargetCondition.h"
 #include "Game/Gameplay/Enemy/AI/Conditions/IsDeadPredicate.h"
 #include "Game/Gameplay/Enemy/AI/Conditions/IsNotAttackCondition.h"
 #include "Game/Gameplay/Enemy/AI/Conditions/IsNotDeadCondition.h"
@@ -104,6 +105,62 @@ TEST(EnemyConditionsTest, EachConditionFollowsItsValue)
         c.change(enemy);
         EXPECT_EQ(c.test(enemy.entity), !c.before) << c.name;
         EXPECT_THROW(c.test(*std::make_shared<Entity>()), Engine::NullReferenceException) << c.name;
+    }
+}
+
+// A node's kept read gives what a fresh read gives: the value as it is now, the holder the key holds
+// now (replaced, removed or added back), and the values of whichever entity it is asked about.
+TEST(EnemyConditionsTest, TheKeptFormOfAConditionFollowsItsValueAndItsKey)
+{
+    struct KeptCase {
+        std::string name;
+        std::shared_ptr<Corvel::Extensions::IEntityPredicate> predicate;
+        bool before;
+        std::function<void(Enemy&)> change;  // flips the result through the held value
+        std::function<void(Enemy&)> replace; // a fresh holder in the starting state
+        std::function<void(Enemy&)> remove;
+    };
+    auto fresh = [] { return std::make_shared<ReactiveVariable<bool>>(false); };
+    auto freshTarget = [] { return std::make_shared<ReactiveVariable<std::shared_ptr<IEntity>>>(nullptr); };
+    const KeptCase cases[] = {
+        {"IsNotDeadPredicate", std::make_shared<IsNotDeadPredicate>(), true, [](Enemy& e) { e.dead->SetValue(true); },
+         [&](Enemy& e) { LifeAPI::SetIsDead(e.entity, fresh()); }, [](Enemy& e) { LifeAPI::DelIsDead(e.entity); }},
+        {"IsNotStunningPredicate", std::make_shared<IsNotStunningPredicate>(), true,
+         [](Enemy& e) { e.stunning->SetValue(true); }, [&](Enemy& e) { CoreAPI::SetIsStunning(e.entity, fresh()); },
+         [](Enemy& e) { CoreAPI::DelIsStunning(e.entity); }},
+        {"IsNotPausedPredicate", std::make_shared<IsNotPausedPredicate>(), true, [](Enemy& e) { e.paused->SetValue(true); },
+         [&](Enemy& e) { CoreAPI::SetIsPaused(e.entity, fresh()); }, [](Enemy& e) { CoreAPI::DelIsPaused(e.entity); }},
+        {"HasTargetCondition", std::make_shared<HasTargetCondition>(), false,
+         [](Enemy& e) { e.target->SetValue(std::make_shared<Entity>()); },
+         [&](Enemy& e) { AIAPI::SetTargetEntity(e.entity, freshTarget()); },
+         [](Enemy& e) { AIAPI::DelTargetEntity(e.entity); }},
+        {"HasTargetCondition inverted", std::make_shared<HasTargetCondition>(true), true,
+         [](Enemy& e) { e.target->SetValue(std::make_shared<Entity>()); },
+         [&](Enemy& e) { AIAPI::SetTargetEntity(e.entity, freshTarget()); },
+         [](Enemy& e) { AIAPI::DelTargetEntity(e.entity); }},
+    };
+    for (const auto& c : cases) {
+        const auto* kept = dynamic_cast<const IKeptPredicate*>(c.predicate.get());
+        ASSERT_TRUE(kept) << c.name;
+        Enemy enemy, other;
+        KeptRead read;
+        auto both = [&](Enemy& e) {
+            const bool result = kept->Test(e.entity, read);
+            EXPECT_EQ(result, c.predicate->Invoke(Corvel::Extensions::UnownedEntity(e.entity))) << c.name;
+            return result;
+        };
+        EXPECT_EQ(both(enemy), c.before) << c.name;
+        c.change(enemy);
+        EXPECT_EQ(both(enemy), !c.before) << c.name;
+        EXPECT_EQ(both(other), c.before) << c.name;
+        EXPECT_EQ(both(enemy), !c.before) << c.name;
+        c.replace(enemy);
+        EXPECT_EQ(both(enemy), c.before) << c.name;
+        c.remove(enemy);
+        EXPECT_THROW(kept->Test(enemy.entity, read), Engine::NullReferenceException) << c.name;
+        EXPECT_THROW(kept->Test(enemy.entity, read), Engine::NullReferenceException) << c.name;
+        c.replace(enemy);
+        EXPECT_EQ(both(enemy), c.before) << c.name;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Data/JsonSerializer.h"
 #include "Engine/Data/TypeRegistration.h"
+#include "Game/Codegen/AIAPI.h"
 #include "Game/Codegen/CoreAPI.h"
+#include "Game/Gameplay/Enemy/AI/Conditions/HasTargetCondition.h"
 #include "Game/Gameplay/Enemy/AI/Conditions/IsNotPausedPredicate.h"
 #include "Game/Gameplay/Enemy/AI/Node/Common/EntityBehaviourNodeAborter.h"
 #include "Game/Gameplay/Enemy/AI/Node/Common/EntityBehaviourNodeAsset_Aborter.h"
@@ -126,6 +128,31 @@ TEST_F(EnemyBehaviourTreeTest, AConditionTrueFromTheStartAbortsOnlyTheIdleChild)
     EXPECT_EQ(s_journal, (std::vector<std::string>{"Patrol.Enable", "Patrol.Update 0", "Patrol.Update 0",
                                                    "Patrol.Abort", "Patrol.Disable", "Patrol.Enable",
                                                    "Patrol.Update 0"}));
+}
+
+// Each condition keeps its own read: a pause flag and a target holder side by side, one of them
+// replaced on the entity midway.
+TEST_F(EnemyBehaviourTreeTest, EachConditionOfTheAborterReadsItsOwnValue)
+{
+    auto child = std::make_shared<JournalNode>("Chase");
+    EntityBehaviourNodeAborter aborter(
+        child, {std::make_shared<Game::Gameplay::IsNotPausedPredicate>(), std::make_shared<Game::Gameplay::HasTargetCondition>()});
+    Corvel::Entities::Entity entity;
+    auto paused = std::make_shared<Corvel::Elements::ReactiveVariable<bool>>(true);
+    auto target = std::make_shared<Corvel::Elements::ReactiveVariable<std::shared_ptr<IEntity>>>(nullptr);
+    Corvel::Objects::CoreAPI::AddIsPaused(entity, paused);
+    Corvel::Objects::AIAPI::AddTargetEntity(entity, target);
+
+    aborter.Run(entity, 0.0f); // both as remembered (false): no abort
+    target->SetValue(std::make_shared<Corvel::Entities::Entity>());
+    aborter.Run(entity, 0.0f); // the target came
+    Corvel::Objects::CoreAPI::SetIsPaused(entity, std::make_shared<Corvel::Elements::ReactiveVariable<bool>>(false));
+    aborter.Run(entity, 0.0f); // the new flag is not paused
+    aborter.Run(entity, 0.0f);
+    EXPECT_EQ(s_journal, (std::vector<std::string>{"Chase.Enable", "Chase.Update 0",
+                                                   "Chase.Abort", "Chase.Disable", "Chase.Enable", "Chase.Update 0",
+                                                   "Chase.Abort", "Chase.Disable", "Chase.Enable", "Chase.Update 0",
+                                                   "Chase.Update 0"}));
 }
 
 } // namespace

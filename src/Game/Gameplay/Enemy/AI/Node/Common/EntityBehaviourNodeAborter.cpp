@@ -6,10 +6,14 @@
 namespace Game::Gameplay {
 
 EntityBehaviourNodeAborter::EntityBehaviourNodeAborter(NodePtr node, PredicateList conditions)
-    : EntityBehaviourNode(node ? node->Name() : throw Engine::ArgumentNullException("node")),
-      _node(std::move(node)),
-      _conditions(std::move(conditions)),
-      _states(_conditions.size(), false) {}
+    : EntityBehaviourNode(node ? node->Name() : throw Engine::ArgumentNullException("node")), _node(std::move(node)) {
+    _conditions.reserve(conditions.size());
+    for (auto& predicate : conditions) {
+        Condition& condition = _conditions.emplace_back();
+        condition.kept = dynamic_cast<const IKeptPredicate*>(predicate.get());
+        condition.predicate = std::move(predicate);
+    }
+}
 
 EntityBehaviourNodeAborter::NodePtr EntityBehaviourNodeAborter::FindChild(std::string_view name) const {
     if (_node->Name() == name) return _node;
@@ -19,10 +23,11 @@ EntityBehaviourNodeAborter::NodePtr EntityBehaviourNodeAborter::FindChild(std::s
 EntityBehaviourNodeAborter::State EntityBehaviourNodeAborter::OnUpdate(Corvel::Entities::IEntity& source,
                                                                        float deltaTime) {
     const auto self = Corvel::Extensions::UnownedEntity(source);
-    for (std::size_t i = 0; i < _conditions.size(); ++i) {
-        const bool result = _conditions[i] && _conditions[i]->Invoke(self);
-        if (result == _states[i]) continue;
-        _states[i] = result;
+    for (Condition& condition : _conditions) {
+        const bool result = condition.kept ? condition.kept->Test(source, condition.read)
+                                           : condition.predicate && condition.predicate->Invoke(self);
+        if (result == condition.state) continue;
+        condition.state = result;
         _node->Abort(source);
         break;
     }
