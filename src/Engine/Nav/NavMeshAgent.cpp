@@ -1,7 +1,9 @@
 #include "Engine/Nav/NavMeshAgent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -21,6 +23,14 @@ constexpr float MOVED_SQR_DISTANCE = 1e-8f;
 
 Vector3 FromDt(const float* p) { return {p[0], p[1], p[2]}; }
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Equal to the bit, so that a result found from one holds for the other.
+bool Same(Vector3 a, Vector3 b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+bool Same(const float* a, const float* b) { return std::memcmp(a, b, 3 * sizeof(float)) == 0; }
 
 } // namespace
 
@@ -37,6 +47,9 @@ void NavMeshAgent::OnEnable()
 {
     auto system = NavMeshSystem::Get();
     _system = system;
+    _systemPtr = system.get();
+    _targetKnown = false; // versions count again in another service
+    _pathKnown = false;
     _onMesh = false;
     _hasPath = false;
     _onLink = false;
@@ -71,7 +84,7 @@ void NavMeshAgent::SetNextPosition(Vector3 position)
 
 bool NavMeshAgent::Place(Vector3 meshPoint)
 {
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query || !Finite(meshPoint)) return false;
     const dtQueryFilter& filter = Filter();
@@ -79,6 +92,7 @@ bool NavMeshAgent::Place(Vector3 meshPoint)
     const dtPolyRef ref = NearestPolygon(*query, meshPoint, filter, nearest);
     if (ref == 0) return false;
     _corridor->reset(ref, nearest);
+    ++_corridorEdits;
     _position = FromDt(nearest);
     _onMesh = true;
     _onLink = false;
@@ -91,7 +105,7 @@ bool NavMeshAgent::Place(Vector3 meshPoint)
 bool NavMeshAgent::SetDestination(Vector3 target)
 {
     if (!IsActiveAndEnabled() || !Finite(target)) return false;
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     if (!system || !system->Query()) return false;
     if (!_onMesh || system->Version() != _version) {
         if (!Place(Transform()->Position() - UP * _baseOffset)) return false;
@@ -100,29 +114,56 @@ bool NavMeshAgent::SetDestination(Vector3 target)
     return Repath(target);
 }
 
+// Each query below is a function of the mesh, the filter and its inputs alone, so an input equal
+// to the bit to the last one's gives the same result without asking again.
 bool NavMeshAgent::Repath(Vector3 target)
 {
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query) return false;
     const dtQueryFilter& filter = Filter();
-    float end[3];
-    const dtPolyRef endRef = NearestPolygon(*query, target, filter, end);
-    if (endRef == 0) return false;
-    const Vector3 destination = FromDt(end);
-    int count = 0;
-    const dtStatus status = query->findPath(_corridor->getFirstPoly(), endRef, _corridor->getPos(), end, &filter,
-                                            system->polys, &count, NavMeshSystem::MAX_POLYS);
-    if (dtStatusFailed(status) || count == 0) return false;
-    if (system->polys[count - 1] != endRef) {
-        float closest[3];
-        if (dtStatusSucceed(query->closestPointOnPoly(system->polys[count - 1], end, closest, nullptr)))
-            std::copy(closest, closest + 3, end);
+    // Chasers ask for the same target every frame.
+    const bool sameTarget = _targetKnown && Same(target, _targetKey) && _targetVersion == system->Version() &&
+                            _targetMask == _filterMask;
+    if (!sameTarget) {
+        float nearest[3];
+        const dtPolyRef ref = NearestPolygon(*query, target, filter, nearest);
+        if (ref == 0) return false;
+        _targetKnown = true;
+        _targetKey = target;
+        _targetVersion = system->Version();
+        _targetMask = _filterMask;
+        _targetRef = ref;
+        std::copy(nearest, nearest + 3, _targetEnd);
+        _pathKnown = false;
     }
-    _corridor->setCorridor(end, system->polys, count);
+    const dtPolyRef endRef = _targetRef;
+    const Vector3 destination = FromDt(_targetEnd);
+    // Untouched since the path to this target was found from it: the search would find it again.
+    if (!(_pathKnown && _hasPath && _pathEdit == _corridorEdits)) {
+        float end[3] = {_targetEnd[0], _targetEnd[1], _targetEnd[2]};
+        int count = 0;
+        const dtStatus status = query->findPath(_corridor->getFirstPoly(), endRef, _corridor->getPos(), end,
+                                                &filter, system->polys, &count, NavMeshSystem::MAX_POLYS);
+        if (dtStatusFailed(status) || count == 0) return false;
+        if (system->polys[count - 1] != endRef) {
+            float closest[3];
+            if (dtStatusSucceed(query->closestPointOnPoly(system->polys[count - 1], end, closest, nullptr)))
+                std::copy(closest, closest + 3, end);
+        }
+        // The same path to the same end leaves the corridor as it is.
+        const bool samePath = _corridor->getPathCount() == count && Same(_corridor->getTarget(), end) &&
+                              std::equal(system->polys, system->polys + count, _corridor->getPath());
+        if (!samePath) {
+            _corridor->setCorridor(end, system->polys, count);
+            ++_corridorEdits;
+        }
+        _pathKnown = true;
+        _pathEdit = _corridorEdits;
+    }
     _destination = destination;
     _hasPath = true;
-    FindCorners(query);
+    if (!CornersCurrent()) FindCorners(query);
     return true;
 }
 
@@ -136,6 +177,7 @@ void NavMeshAgent::ResetPath()
         const Vector3 here = FromDt(_corridor->getPos());
         const float p[3] = {here.x, here.y, here.z};
         _corridor->reset(_corridor->getFirstPoly(), p);
+        ++_corridorEdits;
     }
 }
 
@@ -149,6 +191,9 @@ void NavMeshAgent::FindCorners(dtNavMeshQuery* query)
     const dtQueryFilter& filter = Filter();
     _cornerCount = _corridor->findCorners(_cornerPoints, _cornerFlags, _cornerPolys, MAX_CORNERS, query, &filter);
     _cornersFresh = true;
+    _cornersEdit = _corridorEdits;
+    _cornersPosition = _position;
+    _cornersMask = _filterMask;
     Vector3 from = _position;
     for (int i = 0; i < _cornerCount; ++i) {
         const Vector3 corner = FromDt(_cornerPoints + 3 * i);
@@ -159,17 +204,24 @@ void NavMeshAgent::FindCorners(dtNavMeshQuery* query)
     if (!_pathEnds) _remaining += Vector3::Distance(from, FromDt(_corridor->getTarget()));
 }
 
+bool NavMeshAgent::CornersCurrent() const
+{
+    return _cornersFresh && _cornersEdit == _corridorEdits && Same(_cornersPosition, _position) &&
+           _cornersMask == _areaMask;
+}
+
 void NavMeshAgent::Update()
 {
     const float deltaTime = Time::DeltaTime();
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query) {
         _onMesh = false;
         _velocity = Vector3::Zero();
         return;
     }
-    const Vector3 here = Transform()->Position();
+    const auto transform = Transform();
+    const Vector3 here = transform->Position();
     const bool moved = !_onLink && (here - _written).SqrMagnitude() > MOVED_SQR_DISTANCE;
     if (!_onMesh || moved || system->Version() != _version) {
         const bool hadPath = _hasPath;
@@ -179,14 +231,14 @@ void NavMeshAgent::Update()
             _velocity = Vector3::Zero();
             return;
         }
-        WriteTransform();
+        WriteTransform(*transform);
         _hasPath = false;
         if (hadPath) Repath(destination);
     }
-    Steer(deltaTime, query);
+    Steer(deltaTime, query, *transform);
 }
 
-void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
+void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query, Engine::Transform& transform)
 {
     const Vector3 before = _position;
     auto velocity = [&] { _velocity = deltaTime > 0.0f ? (_position - before) * (1.0f / deltaTime) : Vector3::Zero(); };
@@ -200,7 +252,7 @@ void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
         if ((_position - _linkEnd).SqrMagnitude() < 1e-10f)
             CompleteOffMeshLink();
         else
-            WriteTransform();
+            WriteTransform(transform);
         return;
     }
     if (!_hasPath) {
@@ -225,12 +277,15 @@ void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
         step -= reached ? distance : step;
         const float p[3] = {target.x, target.y, target.z};
         _corridor->movePosition(p, query, &filter);
+        ++_corridorEdits;
         _position = FromDt(_corridor->getPos());
         if (reached && (_cornerFlags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0) {
             dtPolyRef refs[2];
             float start[3];
             float end[3];
-            if (_corridor->moveOverOffmeshConnection(_cornerPolys[i], refs, start, end, query)) {
+            const bool crossed = _corridor->moveOverOffmeshConnection(_cornerPolys[i], refs, start, end, query);
+            ++_corridorEdits; // it may shorten the path even when it fails
+            if (crossed) {
                 _onLink = true;
                 _linkStart = FromDt(start);
                 _linkEnd = FromDt(end);
@@ -240,20 +295,21 @@ void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query)
         }
     }
     velocity();
-    WriteTransform();
+    WriteTransform(transform);
     FindCorners(query);
 }
 
 void NavMeshAgent::Move(Vector3 offset)
 {
     if (!IsActiveAndEnabled() || !_onMesh || _onLink || !Finite(offset)) return;
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     dtNavMeshQuery* query = system ? system->Query() : nullptr;
     if (!query) return;
     const dtQueryFilter& filter = Filter();
     const Vector3 target = _position + offset;
     const float p[3] = {target.x, target.y, target.z};
     _corridor->movePosition(p, query, &filter);
+    ++_corridorEdits;
     _position = FromDt(_corridor->getPos());
     _cornersFresh = false;
     WriteTransform();
@@ -271,7 +327,7 @@ void NavMeshAgent::CompleteOffMeshLink()
     _onLink = false;
     _position = _linkEnd;
     WriteTransform();
-    const auto system = _system.lock();
+    NavMeshSystem* system = System();
     FindCorners(system ? system->Query() : nullptr);
 }
 
@@ -284,10 +340,12 @@ const dtQueryFilter& NavMeshAgent::Filter()
     return *_filter;
 }
 
-void NavMeshAgent::WriteTransform()
+void NavMeshAgent::WriteTransform() { WriteTransform(*Transform()); }
+
+void NavMeshAgent::WriteTransform(Engine::Transform& transform)
 {
     _written = _position + UP * _baseOffset;
-    Transform()->SetPosition(_written);
+    transform.SetPosition(_written);
 }
 
 void NavMeshAgent::Register(Engine::TypeBuilder<NavMeshAgent> type)

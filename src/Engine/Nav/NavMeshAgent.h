@@ -86,50 +86,73 @@ protected:
     void Update() override;
 
 private:
+    // The service while it lives, without taking a reference on it.
+    NavMeshSystem* System() const { return _system.expired() ? nullptr : _systemPtr; }
     bool Place(Vector3 meshPoint);
     bool Repath(Vector3 target);
     // Finds the corners from the corridor and the position; they stay fresh until either changes.
     void FindCorners(dtNavMeshQuery* query);
-    void Steer(float deltaTime, dtNavMeshQuery* query);
+    // The corners were found on the corridor as it is, from the agent's point and with its mask.
+    bool CornersCurrent() const;
+    void Steer(float deltaTime, dtNavMeshQuery* query, Engine::Transform& transform);
     void WriteTransform();
+    void WriteTransform(Engine::Transform& transform);
     // The filter of the area mask, made again only when the mask changed.
     const dtQueryFilter& Filter();
 
-    std::unique_ptr<dtPathCorridor> _corridor;
-    std::unique_ptr<dtQueryFilter> _filter;
-    int _filterMask = 0;
+    // Read by every Update, so they share the first lines.
     std::weak_ptr<NavMeshSystem> _system;
+    NavMeshSystem* _systemPtr = nullptr;
+    std::unique_ptr<dtPathCorridor> _corridor;
     std::uint32_t _version = 0;
-
     Vector3 _position; // on the mesh
     Vector3 _written;  // the transform position last written
-    Vector3 _destination;
     Vector3 _velocity;
-    Vector3 _nextPosition;
     float _remaining = 0.0f;
+    float _speed = 3.5f;
+    float _stoppingDistance = 0.0f;
+    float _baseOffset = 0.0f;
+    int _cornerCount = 0;
     bool _onMesh = false;
     bool _hasPath = false;
     bool _pathEnds = false; // the corners reach the destination
     bool _onLink = false;
-    bool _pendingRepath = false;
+    bool _cornersFresh = false;
+    bool _autoBraking = true;
+    bool _autoTraverse = true;
+    bool _isStopped = false;
+    int _areaMask = -1;
+    int _filterMask = 0;
+    std::unique_ptr<dtQueryFilter> _filter;
+
+    // Counts the changes of the corridor (reset, new path, move), so that results found from it
+    // are known to still hold while the count stays.
+    std::uint32_t _corridorEdits = 0;
+    // What the corners were found from.
+    std::uint32_t _cornersEdit = 0;
+    Vector3 _cornersPosition;
+    int _cornersMask = 0;
+    // The last target a path was asked for and its nearest mesh point, for the same version and mask.
+    bool _targetKnown = false;
+    Vector3 _targetKey;
+    std::uint32_t _targetVersion = 0;
+    int _targetMask = 0;
+    std::uint32_t _targetRef = 0;
+    float _targetEnd[3] = {};
+    // The corridor is still the path last found to that target.
+    bool _pathKnown = false;
+    std::uint32_t _pathEdit = 0;
+
+    Vector3 _destination;
+    Vector3 _nextPosition;
     Vector3 _linkStart;
     Vector3 _linkEnd;
+    float _radius = 0.5f;
+    float _height = 2.0f;
 
     float _cornerPoints[MAX_CORNERS * 3];
     unsigned char _cornerFlags[MAX_CORNERS];
     std::uint32_t _cornerPolys[MAX_CORNERS];
-    int _cornerCount = 0;
-    bool _cornersFresh = false;
-
-    float _speed = 3.5f;
-    float _stoppingDistance = 0.0f;
-    float _baseOffset = 0.0f;
-    float _radius = 0.5f;
-    float _height = 2.0f;
-    bool _autoBraking = true;
-    int _areaMask = -1;
-    bool _autoTraverse = true;
-    bool _isStopped = false;
 };
 
 } // namespace Engine::Nav

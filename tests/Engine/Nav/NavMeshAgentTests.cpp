@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Engine/Core/GameObject.h"
@@ -14,6 +17,15 @@ using namespace Engine::Nav;
 using namespace EngineTesting;
 
 namespace {
+
+// Vector3's == allows a small distance; these compare to the bit.
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+testing::AssertionResult SameBits(Vector3 a, Vector3 b)
+{
+    if (Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                       << ", " << b.z << ")";
+}
 
 class NavMeshAgentTest : public EngineTest {
 protected:
@@ -175,6 +187,69 @@ TEST_F(NavMeshAgentTest, CrossesALinkByItselfOrWaitsOnItForCompletion)
     EXPECT_NEAR(agent->Transform()->Position().x, 9, 0.01f);
     WalkUntilStill(agent);
     EXPECT_NEAR(agent->Transform()->Position().x, 6, 0.05f);
+}
+
+// An agent asked for the same destination every frame (as a chaser is) must move to the bit as one
+// whose every ask is new: here the second agent asks for another point first each frame.
+TEST_F(NavMeshAgentTest, AskingAgainForTheSameDestinationMovesAsAFreshAsk)
+{
+    using Event = std::function<void(NavMeshAgent&, int frame)>;
+    struct Case {
+        const char* name;
+        Vector3 start;
+        Vector3 target;
+        Event event;
+    };
+    const Case cases[] = {
+        {"around the wall, stopping short", {-3, 0, 0}, {3, 0, 0}, [](NavMeshAgent& a, int f) { if (f == 0) a.SetStoppingDistance(1); }},
+        {"moved aside on the way", {-3, 0, 2}, {3, 0, 2}, [](NavMeshAgent& a, int f) { if (f == 20) a.Move({0, 0, 1}); }},
+        {"teleported on the way", {-3, 0, 0}, {3, 0, 0}, [](NavMeshAgent& a, int f) { if (f == 20) a.Transform()->SetPosition({-6, 0, 7}); }},
+        {"stopped for a while", {-3, 0, 0}, {3, 0, 0}, [](NavMeshAgent& a, int f) { a.SetIsStopped(f >= 10 && f < 30); }},
+        {"area mask narrowed while it stands, then widened", {6, 0, 0}, {17, 0, 0},
+         [](NavMeshAgent& a, int f) {
+             a.SetIsStopped(f < 20);
+             if (f == 5) a.SetAreaMask(1);
+             if (f == 40) a.SetAreaMask(-1);
+         }},
+        {"over a link", {6, 0, 0}, {17, 0, 0}, [](NavMeshAgent&, int) {}},
+        {"over a link it waits on", {6, 0, 0}, {17, 0, 0},
+         [](NavMeshAgent& a, int f) {
+             a.SetAutoTraverseOffMeshLink(false);
+             if (f == 60) a.CompleteOffMeshLink();
+         }},
+        {"its path reset", {-3, 0, 0}, {3, 0, 0}, [](NavMeshAgent& a, int f) { if (f == 15) a.ResetPath(); }},
+        {"already there", {3, 0, 0}, {3, 0, 0}, [](NavMeshAgent&, int) {}},
+    };
+    const Vector3 decoy{-9, 0, 9};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto repeated = NavAgent(c.start);
+        auto fresh = NavAgent(c.start);
+        Step();
+        bool walked = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            SCOPED_TRACE(frame);
+            c.event(*repeated, frame);
+            c.event(*fresh, frame);
+            if (frame == 30) {
+                ASSERT_TRUE(surface->BuildNavMesh());
+            }
+            fresh->SetDestination(decoy);
+            ASSERT_EQ(repeated->SetDestination(c.target), fresh->SetDestination(c.target));
+            ASSERT_EQ(Bits(repeated->RemainingDistance()), Bits(fresh->RemainingDistance()));
+            Step();
+            ASSERT_TRUE(SameBits(repeated->Transform()->Position(), fresh->Transform()->Position()));
+            ASSERT_TRUE(SameBits(repeated->Velocity(), fresh->Velocity()));
+            ASSERT_TRUE(SameBits(repeated->Destination(), fresh->Destination()));
+            ASSERT_EQ(Bits(repeated->RemainingDistance()), Bits(fresh->RemainingDistance()));
+            ASSERT_EQ(repeated->HasPath(), fresh->HasPath());
+            ASSERT_EQ(repeated->IsOnOffMeshLink(), fresh->IsOnOffMeshLink());
+            walked = walked || repeated->Velocity().SqrMagnitude() > 0;
+        }
+        EXPECT_EQ(walked, !SameBits(c.start, c.target)) << "it walks unless it is there";
+        repeated->GameObject()->SetActive(false);
+        fresh->GameObject()->SetActive(false);
+    }
 }
 
 TEST_F(NavMeshAgentTest, AgentsPlaceThemselvesAgainAfterARebuild)
