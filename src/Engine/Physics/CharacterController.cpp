@@ -17,7 +17,9 @@ int CharacterController::Move(Vector3 motion)
     CharacterMotion settings{_slopeLimit, _stepOffset, _skinWidth};
     _flags = system->World().MoveCharacter(*_world, motion, settings, _contacts);
     transform->SetPosition(_world->Position());
-    _syncedPosition = transform->Position();
+    // The world collider is where the transform now is: the next compare need not place it again.
+    if (_index < system->_entries.size() && system->_entries[_index].collider == this)
+        system->_poses[_index].position = transform->Position();
 
     // Handlers may move, destroy or re-enter: they get records that hold their colliders alive.
     auto self = std::static_pointer_cast<CharacterController>(weak_from_this().lock());

@@ -69,14 +69,20 @@ void Collider::OnEnable()
     auto system = _system.lock();
     if (!system || !_world) return;
     system->Sync(*this);
-    _world->SetEnabled(true);
+    system->SetEnabled(*this, true);
     system->AttachmentsChanged();
 }
 
 void Collider::OnDisable()
 {
-    if (_world) _world->SetEnabled(false);
-    if (auto system = _system.lock()) system->AttachmentsChanged();
+    auto system = _system.lock();
+    if (_world) {
+        if (system)
+            system->SetEnabled(*this, false);
+        else
+            _world->SetEnabled(false);
+    }
+    if (system) system->AttachmentsChanged();
 }
 
 void Collider::OnDestroy() { Leave(); }

@@ -71,11 +71,6 @@ private:
     std::size_t _index = 0;       // place in the system's list
     Rigidbody* _attached = nullptr; // resolved by the system
     std::uint32_t _shapeVersion = 0;
-    Vector3 _syncedPosition;
-    Quaternion _syncedRotation;
-    Vector3 _syncedScale;
-    std::uint32_t _syncedVersion = 0; // the transform's world version at the last compare; 0: none yet
-    int _syncedLayer = -1;
 };
 
 } // namespace Engine::Physics

@@ -70,7 +70,7 @@ PhysicsSystem::~PhysicsSystem()
 {
     if (s_current == this) s_current = nullptr;
     // Components that outlive the service (the runtime drops services last) just lose their world side.
-    for (Collider* c : _colliders) c->_world = nullptr;
+    for (const Entry& e : _entries) e.collider->_world = nullptr;
     for (Rigidbody* b : _bodies) b->_body = nullptr;
 }
 
@@ -84,21 +84,22 @@ PhysicsSystem& PhysicsSystem::Current()
 
 void PhysicsSystem::Add(Collider& collider)
 {
-    collider._index = _colliders.size();
-    _colliders.push_back(&collider);
-    _placements.push_back({collider.GameObject().get(), collider.Transform().get()});
+    collider._index = _entries.size();
+    _entries.push_back({collider.GameObject().get(), collider.Transform().get(), &collider, collider._world,
+                        collider._attached, 0, -1, -1, collider._world && collider._world->Enabled()});
+    _poses.emplace_back();
     _attachmentsDirty = true;
 }
 
 void PhysicsSystem::Remove(Collider& collider)
 {
     std::size_t i = collider._index;
-    if (i >= _colliders.size() || _colliders[i] != &collider) return;
-    _colliders[i] = _colliders.back();
-    _colliders[i]->_index = i;
-    _colliders.pop_back();
-    _placements[i] = _placements.back();
-    _placements.pop_back();
+    if (i >= _entries.size() || _entries[i].collider != &collider) return;
+    _entries[i] = _entries.back();
+    _entries[i].collider->_index = i;
+    _entries.pop_back();
+    _poses[i] = _poses.back();
+    _poses.pop_back();
     for (Rigidbody* b : _bodies)
         if (b->_shapeCollider == &collider) b->_shapeCollider = nullptr;
     _attachmentsDirty = true;
@@ -118,39 +119,61 @@ void PhysicsSystem::Remove(Rigidbody& body)
     _bodies[i] = _bodies.back();
     _bodies[i]->_index = i;
     _bodies.pop_back();
-    for (Collider* c : _colliders)
-        if (c->_attached == &body) c->_attached = nullptr;
+    for (std::size_t c = 0; c < _entries.size(); ++c)
+        if (_entries[c].attached == &body) SetAttached(c, nullptr);
     _attachmentsDirty = true;
+}
+
+void PhysicsSystem::SetEnabled(Collider& collider, bool enabled)
+{
+    collider._world->SetEnabled(enabled);
+    std::size_t index = collider._index;
+    if (index < _entries.size() && _entries[index].collider == &collider) _entries[index].enabled = enabled;
+}
+
+void PhysicsSystem::SetAttached(std::size_t index, Rigidbody* body)
+{
+    _entries[index].attached = body;
+    _entries[index].collider->_attached = body;
 }
 
 void PhysicsSystem::Sync(Collider& collider)
 {
     if (!collider._world) return;
     std::size_t index = collider._index;
-    if (index >= _colliders.size() || _colliders[index] != &collider) return;
-    const Engine::Transform* transform = _placements[index].transform;
+    if (index >= _entries.size() || _entries[index].collider != &collider) return;
+    SyncAt(index);
+}
+
+void PhysicsSystem::SyncAt(std::size_t index)
+{
+    Entry& e = _entries[index];
+    const Engine::Transform* transform = e.transform;
     if (!transform) return;
-    int layer = _placements[index].object->Layer();
-    if (layer != collider._syncedLayer) {
-        collider._world->SetLayer(layer);
-        collider._syncedLayer = layer;
+    int layer = e.object->Layer();
+    if (layer != e.syncedLayer) {
+        e.world->SetLayer(layer);
+        e.syncedLayer = static_cast<std::int8_t>(layer);
     }
-    collider._world->SetListened(!collider.OnTriggerEnter.Empty() || !collider.OnTriggerStay.Empty() ||
-                                 !collider.OnTriggerExit.Empty());
+    const Collider& c = *e.collider;
+    const bool listened = !c.OnTriggerEnter.Empty() || !c.OnTriggerStay.Empty() || !c.OnTriggerExit.Empty();
+    if (e.listened != static_cast<std::int8_t>(listened)) {
+        e.world->SetListened(listened);
+        e.listened = static_cast<std::int8_t>(listened);
+    }
     // The pose cannot differ from the one compared last while the world version is the same.
     const std::uint32_t version = transform->WorldVersion();
-    if (version == collider._syncedVersion) return;
-    collider._syncedVersion = version;
+    if (version == e.syncedVersion) return;
+    e.syncedVersion = version;
     Vector3 position = transform->Position();
     Quaternion rotation = transform->Rotation();
     Vector3 scale = transform->LossyScale();
-    if (Same(position, collider._syncedPosition) && Same(rotation, collider._syncedRotation) &&
-        Same(scale, collider._syncedScale))
-        return;
-    collider._world->SetPose(position, rotation, scale);
-    collider._syncedPosition = position;
-    collider._syncedRotation = rotation;
-    collider._syncedScale = scale;
+    SyncedPose& synced = _poses[index];
+    if (Same(position, synced.position) && Same(rotation, synced.rotation) && Same(scale, synced.scale)) return;
+    e.world->SetPose(position, rotation, scale);
+    synced.position = position;
+    synced.rotation = rotation;
+    synced.scale = scale;
 }
 
 // Which body each collider moves with and which objects form one group: the nearest object, from
@@ -158,7 +181,8 @@ void PhysicsSystem::Sync(Collider& collider)
 void PhysicsSystem::ResolveAttachments()
 {
     _attachmentsDirty = false;
-    for (Collider* c : _colliders) {
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Collider* c = _entries[i].collider;
         Rigidbody* attached = nullptr;
         const Engine::GameObject* owner = nullptr;
         for (const Engine::GameObject* o = c->GameObject().get(); o; o = o->ParentObject()) {
@@ -174,7 +198,7 @@ void PhysicsSystem::ResolveAttachments()
                 break;
             }
         }
-        c->_attached = attached;
+        SetAttached(i, attached);
         if (c->_world) {
             c->_world->SetGroup(reinterpret_cast<std::uintptr_t>(owner));
             c->_world->SetSolid(attached == nullptr);
@@ -199,8 +223,8 @@ void PhysicsSystem::ResolveAttachments()
 void PhysicsSystem::SyncTransforms()
 {
     if (_attachmentsDirty) ResolveAttachments();
-    for (Collider* c : _colliders)
-        if (c->_world && c->_world->Enabled()) Sync(*c);
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        if (_entries[i].world && _entries[i].enabled) SyncAt(i);
     for (Rigidbody* b : _bodies) {
         if (!b->_body || !b->_body->Enabled() || !b->_isKinematic) continue;
         auto transform = b->Transform();
@@ -238,13 +262,14 @@ void PhysicsSystem::FixedStep(float step)
         }
     }
     _bodyMoved.clear();
-    for (Collider* c : _colliders) {
-        if (!c->_world || !c->_world->Enabled()) continue;
-        if (c->_attached && !c->_attached->_isKinematic) {
-            _bodyMoved.push_back(c); // moved by its body below
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& e = _entries[i];
+        if (!e.world || !e.enabled) continue;
+        if (e.attached && !e.attached->_isKinematic) {
+            _bodyMoved.push_back(e.collider); // moved by its body below
             continue;
         }
-        Sync(*c);
+        SyncAt(i);
     }
 
     _world.Simulate(step);

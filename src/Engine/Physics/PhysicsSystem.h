@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,16 +64,37 @@ private:
     void FixedStep(float step);
     void Dispatch();
 
-    // A collider's object and transform, the same while it is in the service: the fixed step reads
-    // them without taking a reference on each.
-    struct Placement {
+    // What the fixed step compares for one collider, by the collider's index: the walk over a crowd
+    // reads this array in order instead of each collider's component and world object, which sit
+    // on lines of their own. The object and transform are the same while the collider is in the
+    // service, so they are held without a reference. `enabled`, `listened` and `attached` mirror
+    // what the service last gave the world object and the collider; the layer and the listeners
+    // are read from their owners at every compare, as nothing tells the service they changed.
+    struct Entry {
         const Engine::GameObject* object;
         const Engine::Transform* transform;
+        Collider* collider;
+        WorldCollider* world;
+        Rigidbody* attached;        // the collider's body (resolved by the service), or null
+        std::uint32_t syncedVersion; // the transform's world version at the last compare; 0: none yet
+        std::int8_t syncedLayer;     // -1: none yet
+        std::int8_t listened;        // as last given to the world object; -1: not yet given
+        bool enabled;                // the world object's
+    };
+    // The pose last compared, read only when the transform's version moved.
+    struct SyncedPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
     };
 
+    void SetEnabled(Collider& collider, bool enabled);
+    void SetAttached(std::size_t index, Rigidbody* body);
+    void SyncAt(std::size_t index);
+
     PhysicsWorld _world;
-    std::vector<Collider*> _colliders;
-    std::vector<Placement> _placements; // by the collider's index in _colliders
+    std::vector<Entry> _entries;
+    std::vector<SyncedPose> _poses; // by the collider's index, beside _entries
     std::vector<Rigidbody*> _bodies;
     std::vector<Collider*> _bodyMoved; // this step's colliders that a dynamic body moves (scratch)
     bool _attachmentsDirty = false;
