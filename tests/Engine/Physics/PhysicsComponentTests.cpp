@@ -382,3 +382,44 @@ TEST_F(PhysicsComponents, CollidersFollowChangesAboveThem)
         DestroyImmediate(p);
     }
 }
+
+TEST_F(PhysicsComponents, AColliderKeepsItsStateWhenAnotherLeavesOrItIsDisabled)
+{
+    Layers::SetName(10, "Enemy");
+    auto first = Box("first", {0, 0, 0}, {1, 1, 1});
+    auto second = Box("second", {0, 0, 5}, {1, 1, 1});
+    auto last = Box("last", {0, 0, 10}, {1, 1, 1});
+    auto zone = Box("zone", {20, 0, 20}, {2, 2, 2});
+    zone->SetIsTrigger(true);
+    Step();
+    auto hitAt = [](Vector3 from, int mask = -1) {
+        RaycastHit hit;
+        return Physics::Raycast(from, {0, -1, 0}, hit, 10, mask) ? hit.collider : nullptr;
+    };
+
+    // The last collider takes the place of a destroyed one, with what it was synced to.
+    DestroyImmediate(first->GameObject());
+    last->Transform()->SetPosition({0, 0, 15});
+    last->GameObject()->SetLayer(10);
+    Step();
+    EXPECT_EQ(hitAt({0, 5, 15}, LayerMask::GetMask({"Enemy"})), last);
+    EXPECT_EQ(hitAt({0, 5, 10}), nullptr);
+    EXPECT_EQ(last->WorldObject()->Layer(), 10);
+    Watch(last);
+    last->Transform()->SetPosition({20, 0, 20});
+    Step();
+    EXPECT_TRUE(last->WorldObject()->Listened());
+    EXPECT_EQ(Take(), std::vector<std::string>{"last.enter(zone)"});
+
+    // Moved while disabled: not found, then found where it is once enabled, before any step.
+    second->SetEnabled(false);
+    second->Transform()->SetPosition({5, 0, 5});
+    Step();
+    EXPECT_EQ(hitAt({5, 5, 5}), nullptr);
+    second->SetEnabled(true);
+    EXPECT_EQ(hitAt({5, 5, 5}), second);
+    second->Transform()->SetPosition({5, 0, 8});
+    Step();
+    EXPECT_EQ(hitAt({5, 5, 8}), second);
+    EXPECT_EQ(hitAt({5, 5, 5}), nullptr);
+}
