@@ -47,8 +47,6 @@ std::shared_ptr<T> SharedOf(T& object) {
 }
 
 constexpr std::size_t TICKS = 3;
-// How many hooks ahead of its turn a component is fetched in a walk.
-constexpr std::size_t PREFETCH_AHEAD = 2;
 
 } // namespace
 
@@ -267,11 +265,7 @@ void Runtime::Walk() {
     const std::vector<Component*>& tickers = d.tickers[TickOf<Hook>::index];
     d.snapshot.assign(tickers.begin(), tickers.end());
     Busy busy(d);
-    const std::size_t count = d.snapshot.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The components lie all over the heap: each is fetched a few hooks before its turn.
-        if (i + PREFETCH_AHEAD < count) __builtin_prefetch(d.snapshot[i + PREFETCH_AHEAD]);
-        Component* component = d.snapshot[i];
+    for (Component* component : d.snapshot) {
         if (component->IsDestroyed()) continue;
         try {
             (component->*Hook)();

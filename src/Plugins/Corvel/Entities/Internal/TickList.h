@@ -13,7 +13,7 @@ namespace Corvel::Entities {
 // into a reused buffer and calls the first n, so members added during a tick are first called on
 // the next one and members removed during a tick are still called in this one. A member removed
 // during a walk is kept alive until the outermost walk ends, so the snapshot needs no reference
-// counting. A tick started from inside a tick snapshots above the outer one. Main thread only.
+// counting. A tick started from inside a tick walks a buffer of its own.
 template <class T>
 class TickList {
 public:
@@ -44,43 +44,29 @@ public:
     void Run(Call&& call) {
         const std::size_t n = _members.size();
         if (n == 0) return;
-        // Every list of this member type snapshots onto one stack: it stays in cache from list to
-        // list, and a tick started from inside a tick takes the part above the outer one's.
-        std::vector<T*>& stack = SnapshotStack();
-        const std::size_t base = stack.size();
-        stack.resize(base + n);
-        for (std::size_t i = 0; i < n; ++i) stack[base + i] = _members[i].get();
+        std::vector<T*> nested;
+        std::vector<T*>& snapshot = _depth == 0 ? _snapshot : nested;
+        snapshot.resize(n);
+        for (std::size_t i = 0; i < n; ++i) snapshot[i] = _members[i].get();
         struct Guard {
             TickList& list;
-            std::vector<T*>& stack;
-            std::size_t base;
+            std::vector<T*>& snapshot;
             ~Guard() {
-                stack.resize(base);
+                snapshot.clear();
                 if (--list._depth == 0 && !list._removed.empty()) {
                     // Their destructors may touch this list: released from a local.
                     const std::vector<Ptr> released = std::move(list._removed);
                     list._removed.clear();
                 }
             }
-        } guard{*this, stack, base};
+        } guard{*this, snapshot};
         ++_depth;
-        // Indexed, not iterated: a nested tick may grow the stack and move it.
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + PREFETCH_AHEAD < n) __builtin_prefetch(stack[base + i + PREFETCH_AHEAD]);
-            call(*stack[base + i]);
-        }
+        for (std::size_t i = 0; i < n; ++i) call(*snapshot[i]);
     }
 
 private:
-    // Members are touched one after another; their objects are fetched this many calls early.
-    static constexpr std::size_t PREFETCH_AHEAD = 2;
-
-    static std::vector<T*>& SnapshotStack() {
-        static std::vector<T*> stack;
-        return stack;
-    }
-
     std::vector<Ptr> _members;
+    std::vector<T*> _snapshot;
     std::vector<Ptr> _removed;
     int _depth = 0;
 };
