@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Physics/Detail/WorldImpl.h"
 
@@ -23,12 +24,18 @@ float Size(float v)
 
 float AbsScale(float s) { return std::isfinite(s) ? std::fabs(s) : 1.0f; }
 
-btTransform MakeTransform(Vector3 position, Quaternion rotation, const btVector3& centerOffset)
+bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+
+// `turnedOffset`, when given, receives the centre offset turned by the rotation.
+btTransform MakeTransform(Vector3 position, Quaternion rotation, const btVector3& centerOffset,
+                          btVector3* turnedOffset = nullptr)
 {
     btQuaternion q = ToBt(Quaternion::Normalize(rotation));
+    const btVector3 turned = quatRotate(q, centerOffset);
+    if (turnedOffset) *turnedOffset = turned;
     btTransform t;
     t.setRotation(q);
-    t.setOrigin(ToBt(position) + quatRotate(q, centerOffset));
+    t.setOrigin(ToBt(position) + turned);
     return t;
 }
 
@@ -45,6 +52,7 @@ void Detail::BuildShape(Native& native, const ColliderShape& shape, Vector3 scal
     native.meshIndices.clear();
     native.meshData.reset();
     native.centerOffset = btVector3(0, 0, 0);
+    native.placedKnown = false;
 
     Vector3 s{AbsScale(scale.x), AbsScale(scale.y), AbsScale(scale.z)};
     switch (shape.type) {
@@ -190,8 +198,15 @@ void WorldCollider::Rebuild()
 
 void WorldCollider::Place()
 {
-    btCollisionObject& object = *_native->object;
-    object.setWorldTransform(MakeTransform(_position, _rotation, _native->centerOffset));
+    Detail::Native& native = *_native;
+    btCollisionObject& object = *native.object;
+    if (native.placedKnown && SameBits(_rotation, native.placedRotation)) {
+        object.setWorldTransform(btTransform(object.getWorldTransform().getBasis(), ToBt(_position) + native.placedOffset));
+    } else {
+        object.setWorldTransform(MakeTransform(_position, _rotation, native.centerOffset, &native.placedOffset));
+        native.placedKnown = true;
+        native.placedRotation = _rotation;
+    }
     if (!_inWorld) return;
     if (_native->inBullet) _world->_impl->world.updateSingleAabb(&object);
     _world->_impl->Track(*this);

@@ -423,3 +423,37 @@ TEST_F(PhysicsComponents, AColliderKeepsItsStateWhenAnotherLeavesOrItIsDisabled)
     EXPECT_EQ(hitAt({5, 5, 8}), second);
     EXPECT_EQ(hitAt({5, 5, 5}), nullptr);
 }
+
+TEST_F(PhysicsComponents, AnOffsetColliderFollowsMovesAfterTurnsAndCentreChanges)
+{
+    // A 1 x 1 x 3 box centred 2 m ahead (+z) of its object; each step applies one change.
+    auto box = Box("box", {0, 0, 0}, {1, 1, 3});
+    box->SetCenter({0, 0, 2});
+    Engine::Transform& t = *box->Transform();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        Vector3 center;
+        Vector3 size;
+    };
+    const Change changes[] = {
+        {"placed", [] {}, {0, 0, 2}, {1, 1, 3}},
+        {"moved", [&] { t.SetPosition({5, 0, 0}); }, {5, 0, 2}, {1, 1, 3}},
+        {"turned a quarter", [&] { t.SetEulerAngles({0, 90, 0}); }, {7, 0, 0}, {3, 1, 1}},
+        {"moved while turned", [&] { t.SetPosition({0, 1, 0}); }, {2, 1, 0}, {3, 1, 1}},
+        {"centre moved while turned", [&] { box->SetCenter({0, 0, -1}); }, {-1, 1, 0}, {3, 1, 1}},
+        {"moved again", [&] { t.SetPosition({0, 0, 4}); }, {-1, 0, 4}, {3, 1, 1}},
+        {"turned back and moved", [&] { t.SetRotation(Quaternion::Identity()); t.SetPosition({1, 0, 0}); }, {1, 0, -1}, {1, 1, 3}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Step();
+        const Engine::Bounds bounds = box->Bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bounds.center[axis], c.center[axis], 0.02f) << c.name << ", axis " << axis;
+            EXPECT_NEAR(bounds.Size()[axis], c.size[axis], 0.02f) << c.name << ", axis " << axis;
+        }
+        std::array<std::shared_ptr<Collider>, 4> found;
+        EXPECT_EQ(OverlapSphere(c.center, 0.1f, found, ~0), 1) << c.name << ": queries find it there";
+    }
+}

@@ -48,6 +48,11 @@ struct Native {
     btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
     int layerTree = 0;                        // that tree's index
     bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
+    // A collider's last placed rotation, whose basis the object holds, and the centre offset
+    // turned by it: a crowd walks without turning, so most placements only move the origin.
+    bool placedKnown = false;
+    Quaternion placedRotation;
+    btVector3 placedOffset{0, 0, 0};
     std::unique_ptr<btCollisionShape> shape;
     alignas(btCollisionObject) unsigned char ownObject[sizeof(btCollisionObject)];
     std::shared_ptr<const TriangleMesh> meshData;
@@ -64,6 +69,7 @@ struct Native {
     btCollisionObject& MakeOwnObject()
     {
         object.reset();
+        placedKnown = false;
         object = std::unique_ptr<btCollisionObject, CollisionObjectDeleter>(new (ownObject) btCollisionObject(),
                                                                             CollisionObjectDeleter(true));
         return *object;
