@@ -119,13 +119,19 @@ bool EnemyUseCases::TryFindNearTarget(const IEntity& entity, EnemySightReads& re
     const int layerMask = reads._mask ? static_cast<int>(reads._mask->Value()) : 0;
 
     std::shared_ptr<Engine::Physics::Collider> found;
-    if (reads._radius && TryFindNearestTarget(eye, view, reads._radius->Value(), layerMask, found)) {
+    int inFront = -1;
+    const float radius = reads._radius ? reads._radius->Value() : 0.0f;
+    if (reads._radius && TryFindNearestTarget(eye, view, radius, layerMask, found, &inFront)) {
         if (auto hit = GetEntity(*found)) {
             target = std::move(hit);
             return true;
         }
     }
-    if (reads._backRadius && TryFindNearestTarget(eye, -view, reads._backRadius->Value(), layerMask, found)) {
+    if (!reads._backRadius) return false;
+    const float backRadius = reads._backRadius->Value();
+    // A back sphere within an empty front one (same centre) holds nothing either.
+    if (inFront == 0 && backRadius <= radius) return false;
+    if (TryFindNearestTarget(eye, -view, backRadius, layerMask, found)) {
         target = GetEntity(*found);
         return target != nullptr;
     }
@@ -133,11 +139,12 @@ bool EnemyUseCases::TryFindNearTarget(const IEntity& entity, EnemySightReads& re
 }
 
 bool EnemyUseCases::TryFindNearestTarget(Engine::Vector3 eye, Engine::Vector3 viewDirection, float radius, int layerMask,
-                                         std::shared_ptr<Engine::Physics::Collider>& collider) {
+                                         std::shared_ptr<Engine::Physics::Collider>& collider, int* inSphere) {
     collider = nullptr;
     SightColliders colliders;
     colliders.count = SIGHT_COLLIDERS_COUNT; // all of them, should the search throw
     const int count = colliders.count = Engine::Physics::OverlapSphere(eye, radius, s_sightColliders, layerMask);
+    if (inSphere) *inSphere = count;
     // Most searches find nothing; the mask is only needed for a line of sight.
     int wallMask = 0;
     bool hasWallMask = false;

@@ -40,8 +40,9 @@ public:
     static bool TryFindNearTarget(const Corvel::Entities::IEntity& entity, EnemySightReads& reads, EntityPtr& target);
     // The nearest collider on the view side (or level with the eye) whose own collider the sight line
     // meets first; of equally near ones the later reported wins.
+    // `inSphere`, when given, receives the number of colliders of the mask in the sphere.
     static bool TryFindNearestTarget(Engine::Vector3 eye, Engine::Vector3 viewDirection, float radius, int layerMask,
-                                     std::shared_ptr<Engine::Physics::Collider>& collider);
+                                     std::shared_ptr<Engine::Physics::Collider>& collider, int* inSphere = nullptr);
     // True when `collider` is not the first thing the ray from `eye` along `direction` meets within
     // `radius` on the mask (no hit counts as blocked).
     static bool HasWallToCollider(Engine::Vector3 eye, float radius, Engine::Vector3 direction,

@@ -114,6 +114,16 @@ TEST_F(EnemyUseCasesTest, SightLooksForwardWithinTheDetectRadiusThenBackWithinTh
     EXPECT_EQ(Find(*enemy), level);
 }
 
+TEST_F(EnemyUseCasesTest, ABackRadiusWiderThanTheDetectRadiusLooksBeyondIt)
+{
+    // Facing right, nothing within 2 ahead or around; the player 3 behind, within the back radius of 4.
+    auto enemy = Enemy(1.0f, 2.0f, 4.0f);
+    auto behind = Body("Behind", {-3, 0, 0}, PLAYER);
+    EXPECT_EQ(Find(*enemy), behind);
+    enemy = Enemy(1.0f, 2.0f, 2.0f);
+    EXPECT_EQ(Find(*enemy), nullptr);
+}
+
 // A behaviour keeps the search's values between frames: values replaced on the enemy since, and
 // new values of the ones read, count at once.
 TEST_F(EnemyUseCasesTest, KeptSightValuesFollowTheEnemysValues)
