@@ -119,8 +119,8 @@ void CollectRay(PhysicsWorld::Impl& impl, const Sweep& s, std::uint32_t mask, bo
     impl.hits.clear();
     btVector3 to = s.origin + s.dir * s.length;
     impl.GatherRay(s.origin, to, mask);
-    btTransform fromTransform(btQuaternion::getIdentity(), s.origin);
-    btTransform toTransform(btQuaternion::getIdentity(), to);
+    btTransform fromTransform(btMatrix3x3::getIdentity(), s.origin);
+    btTransform toTransform(btMatrix3x3::getIdentity(), to);
     for (WorldCollider* collider : impl.candidates) {
         if (collider->IsTrigger() && !triggers) continue;
         const Detail::Native& native = *collider->NativeData();
@@ -699,7 +699,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int mask, QueryTrig
     bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                        (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
     btSphereShape sphere(radius);
-    CollectOverlap(*_impl, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
+    CollectOverlap(*_impl, sphere, btTransform(btMatrix3x3::getIdentity(), ToBt(center)),
                    static_cast<std::uint32_t>(mask), hitTriggers, true);
     return !_impl->found.empty();
 }
@@ -711,7 +711,7 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, int mask, QueryTri
     bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                        (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
     btSphereShape sphere(radius);
-    CollectOverlap(*_impl, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)),
+    CollectOverlap(*_impl, sphere, btTransform(btMatrix3x3::getIdentity(), ToBt(center)),
                    static_cast<std::uint32_t>(mask), hitTriggers, false);
     return CopySorted(_impl->found, results);
 }
