@@ -10,10 +10,10 @@
 namespace Corvel::Entities {
 
 // A tick list walked over a snapshot: Run takes the count n, copies the members' plain pointers
-// into a reused buffer and calls the first n, so members added during a tick are first called on
-// the next one and members removed during a tick are still called in this one. A member removed
-// during a walk is kept alive until the outermost walk ends, so the snapshot needs no reference
-// counting. A tick started from inside a tick walks a buffer of its own.
+// into the first n entries of a reused buffer and calls them, so members added during a tick are
+// first called on the next one and members removed during a tick are still called in this one. A
+// member removed during a walk is kept alive until the outermost walk ends, so the snapshot needs
+// no reference counting. A tick started from inside a tick walks a buffer of its own.
 template <class T>
 class TickList {
 public:
@@ -45,21 +45,21 @@ public:
         const std::size_t n = _members.size();
         if (n == 0) return;
         std::vector<T*> nested;
-        std::vector<T*>& snapshot = _depth == 0 ? _snapshot : nested;
-        snapshot.resize(n);
+        std::vector<T*>& buffer = _depth == 0 ? _snapshot : nested;
+        // Grown, never shrunk or cleared: the first n entries are written over on every walk.
+        if (buffer.size() < n) buffer.resize(n);
+        T** const snapshot = buffer.data();
         for (std::size_t i = 0; i < n; ++i) snapshot[i] = _members[i].get();
         struct Guard {
             TickList& list;
-            std::vector<T*>& snapshot;
             ~Guard() {
-                snapshot.clear();
                 if (--list._depth == 0 && !list._removed.empty()) {
                     // Their destructors may touch this list: released from a local.
                     const std::vector<Ptr> released = std::move(list._removed);
                     list._removed.clear();
                 }
             }
-        } guard{*this, snapshot};
+        } guard{*this};
         ++_depth;
         for (std::size_t i = 0; i < n; ++i) call(*snapshot[i]);
     }
