@@ -21,9 +21,13 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 
 void GameObject::SetActive(bool active) { Runtime::SetObjectActive(*this, active); }
 
+std::uint32_t GameObject::s_layerChanges = 0;
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LAYER_COUNT) throw ArgumentOutOfRangeException("layer");
+    if (layer == _layer) return;
     _layer = layer;
+    ++s_layerChanges;
 }
 
 std::shared_ptr<Scene> GameObject::Scene() const { return _scene != nullptr ? _scene->shared_from_this() : nullptr; }

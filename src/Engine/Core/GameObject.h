@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     // 0..31; another value throws ArgumentOutOfRangeException. Names: Engine::Layers.
     int Layer() const noexcept { return _layer; }
     void SetLayer(int layer);
+    // Layer changes of all objects so far (wraps; compare for equality only), so a caller that
+    // mirrors layers re-reads them only after a change.
+    static std::uint32_t LayerChanges() noexcept { return s_layerChanges; }
 
     const std::string& Tag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -132,6 +136,7 @@ private:
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
+    static std::uint32_t s_layerChanges;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _hidden = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,15 +18,19 @@ namespace Engine {
 // list and no copy shares it is made in place; otherwise the list is copied. A raise takes no
 // reference on the list: a list replaced during a raise (or left by a signal destroyed by its
 // own callback) is kept by the outermost raise until it ends.
+// Each signal type counts the changes made to the lists of all its signals (`Changes()`), so a
+// caller that polls whether some signals have listeners re-reads them only after a change.
 template <class... Args>
 class Signal {
 public:
     using Callback = Delegate<void(Args...)>;
 
     Signal() = default;
-    Signal(const Signal& other) : _list(other._list) {}
+    Signal(const Signal& other) : _list(other._list) { Changed(); }
     // A signal moved from during its own raise keeps its list too, so the raise still walks it.
-    Signal(Signal&& other) noexcept : _list(other._top == nullptr ? std::move(other._list) : other._list) {}
+    Signal(Signal&& other) noexcept : _list(other._top == nullptr ? std::move(other._list) : other._list) {
+        Changed();
+    }
     Signal& operator=(const Signal& other) {
         if (this != &other) Replace(other._list);
         return *this;
@@ -46,6 +51,7 @@ public:
 
     void Subscribe(const Callback& callback) {
         if (!callback) return;
+        Changed();
         if (List* own = Owned()) {
             own->push_back(callback);
             return;
@@ -64,6 +70,7 @@ public:
         for (std::size_t i = _list->size(); i-- > 0;) {
             if ((*_list)[i] == callback) {
                 const auto at = static_cast<std::ptrdiff_t>(i);
+                Changed();
                 if (List* own = Owned()) {
                     own->erase(own->begin() + at);
                     return;
@@ -104,6 +111,7 @@ public:
     }
 
     void Clear() {
+        Changed();
         if (List* own = Owned())
             own->clear();
         else
@@ -118,6 +126,9 @@ public:
             if (c == callback) return true;
         return false;
     }
+
+    // Changes to any signal of this type so far (wraps; compare for equality only).
+    static std::uint32_t Changes() noexcept { return s_changes.load(std::memory_order_relaxed); }
 
     // The current list in subscription order (a snapshot).
     std::vector<Callback> Callbacks() const { return _list ? *_list : std::vector<Callback>{}; }
@@ -169,6 +180,7 @@ private:
     List* Owned() const noexcept { return _top == nullptr && _list.use_count() == 1 ? _list.get() : nullptr; }
 
     void Replace(std::shared_ptr<List> next) {
+        Changed();
         if (_top != nullptr && _list) {
             Raise* outermost = _top;
             while (outermost->outer != nullptr) outermost = outermost->outer;
@@ -179,6 +191,9 @@ private:
 
     std::shared_ptr<List> _list;
     mutable Raise* _top = nullptr;
+    // Atomic only so that signals of one type used on different threads do not race on it.
+    static inline std::atomic<std::uint32_t> s_changes{0};
+    static void Changed() noexcept { s_changes.fetch_add(1, std::memory_order_relaxed); }
 };
 
 } // namespace Engine

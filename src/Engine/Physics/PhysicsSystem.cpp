@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <type_traits>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -86,7 +87,7 @@ void PhysicsSystem::Add(Collider& collider)
 {
     collider._index = _entries.size();
     _entries.push_back({collider.GameObject().get(), collider.Transform().get(), &collider, collider._world,
-                        collider._attached, 0, -1, -1, collider._world && collider._world->Enabled()});
+                        collider._attached, 0, 0, 0, -1, -1, collider._world && collider._world->Enabled()});
     _poses.emplace_back();
     _attachmentsDirty = true;
 }
@@ -150,16 +151,28 @@ void PhysicsSystem::SyncAt(std::size_t index)
     Entry& e = _entries[index];
     const Engine::Transform* transform = e.transform;
     if (!transform) return;
-    int layer = e.object->Layer();
-    if (layer != e.syncedLayer) {
-        e.world->SetLayer(layer);
-        e.syncedLayer = static_cast<std::int8_t>(layer);
+    // The object's and the collider's lines are touched only after a change anywhere.
+    const std::uint32_t layerChanges = Engine::GameObject::LayerChanges();
+    if (e.syncedLayer < 0 || e.layerChanges != layerChanges) {
+        e.layerChanges = layerChanges;
+        int layer = e.object->Layer();
+        if (layer != e.syncedLayer) {
+            e.world->SetLayer(layer);
+            e.syncedLayer = static_cast<std::int8_t>(layer);
+        }
     }
-    const Collider& c = *e.collider;
-    const bool listened = !c.OnTriggerEnter.Empty() || !c.OnTriggerStay.Empty() || !c.OnTriggerExit.Empty();
-    if (e.listened != static_cast<std::int8_t>(listened)) {
-        e.world->SetListened(listened);
-        e.listened = static_cast<std::int8_t>(listened);
+    using TriggerSignal = decltype(Collider::OnTriggerEnter);
+    static_assert(std::is_same_v<TriggerSignal, decltype(Collider::OnTriggerStay)> &&
+                  std::is_same_v<TriggerSignal, decltype(Collider::OnTriggerExit)>); // one count covers the three
+    const std::uint32_t listenerChanges = TriggerSignal::Changes();
+    if (e.listened < 0 || e.listenerChanges != listenerChanges) {
+        e.listenerChanges = listenerChanges;
+        const Collider& c = *e.collider;
+        const bool listened = !c.OnTriggerEnter.Empty() || !c.OnTriggerStay.Empty() || !c.OnTriggerExit.Empty();
+        if (e.listened != static_cast<std::int8_t>(listened)) {
+            e.world->SetListened(listened);
+            e.listened = static_cast<std::int8_t>(listened);
+        }
     }
     // The pose cannot differ from the one compared last while the world version is the same.
     const std::uint32_t version = transform->WorldVersion();

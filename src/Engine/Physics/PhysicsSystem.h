@@ -68,18 +68,21 @@ private:
     // reads this array in order instead of each collider's component and world object, which sit
     // on lines of their own. The object and transform are the same while the collider is in the
     // service, so they are held without a reference. `enabled`, `listened` and `attached` mirror
-    // what the service last gave the world object and the collider; the layer and the listeners
-    // are read from their owners at every compare, as nothing tells the service they changed.
+    // what the service last gave the world object and the collider. Nothing tells the service
+    // that a layer or a trigger listener changed, so it keeps the counts of such changes it saw
+    // when it last read them and reads the object or the collider again only once they moved.
     struct Entry {
         const Engine::GameObject* object;
         const Engine::Transform* transform;
         Collider* collider;
         WorldCollider* world;
-        Rigidbody* attached;        // the collider's body (resolved by the service), or null
-        std::uint32_t syncedVersion; // the transform's world version at the last compare; 0: none yet
-        std::int8_t syncedLayer;     // -1: none yet
-        std::int8_t listened;        // as last given to the world object; -1: not yet given
-        bool enabled;                // the world object's
+        Rigidbody* attached;          // the collider's body (resolved by the service), or null
+        std::uint32_t syncedVersion;  // the transform's world version at the last compare; 0: none yet
+        std::uint32_t layerChanges;   // GameObject::LayerChanges() when the layer was last read
+        std::uint32_t listenerChanges; // the trigger signals' Changes() when the listeners were last read
+        std::int8_t syncedLayer;      // -1: none yet
+        std::int8_t listened;         // as last given to the world object; -1: not yet given
+        bool enabled;                 // the world object's
     };
     // The pose last compared, read only when the transform's version moved.
     struct SyncedPose {

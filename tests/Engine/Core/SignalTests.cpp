@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Signal.h"
@@ -242,4 +245,40 @@ TEST(Signal, ARaiseOutlivesAMoveOfItsSignal) {
     s.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"move", "after"}));
     EXPECT_TRUE(moved.Empty());
+}
+
+// A poller that keeps the count it saw re-reads listeners only after a change: every change to a
+// list of the type moves it, a raise or a read does not, and another type has a count of its own.
+TEST(Signal, EveryChangeToAListMovesTheCountOfItsType) {
+    using Counted = Signal<const std::string&>;
+    Counted s;
+    Counted other;
+    auto callback = Counted::Callback([](const std::string&) {});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"subscribe", [&] { s.Subscribe(callback); }},
+        {"subscribe another", [&] { other.Subscribe(callback); }},
+        {"unsubscribe", [&] { s.Unsubscribe(callback); }},
+        {"clear", [&] { other.Clear(); }},
+        {"copy", [&] { s = other; }},
+        {"move", [&] { Counted taken(std::move(other)); }},
+        {"move assign", [&] { other = std::move(s); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::uint32_t before = Counted::Changes();
+        change();
+        EXPECT_NE(Counted::Changes(), before) << name;
+    }
+    s.Subscribe(callback);
+    const std::uint32_t seen = Counted::Changes();
+    const std::uint32_t otherType = Signal<>::Changes();
+    s.Invoke("raise");
+    EXPECT_FALSE(s.Empty());
+    EXPECT_TRUE(s.Contains(callback));
+    s.Subscribe(Counted::Callback()); // ignored
+    s.Unsubscribe(Counted::Callback([](const std::string&) {})); // not there
+    EXPECT_EQ(Counted::Changes(), seen);
+    Signal<> unrelated;
+    unrelated.Subscribe([] {});
+    EXPECT_EQ(Counted::Changes(), seen);
+    EXPECT_NE(Signal<>::Changes(), otherType);
 }
