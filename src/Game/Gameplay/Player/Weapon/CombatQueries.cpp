@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/LayerMask.h"
+#include "Engine/Math/Layers.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Codegen/CoreAPI.h"
@@ -21,9 +24,38 @@ using Corvel::Objects::CoreAPI;
 using Corvel::Objects::MeleeAPI;
 using Engine::Physics::Collider;
 
-int LayerMaskUseCases::EnemyMask() { return Engine::LayerMask::GetMask({"Enemy", "EnemyBody"}); }
-int LayerMaskUseCases::EnemyWallMask() { return Engine::LayerMask::GetMask({"MainWall", "Enemy", "EnemyBody"}); }
-int LayerMaskUseCases::PlayerWallMask() { return Engine::LayerMask::GetMask({"Default", "MainWall", "Player"}); }
+namespace {
+
+// A mask by layer names, looked up again only after the layer table changed: every sight search
+// asks for one. Main thread only, like the searches.
+struct KeptMask {
+    unsigned version = 0;
+    int mask = 0;
+};
+
+int Kept(KeptMask& kept, std::initializer_list<std::string_view> names) {
+    const unsigned version = Engine::Layers::Version();
+    if (kept.version != version) {
+        kept.mask = Engine::LayerMask::GetMask(names);
+        kept.version = version;
+    }
+    return kept.mask;
+}
+
+} // namespace
+
+int LayerMaskUseCases::EnemyMask() {
+    static KeptMask kept;
+    return Kept(kept, {"Enemy", "EnemyBody"});
+}
+int LayerMaskUseCases::EnemyWallMask() {
+    static KeptMask kept;
+    return Kept(kept, {"MainWall", "Enemy", "EnemyBody"});
+}
+int LayerMaskUseCases::PlayerWallMask() {
+    static KeptMask kept;
+    return Kept(kept, {"Default", "MainWall", "Player"});
+}
 
 void LayerMaskUseCases::ChangeLayerRecursively(Engine::GameObject& object, int layer) {
     object.Transform()->WalkDepthFirst([layer](Engine::Transform& transform) {

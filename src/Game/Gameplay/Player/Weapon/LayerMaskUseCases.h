@@ -6,7 +6,7 @@
 
 namespace Game::Gameplay {
 
-// The combat layer masks, read from the project's layer names at each call.
+// The combat layer masks, read from the project's layer names and kept until the names change.
 class LayerMaskUseCases {
 public:
     LayerMaskUseCases() = delete;

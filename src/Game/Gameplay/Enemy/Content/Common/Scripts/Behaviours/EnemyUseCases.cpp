@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <string>
-#include <string_view>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Math/LayerMask.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -32,6 +29,7 @@
 #include "Game/Gameplay/Enemy/Content/Common/Scripts/BoneResetter.h"
 #include "Game/Gameplay/Player/Life/BodyPartInfo.h"
 #include "Game/Gameplay/Player/Life/BodyParts.h"
+#include "Game/Gameplay/Player/Weapon/LayerMaskUseCases.h"
 #include "Game/Utils/P.h"
 #include "Game/Utils/StaticMethods/RoutineHelper.h"
 #include "Engine/Animation/Animator.h"
@@ -353,37 +351,9 @@ EnemyUseCases::EntityPtr EnemyUseCases::Identity(const EntityPtr& entity) {
     return entity;
 }
 
-namespace {
-
-// A mask by layer names, looked up again only after the layer table changed: every sight search
-// asks for one. Main thread only, like the searches.
-struct KeptMask {
-    unsigned version = 0;
-    int mask = 0;
-};
-
-int Kept(KeptMask& kept, std::initializer_list<std::string_view> names) {
-    const unsigned version = Engine::Layers::Version();
-    if (kept.version != version) {
-        kept.mask = Engine::LayerMask::GetMask(names);
-        kept.version = version;
-    }
-    return kept.mask;
-}
-
-} // namespace
-
-int EnemyUseCases::EnemyMask() {
-    static KeptMask kept;
-    return Kept(kept, {"Enemy", "EnemyBody"});
-}
-int EnemyUseCases::PlayerWallMask() {
-    static KeptMask kept;
-    return Kept(kept, {"Default", "MainWall", "Player"});
-}
-int EnemyUseCases::EnemyWallMask() {
-    static KeptMask kept;
-    return Kept(kept, {"MainWall", "Enemy", "EnemyBody"});
-}
+// The same masks as combat's, kept in one place.
+int EnemyUseCases::EnemyMask() { return LayerMaskUseCases::EnemyMask(); }
+int EnemyUseCases::PlayerWallMask() { return LayerMaskUseCases::PlayerWallMask(); }
+int EnemyUseCases::EnemyWallMask() { return LayerMaskUseCases::EnemyWallMask(); }
 
 } // namespace Game::Gameplay
