@@ -355,6 +355,10 @@ void Runtime::ReplaceTransform(GameObject& object, const std::shared_ptr<Transfo
     transform->_parent = old->_parent;
     transform->_children = std::move(old->_children);
     old->_children.clear();
+    transform->_childTransforms = std::move(old->_childTransforms);
+    old->_childTransforms.clear();
+    if (Transform* parent = old->_parent)
+        std::replace(parent->_childTransforms.begin(), parent->_childTransforms.end(), old.get(), transform.get());
     for (const auto& child : transform->_children) {
         child->_transform->_parent = transform.get();
         child->_transform->WorldChanged();
@@ -490,8 +494,10 @@ void Runtime::Detach(GameObject& object) {
         // keeps its next root at the back, so each erase moves nothing.
         auto it = std::find_if(list->rbegin(), list->rend(), [&](const auto& o) { return o.get() == &object; });
         if (it != list->rend()) {
+            const auto at = std::next(it).base() - list->begin();
             d.graveyard.push_back(std::move(*it));
-            list->erase(std::next(it).base());
+            list->erase(list->begin() + at);
+            if (t._parent != nullptr) t._parent->_childTransforms.erase(t._parent->_childTransforms.begin() + at);
         }
     }
     t._parent = nullptr;
@@ -576,6 +582,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         }
         o->_components.clear();
         o->_transform->_children.clear();
+        o->_transform->_childTransforms.clear();
     }
     d.scratch.resize(base);
 }

@@ -62,10 +62,15 @@ void Transform::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     const int target = std::clamp(index, 0, last);
     const int current = static_cast<int>(it - list.begin());
-    if (target > current)
-        std::rotate(it, it + 1, list.begin() + target + 1);
-    else if (target < current)
-        std::rotate(list.begin() + target, it, it + 1);
+    auto move = [&](auto& order) {
+        auto at = order.begin() + current;
+        if (target > current)
+            std::rotate(at, at + 1, order.begin() + target + 1);
+        else if (target < current)
+            std::rotate(order.begin() + target, at, at + 1);
+    };
+    move(list);
+    if (_parent != nullptr) move(_parent->_childTransforms);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -98,13 +103,17 @@ void Transform::SetParent(const std::shared_ptr<Transform>& parent, bool worldPo
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == self; });
     std::shared_ptr<Engine::GameObject> owner =
         it != from.end() ? std::move(*it) : std::static_pointer_cast<Engine::GameObject>(self->shared_from_this());
-    if (it != from.end()) from.erase(it);
+    if (it != from.end()) {
+        if (_parent != nullptr) _parent->_childTransforms.erase(_parent->_childTransforms.begin() + (it - from.begin()));
+        from.erase(it);
+    }
     Scene* scene = self->_scene;
     _parent = next;
     WorldChanged();
     if (next != nullptr) {
         scene = next->_gameObject->_scene;
         next->_children.push_back(std::move(owner));
+        next->_childTransforms.push_back(this);
     } else {
         scene->_roots.push_back(std::move(owner));
     }
@@ -156,10 +165,8 @@ void Transform::MarkStale() const noexcept {
     _worldStale = true;
     _worldKnown = 0;
     if (++_worldVersion == 0) _worldVersion = 1;
-    for (const auto& child : _children) {
-        const Transform* t = child->_transform.get();
-        if (t != nullptr && !t->_worldStale) t->MarkStale();
-    }
+    for (const Transform* t : _childTransforms)
+        if (!t->_worldStale) t->MarkStale();
 }
 
 // Something below is about to keep a value: no ancestor may stay stale, or its next change would

@@ -113,6 +113,8 @@ protected:
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<std::shared_ptr<Engine::GameObject>> _children;
+    // The children's transforms in the same order, so a change reaches them without their objects.
+    std::vector<Transform*> _childTransforms;
 
     // After a local value or the parent changed: drops the kept world values here and below.
     void WorldChanged() const noexcept {

@@ -359,6 +359,11 @@ TEST_F(TransformCacheTest, CachedValuesFollowEveryChange) {
                 const bool bumped = std::find(c.bumped.begin(), c.bumped.end(), name) != c.bumped.end();
                 EXPECT_EQ(t->WorldVersion() != before[name], bumped) << what << ", version of " << name;
             }
+            // A later move of each top still reaches everything below it, wherever the change put it.
+            for (const auto& [name, t] : nodes)
+                if (!t->IsDestroyed() && t->Parent() == nullptr)
+                    t->SetLocalPosition(t->LocalPosition() + Vector3{0.5f, -0.25f, 2.0f});
+            for (const auto& [name, t] : nodes) ExpectMatchesChain(*t, what + ", then the tops moved, " + name);
         }
     }
     // Only the refused parent complains, once per run.
@@ -438,6 +443,10 @@ TEST_F(TransformCacheTest, LayoutAndReplacedTransformsRefreshTheCache) {
     ASSERT_EQ(T("c").Parent(), swapped);
     ExpectMatchesChain(T("c"), "under the new transform");
     ExpectMatchesChain(T("k"), "two below the new transform");
+    // A later move above reaches the new transform and what hangs below it.
+    T("g").SetLocalPosition({2.5f, -1.0f, 0.75f});
+    ExpectMatchesChain(*swapped, "the new transform after a move above it");
+    ExpectMatchesChain(T("k"), "two below the new transform after a move above it");
 }
 
 } // namespace
