@@ -250,9 +250,15 @@ bool PhysicsWorld::Impl::Simulated(const WorldCollider& collider) { return colli
 
 void PhysicsWorld::Impl::Track(WorldCollider& collider)
 {
-    Detail::Native& native = *collider.NativeData();
+    const Detail::Native& native = *collider.NativeData();
     btVector3 min, max;
     native.shape->getAabb(native.object->getWorldTransform(), min, max);
+    Track(collider, min, max);
+}
+
+void PhysicsWorld::Impl::Track(WorldCollider& collider, const btVector3& min, const btVector3& max)
+{
+    Detail::Native& native = *collider.NativeData();
     // Grown as Bullet grows its boxes, so a touching neighbour is always a candidate.
     btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     btDbvtVolume volume = btDbvtVolume::FromMM(min - threshold, max + threshold);

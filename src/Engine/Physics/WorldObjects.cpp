@@ -53,6 +53,7 @@ void Detail::BuildShape(Native& native, const ColliderShape& shape, Vector3 scal
     native.meshData.reset();
     native.centerOffset = btVector3(0, 0, 0);
     native.placedKnown = false;
+    native.centred = shape.type == ShapeType::Box || shape.type == ShapeType::Sphere || shape.type == ShapeType::Capsule;
 
     Vector3 s{AbsScale(scale.x), AbsScale(scale.y), AbsScale(scale.z)};
     switch (shape.type) {
@@ -199,17 +200,35 @@ void WorldCollider::Rebuild()
 void WorldCollider::Place()
 {
     Detail::Native& native = *_native;
-    btCollisionObject& object = *native.object;
-    if (native.placedKnown && SameBits(_rotation, native.placedRotation)) {
-        object.setWorldTransform(btTransform(object.getWorldTransform().getBasis(), ToBt(_position) + native.placedOffset));
+    btCollisionObject& object = native.OwnObject();
+    const bool turned = !native.placedKnown || !SameBits(_rotation, native.placedRotation);
+    if (!turned) {
+        const btVector3 origin = ToBt(_position) + native.placedOffset;
+        // Outside Bullet's world nothing reads the object's update count, so the origin alone is written.
+        if (native.inBullet)
+            object.setWorldTransform(btTransform(object.getWorldTransform().getBasis(), origin));
+        else
+            object.getWorldTransform().setOrigin(origin);
     } else {
         object.setWorldTransform(MakeTransform(_position, _rotation, native.centerOffset, &native.placedOffset));
         native.placedKnown = true;
         native.placedRotation = _rotation;
+        if (native.centred) {
+            // The box about a zero origin is -extent..extent exactly; about any origin Bullet
+            // computes origin ∓ extent, which is what the tracking below does.
+            btVector3 min, max;
+            native.shape->getAabb(btTransform(object.getWorldTransform().getBasis()), min, max);
+            native.placedExtent = max;
+        }
     }
     if (!_inWorld) return;
-    if (_native->inBullet) _world->_impl->world.updateSingleAabb(&object);
-    _world->_impl->Track(*this);
+    if (native.inBullet) _world->_impl->world.updateSingleAabb(&object);
+    if (native.centred) {
+        const btVector3& origin = object.getWorldTransform().getOrigin();
+        _world->_impl->Track(*this, origin - native.placedExtent, origin + native.placedExtent);
+    } else {
+        _world->_impl->Track(*this);
+    }
 }
 
 void WorldCollider::SetShape(const ColliderShape& shape)

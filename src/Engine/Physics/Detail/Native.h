@@ -38,23 +38,27 @@ struct CollisionObjectDeleter {
 };
 
 // The Bullet side of one world object. The collision object's world transform is the shape's: the
-// object's pose with the shape's centre applied. What a step and a placement read comes first; a
-// collider's collision object lives inside (a body's is a rigid body of its own).
+// object's pose with the shape's centre applied. A collider's collision object lives inside (a
+// body's is a rigid body of its own).
+// A collider's placement reads and writes the first cache line and the origin of its collision
+// object only: the last placed rotation, whose basis the object holds, the centre offset and the
+// half size of the shape's box turned by it. A crowd walks without turning, so most placements
+// only move the origin, and the box with it.
 struct Native {
-    std::unique_ptr<btCollisionObject, CollisionObjectDeleter> object; // a btRigidBody for bodies
-    btConvexShape* convex = nullptr;      // box, sphere, capsule
-    btBvhTriangleMeshShape* mesh = nullptr; // static mesh, scale baked into its vertices
-    btDbvtNode* layerLeaf = nullptr;          // a collider's leaf in a tree of its layer, while in the world
-    btVector3 centerOffset{0, 0, 0};          // scaled shape centre in the object's rotated frame
-    int layerTree = 0;                        // that tree's index
-    bool inBullet = false;                    // in Bullet's world (bodies, and what bodies bounce off)
-    // A collider's last placed rotation, whose basis the object holds, and the centre offset
-    // turned by it: a crowd walks without turning, so most placements only move the origin.
-    bool placedKnown = false;
     Quaternion placedRotation;
     btVector3 placedOffset{0, 0, 0};
+    btVector3 placedExtent{0, 0, 0};  // the shape's box is its centre ± this, when `centred`
+    btDbvtNode* layerLeaf = nullptr;  // a collider's leaf in a tree of its layer, while in the world
+    int layerTree = 0;                // that tree's index
+    bool inBullet = false;            // in Bullet's world (bodies, and what bodies bounce off)
+    bool placedKnown = false;
+    bool centred = false;             // box, sphere, capsule: a box about the origin, sized by the basis
+    alignas(64) unsigned char ownObject[sizeof(btCollisionObject)];
+    std::unique_ptr<btCollisionObject, CollisionObjectDeleter> object; // a btRigidBody for bodies
+    btConvexShape* convex = nullptr;        // box, sphere, capsule
+    btBvhTriangleMeshShape* mesh = nullptr; // static mesh, scale baked into its vertices
+    btVector3 centerOffset{0, 0, 0};        // scaled shape centre in the object's rotated frame
     std::unique_ptr<btCollisionShape> shape;
-    alignas(btCollisionObject) unsigned char ownObject[sizeof(btCollisionObject)];
     std::shared_ptr<const TriangleMesh> meshData;
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
@@ -64,6 +68,9 @@ struct Native {
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
     ~Native() { object.reset(); } // before the shape and mesh it points to
+
+    // A collider's collision object, made by MakeOwnObject (read without the pointer's line).
+    btCollisionObject& OwnObject() { return *std::launder(reinterpret_cast<btCollisionObject*>(ownObject)); }
 
     // Makes the collider's collision object in the storage above.
     btCollisionObject& MakeOwnObject()

@@ -53,8 +53,9 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     // Whether the simulation can pair the collider with a body, so Bullet's world must hold it.
     static bool Simulated(const WorldCollider& collider);
     // Puts the collider's box into its layer's tree (after it was added, moved or changed layer);
-    // Untrack takes it out.
+    // Untrack takes it out. The second form takes the shape's box as the caller computed it.
     void Track(WorldCollider& collider);
+    void Track(WorldCollider& collider, const btVector3& min, const btVector3& max);
     void Untrack(WorldCollider& collider);
 
     // The trigger pairs touching now into `triggerPairs`, unsorted: one walk of each pair of trees
