@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,6 +191,59 @@ TEST(Entity, ATickInsideATickKeepsBothSnapshots) {
     for (int i = 0; i < 40; ++i) expected.push_back("inner" + std::to_string(i));
     expected.push_back("b");
     EXPECT_EQ(log, expected);
+}
+
+// A tick of the entity inside its own tick, with members joining (more than the list held, so it
+// grows) and leaving under both walks: each walk calls exactly the members it started with, and a
+// clear during a tick still finishes it.
+TEST(Entity, EachOfTwoNestedTicksCallsTheMembersItStartedWith) {
+    Log log;
+    Entity e;
+    std::vector<std::shared_ptr<EntityUpdate>> members;
+    auto add = [&](const std::string& name, std::function<void(IEntity&)> act = nullptr) {
+        auto member = std::make_shared<EntityUpdate>([&log, name, act](IEntity& self, float) {
+            log.push_back(name);
+            if (act) act(self);
+        });
+        members.push_back(member);
+        e.AddBehaviour(member);
+    };
+    bool nest = true;
+    bool clear = false;
+    add("a");
+    add("b", [&](IEntity& self) {
+        if (clear) {
+            clear = false;
+            self.ClearBehaviours();
+        }
+        if (!nest) return;
+        nest = false;
+        for (int i = 0; i < 20; ++i) add("n" + std::to_string(i));
+        self.DelBehaviour(members[0]); // "a", under the outer walk only
+        e.Update(1);
+    });
+    add("c", [&](IEntity& self) { self.DelBehaviour(members[3]); }); // "d", under both walks
+    add("d");
+    e.Enable();
+    e.Update(1);
+    Log expected{"a", "b", "b", "c", "d"};
+    for (int i = 0; i < 20; ++i) expected.push_back("n" + std::to_string(i));
+    expected.insert(expected.end(), {"c", "d"});
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    e.Update(1);
+    expected = {"b", "c"};
+    for (int i = 0; i < 20; ++i) expected.push_back("n" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    clear = true;
+    e.Update(1); // the walk finishes with what it started with
+    EXPECT_EQ(log, expected);
+    log.clear();
+    e.Update(1);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(Entity, DisablingDuringATickFinishesThatTick) {
