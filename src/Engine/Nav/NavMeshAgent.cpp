@@ -296,7 +296,8 @@ void NavMeshAgent::Steer(float deltaTime, dtNavMeshQuery* query, Engine::Transfo
     }
     velocity();
     WriteTransform(transform);
-    FindCorners(query);
+    // An agent that did not move (at its end, or blocked) keeps the corners it had.
+    if (!CornersCurrent()) FindCorners(query);
 }
 
 void NavMeshAgent::Move(Vector3 offset)
