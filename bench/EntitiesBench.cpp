@@ -20,7 +20,9 @@ namespace {
 
 class Counter : public virtual IEntityUpdate {
 public:
-    void OnUpdate(IEntity&, float dt) override { total += dt; }
+    // Kept out of line: the raw loop below sees this class and would otherwise put the body in
+    // place of the call that the entity's tick makes.
+    [[gnu::noinline]] void OnUpdate(IEntity&, float dt) override { total += dt; }
     float total = 0.0f;
 };
 

@@ -59,6 +59,23 @@ struct EnemyLevel {
         return object;
     }
 
+    // A hero at `position` with a lot of hit points, which enemies see and may chase.
+    static std::shared_ptr<Corvel::Entities::SceneEntity> AddHero(Engine::Vector3 position) {
+        auto heroObject = Engine::GameObject::Create("Hero");
+        heroObject->SetTag("Player");
+        heroObject->SetLayer(Engine::Layers::NameToLayer("Player"));
+        heroObject->Transform()->SetPosition(position);
+        heroObject->AddComponent<Engine::Physics::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
+        auto hero = heroObject->AddComponent<Corvel::Entities::SceneEntity>();
+        Corvel::Objects::CoreAPI::AddTransform(*hero, heroObject->Transform());
+        Corvel::Objects::TagAPI::AddPlayerTag(*hero);
+        Game::Gameplay::EntityLifeInstaller life;
+        life._hitPointsInstaller = std::make_shared<Game::Gameplay::HitPointsInstaller>(1e9f);
+        life._resistProvider = std::make_shared<Game::Gameplay::ResistProvider>();
+        life.Install(*hero->Source());
+        return hero;
+    }
+
     // A fresh runtime (random seed 5) on the assets; `buildScene` makes the level's own objects
     // (floor, pillars), then the navigation is built and the camera, context and hero are made.
     static EnemyLevel Build(const std::function<void(Engine::AssetDatabase&)>& buildScene) {
@@ -84,28 +101,19 @@ struct EnemyLevel {
         level.service->SetContainer(container->Transform());
         Corvel::Contexts::GameContextAPI::AddAutoAimObjectsManager(*context, std::make_shared<AutoAimObjectsManager>());
 
-        auto heroObject = Engine::GameObject::Create("Hero");
-        heroObject->SetTag("Player");
-        heroObject->SetLayer(Engine::Layers::NameToLayer("Player"));
-        heroObject->AddComponent<Engine::Physics::CapsuleCollider>()->SetCenter({0, 0.9f, 0});
-        level.hero = heroObject->AddComponent<Corvel::Entities::SceneEntity>();
-        Corvel::Objects::CoreAPI::AddTransform(*level.hero, heroObject->Transform());
-        Corvel::Objects::TagAPI::AddPlayerTag(*level.hero);
-        Game::Gameplay::EntityLifeInstaller life;
-        life._hitPointsInstaller = std::make_shared<Game::Gameplay::HitPointsInstaller>(1e9f);
-        life._resistProvider = std::make_shared<Game::Gameplay::ResistProvider>();
-        life.Install(*level.hero->Source());
+        level.hero = AddHero({0, 0, 0});
         Corvel::Contexts::GameContextAPI::AddPlayer(
             *context, std::make_shared<Corvel::Elements::ReactiveVariable<std::shared_ptr<Corvel::Entities::IEntity>>>(level.hero));
         return level;
     }
 
-    // `count` enemies of the template at random places within 55 x 17 m of the centre, chasing the
+    // `count` enemies of the template at random places within 55 x 17 m of `centre`, chasing the
     // hero when `chase`.
-    void Spawn(const std::string& templatePath, int count, bool chase) {
+    void Spawn(const std::string& templatePath, int count, bool chase, Engine::Vector3 centre = {}) {
         auto enemyTemplate = assets->Load<Engine::ObjectTemplate>(templatePath);
         for (int i = 0; i < count && enemyTemplate; ++i) {
-            const Engine::Vector3 position{Engine::Random::Range(-55.0f, 55.0f), 0, Engine::Random::Range(-17.0f, 17.0f)};
+            const Engine::Vector3 position =
+                centre + Engine::Vector3{Engine::Random::Range(-55.0f, 55.0f), 0, Engine::Random::Range(-17.0f, 17.0f)};
             auto enemy = service->SpawnEnemy(*enemyTemplate, position, Engine::Quaternion::Identity());
             if (!enemy || !chase) continue;
             if (auto target = Corvel::Objects::AIAPI::GetTargetEntity(*enemy)) target->SetValue(hero);
