@@ -246,6 +246,16 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
     return dynamic(a) || dynamic(b);
 }
 
+// A moved box is searched for new pairs at once, each offered to the filter. With no dynamic body
+// the filter refuses them all, so the search is left out; the box itself moves as before, and the
+// flag is back off before anything else (a new proxy, the step's pair pass) reads it.
+void PhysicsWorld::Impl::UpdateAabb(btCollisionObject& object)
+{
+    broadphase.m_deferedcollide = dynamicBodies == 0;
+    world.updateSingleAabb(&object);
+    broadphase.m_deferedcollide = false;
+}
+
 bool PhysicsWorld::Impl::Simulated(const WorldCollider& collider) { return collider.Solid() && !collider.IsTrigger(); }
 
 void PhysicsWorld::Impl::Track(WorldCollider& collider)
@@ -511,6 +521,10 @@ void PhysicsWorld::Attach(WorldObject& object)
     btCollisionObject* native = object._native->object.get();
     if (object._kind == WorldObject::Kind::Body) {
         _impl->world.addRigidBody(static_cast<btRigidBody*>(native), 0, -1); // group 0: a body (see the pair filter)
+        if (!static_cast<WorldBody&>(object).IsKinematic()) {
+            ++_impl->dynamicBodies;
+            object._native->countedDynamic = true;
+        }
     } else {
         auto& collider = static_cast<WorldCollider&>(object);
         if (Impl::Simulated(collider)) {
@@ -526,9 +540,11 @@ void PhysicsWorld::Detach(WorldObject& object)
 {
     if (!object._inWorld) return;
     btCollisionObject* native = object._native->object.get();
-    if (object._kind == WorldObject::Kind::Body)
+    if (object._kind == WorldObject::Kind::Body) {
         _impl->world.removeRigidBody(static_cast<btRigidBody*>(native));
-    else {
+        if (object._native->countedDynamic) --_impl->dynamicBodies;
+        object._native->countedDynamic = false;
+    } else {
         _impl->Untrack(static_cast<WorldCollider&>(object));
         if (object._native->inBullet) _impl->world.removeCollisionObject(native);
         object._native->inBullet = false;

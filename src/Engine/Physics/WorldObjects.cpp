@@ -222,7 +222,7 @@ void WorldCollider::Place()
         }
     }
     if (!_inWorld) return;
-    if (native.inBullet) _world->_impl->world.updateSingleAabb(&object);
+    if (native.inBullet) _world->_impl->UpdateAabb(object);
     if (native.centred) {
         const btVector3& origin = object.getWorldTransform().getOrigin();
         _world->_impl->Track(*this, origin - native.placedExtent, origin + native.placedExtent);
@@ -434,7 +434,7 @@ void WorldBody::SetPose(Vector3 position, Quaternion rotation)
     body.setWorldTransform(t);
     // A kinematic body's velocity comes from the last two poses; a dynamic one is placed outright.
     if (!_kinematic) body.setInterpolationWorldTransform(t);
-    if (_inWorld) _world->_impl->world.updateSingleAabb(&body);
+    if (_inWorld) _world->_impl->UpdateAabb(body);
 }
 
 Vector3 WorldBody::Position() const

@@ -268,3 +268,66 @@ TEST(PhysicsBodies, OnlyBodiesPairWithCollidersOfEveryLayer)
         EXPECT_NEAR(crate.Position().y, 0.25f, 0.02f) << "layer " << layer;
     }
 }
+
+// A collider moved while no dynamic body is in the world (only a kinematic or a disabled one, or
+// none) meets the dynamic body that comes later where it stands then: one made, a kinematic one turned
+// dynamic, one enabled, and one made after the first was destroyed. And one moved while a dynamic
+// body is there meets it at once. The colliders are made at the origin and placed far from it, so
+// a box left where it was made pairs with nothing.
+TEST(PhysicsBodies, CollidersMovedWithoutADynamicBodyMeetOneArrivingLater)
+{
+    enum class Arrival { Made, TurnedDynamic, Enabled };
+    const Vector3 spot{30, 0, 0};
+    for (Arrival arrival : {Arrival::Made, Arrival::TurnedDynamic, Arrival::Enabled}) {
+        PhysicsWorld world;
+        WorldCollider& ground = Box(world, spot + Vector3{0, -10, 0}, {4, 1, 4});
+        WorldCollider& wall = Box(world, spot + Vector3{20, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+        auto slide = [&](WorldCollider& c, Vector3 from, Vector3 to) { // in steps wider than any margin
+            for (int step = 0; step <= 10; ++step) {
+                c.SetPose(from + (to - from) * (static_cast<float>(step) / 10.0f), Quaternion::Identity());
+                world.Step(DT);
+            }
+        };
+        auto crateAt = [&](WorldBody& body) {
+            body.SetShape(ColliderShape::Box({}, {0.5f, 0.5f, 0.5f}));
+            body.SetPose(spot + Vector3{0, 0.5f, 0}, Quaternion::Identity());
+        };
+        WorldBody* waiting = nullptr;
+        if (arrival != Arrival::Made) {
+            waiting = &world.CreateBody();
+            crateAt(*waiting);
+            if (arrival == Arrival::TurnedDynamic) waiting->SetKinematic(true);
+            else waiting->SetEnabled(false);
+        }
+        slide(ground, spot + Vector3{0, -10, 0}, spot + Vector3{0, -0.5f, 0});
+        for (int round = 0; round < 2; ++round) {
+            const auto label = "arrival " + std::to_string(static_cast<int>(arrival)) + ", round " + std::to_string(round);
+            WorldBody* crate = waiting;
+            if (round == 1 || arrival == Arrival::Made)
+                crateAt(*(crate = &world.CreateBody()));
+            else if (arrival == Arrival::TurnedDynamic)
+                crate->SetKinematic(false);
+            else
+                crate->SetEnabled(true);
+            std::string collisions;
+            for (int step = 0; step < 40; ++step) {
+                world.Step(DT);
+                collisions += Describe(world, world.CollisionEvents());
+            }
+            EXPECT_EQ(collisions, "enter " + std::to_string(ground.Id()) + "-" + std::to_string(crate->Id()) + ";") << label;
+            EXPECT_NEAR(crate->Position().y, 0.25f, 0.02f) << label;
+            // The crate rests (awake, its box still): the wall sliding against it finds it.
+            collisions.clear();
+            for (int step = 0; step <= 10; ++step) {
+                wall.SetPose(spot + Vector3{20.0f - 19.55f * static_cast<float>(step) / 10.0f, 0.25f, 0}, Quaternion::Identity());
+                world.Step(DT);
+                collisions += Describe(world, world.CollisionEvents());
+            }
+            EXPECT_EQ(collisions, "enter " + std::to_string(wall.Id()) + "-" + std::to_string(crate->Id()) + ";") << label;
+            // Gone again: the ground and the wall wander off and back with no dynamic body about.
+            world.Destroy(*crate);
+            wall.SetPose(spot + Vector3{20, 0.25f, 0}, Quaternion::Identity());
+            slide(ground, spot + Vector3{0, -8, 0}, spot + Vector3{0, -0.5f, 0});
+        }
+    }
+}

@@ -53,6 +53,7 @@ struct Native {
     bool inBullet = false;            // in Bullet's world (bodies, and what bodies bounce off)
     bool placedKnown = false;
     bool centred = false;             // box, sphere, capsule: a box about the origin, sized by the basis
+    bool countedDynamic = false;      // a body counted in the world's dynamic bodies while attached
     alignas(64) unsigned char ownObject[sizeof(btCollisionObject)];
     std::unique_ptr<btCollisionObject, CollisionObjectDeleter> object; // a btRigidBody for bodies
     btConvexShape* convex = nullptr;        // box, sphere, capsule

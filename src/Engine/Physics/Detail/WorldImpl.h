@@ -47,8 +47,13 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback {
     std::vector<WorldCollider*> found;
     std::vector<Pair> triggerPairs, lastTriggerPairs, contactPairs, lastContactPairs, sortScratch;
 
+    // Attached bodies that the pair filter counts as dynamic: without one it refuses every pair.
+    int dynamicBodies = 0;
+
     Impl();
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+    // Moves the object's box in Bullet's broadphase after its transform changed.
+    void UpdateAabb(btCollisionObject& object);
 
     // Whether the simulation can pair the collider with a body, so Bullet's world must hold it.
     static bool Simulated(const WorldCollider& collider);
