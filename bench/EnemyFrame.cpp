@@ -25,10 +25,9 @@ using BenchSupport::EnemyLevel;
 
 namespace {
 
-// A 120 x 40 m floor with pillars and `enemies` Infected spread over it, targeting the hero when
-// `chase`; with `heroAway` the hero stands 1 km off the floor.
 constexpr const char* ENEMY = "Templates/Enemies/Infected.json";
 
+// A 120 x 40 m floor with pillars about `centre`.
 void AddFloor(Engine::Vector3 centre) {
     EnemyLevel::Box(centre + Engine::Vector3{0, -0.5f, 0}, {120, 1, 40});
     for (int x = -5; x <= 5; ++x)
@@ -41,6 +40,8 @@ void ReportTargetedShare(benchmark::State& state) {
     state.counters["targeted share"] = active > 0 ? state.counters["targeted"] / active : 0.0;
 }
 
+// The floor and `enemies` Infected spread over it, targeting the hero when `chase`; with `heroAway`
+// the hero stands 1 km off the floor.
 void RunFrames(benchmark::State& state, int enemies, bool chase, bool heroAway = false) {
     EnemyLevel level = EnemyLevel::Build([](Engine::AssetDatabase&) { AddFloor({}); });
     if (heroAway) {
