@@ -22,6 +22,7 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
 void GameObject::SetActive(bool active) { Runtime::SetObjectActive(*this, active); }
 
 std::uint32_t GameObject::s_layerChanges = 0;
+std::uint32_t GameObject::s_transformReplacements = 0;
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LAYER_COUNT) throw ArgumentOutOfRangeException("layer");

@@ -44,6 +44,9 @@ public:
     // Layer changes of all objects so far (wraps; compare for equality only), so a caller that
     // mirrors layers re-reads them only after a change.
     static std::uint32_t LayerChanges() noexcept { return s_layerChanges; }
+    // Objects' transforms replaced so far (a rect transform taking a plain one's place; wraps), so
+    // a caller that keeps an object's transform takes it again only after a replacement.
+    static std::uint32_t TransformReplacements() noexcept { return s_transformReplacements; }
 
     const std::string& Tag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -137,6 +140,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     static std::uint32_t s_layerChanges;
+    static std::uint32_t s_transformReplacements;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _hidden = false;

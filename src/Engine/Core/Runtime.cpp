@@ -374,6 +374,7 @@ void Runtime::ReplaceTransform(GameObject& object, const std::shared_ptr<Transfo
     transform->_order = transform->ExecutionOrder();
     object._transform = transform;
     object._components[0] = transform;
+    ++GameObject::s_transformReplacements;
     if (transform->_isRect) static_cast<RectTransform*>(transform.get())->ApplyLayout();
     if (d.constructionDepth > 0) {
         transform->_constructing = true;

@@ -87,7 +87,8 @@ void PhysicsSystem::Add(Collider& collider)
 {
     collider._index = _entries.size();
     _entries.push_back({collider.GameObject().get(), collider.Transform().get(), &collider, collider._world,
-                        collider._attached, 0, 0, 0, -1, -1, collider._world && collider._world->Enabled()});
+                        collider._attached, 0, 0, 0, Engine::GameObject::TransformReplacements(), -1, -1,
+                        collider._world && collider._world->Enabled()});
     _poses.emplace_back();
     _attachmentsDirty = true;
 }
@@ -149,6 +150,13 @@ void PhysicsSystem::Sync(Collider& collider)
 void PhysicsSystem::SyncAt(std::size_t index)
 {
     Entry& e = _entries[index];
+    if (const std::uint32_t replacements = Engine::GameObject::TransformReplacements();
+        e.transformReplacements != replacements) {
+        // The old transform may be gone: the object's current one, compared afresh.
+        e.transformReplacements = replacements;
+        e.transform = e.object->Transform().get();
+        e.syncedVersion = 0;
+    }
     const Engine::Transform* transform = e.transform;
     if (!transform) return;
     // The object's and the collider's lines are touched only after a change anywhere.

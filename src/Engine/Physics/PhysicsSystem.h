@@ -66,11 +66,12 @@ private:
 
     // What the fixed step compares for one collider, by the collider's index: the walk over a crowd
     // reads this array in order instead of each collider's component and world object, which sit
-    // on lines of their own. The object and transform are the same while the collider is in the
-    // service, so they are held without a reference. `enabled`, `listened` and `attached` mirror
-    // what the service last gave the world object and the collider. Nothing tells the service
-    // that a layer or a trigger listener changed, so it keeps the counts of such changes it saw
-    // when it last read them and reads the object or the collider again only once they moved.
+    // on lines of their own. The object is the same while the collider is in the service, and so
+    // is the transform unless a rect transform replaces it; both are held without a reference.
+    // `enabled`, `listened` and `attached` mirror what the service last gave the world object and
+    // the collider. Nothing tells the service that a layer, a trigger listener or a transform
+    // changed, so it keeps the counts of such changes it saw when it last read them and reads the
+    // object or the collider again only once they moved.
     struct Entry {
         const Engine::GameObject* object;
         const Engine::Transform* transform;
@@ -80,6 +81,7 @@ private:
         std::uint32_t syncedVersion;  // the transform's world version at the last compare; 0: none yet
         std::uint32_t layerChanges;   // GameObject::LayerChanges() when the layer was last read
         std::uint32_t listenerChanges; // the trigger signals' Changes() when the listeners were last read
+        std::uint32_t transformReplacements; // GameObject::TransformReplacements() when `transform` was taken
         std::int8_t syncedLayer;      // -1: none yet
         std::int8_t listened;         // as last given to the world object; -1: not yet given
         bool enabled;                 // the world object's

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/LayerMask.h"
@@ -380,6 +381,27 @@ TEST_F(PhysicsComponents, CollidersFollowChangesAboveThem)
         }
         DestroyImmediate(g);
         DestroyImmediate(p);
+    }
+}
+
+// A collider whose object takes a rect transform follows the new transform from then on (the old
+// one is gone), and so does one on a child of it.
+TEST_F(PhysicsComponents, CollidersFollowTheirObjectsTransformWhenARectTransformReplacesIt)
+{
+    auto box = Box("box", {2, 0, 0}, {1, 1, 1});
+    auto child = Box("child", {2, 5, 0}, {1, 1, 1});
+    child->Transform()->SetParent(box->Transform(), true);
+    Step();
+    auto rect = box->GameObject()->AddComponent<RectTransform>();
+    ASSERT_EQ(box->Transform().get(), rect.get());
+    for (Vector3 at : {Vector3{20, 0, 0}, Vector3{-30, 4, 0}}) {
+        rect->SetPosition(at);
+        Step();
+        EXPECT_NEAR(box->Bounds().center.x, at.x, 1e-3f);
+        EXPECT_NEAR(box->Bounds().center.y, at.y, 1e-3f);
+        EXPECT_NEAR(child->Bounds().center.x, at.x, 1e-3f);
+        EXPECT_NEAR(child->Bounds().center.y, at.y + 5, 1e-3f);
+        EXPECT_TRUE(Physics::CheckSphere(at, 0.1f));
     }
 }
 
