@@ -14,6 +14,10 @@ namespace {
 constexpr int SLIDE_ITERATIONS = 4;
 constexpr int DEPENETRATE_ITERATIONS = 4;
 constexpr btScalar MIN_MOVE = 1e-6f;
+// How far beside and above a contact the probe for a step's top starts.
+constexpr btScalar EDGE_PROBE = 0.02f;
+// Contact heights are found to about this much.
+constexpr btScalar STEP_TOLERANCE = 1e-3f;
 
 struct Mover {
     PhysicsWorld::Impl& impl;
@@ -24,6 +28,7 @@ struct Mover {
     btScalar walkableCos;
     std::vector<CharacterContact>& contacts;
     int flags = 0;
+    bool stepping = false; // on the way down from a step: a step's edge holds the capsule as ground does
 
     bool Blocks(const WorldCollider& other) const
     {
@@ -109,9 +114,24 @@ struct Mover {
         return travel;
     }
 
+    // Whether a contact of the rounded bottom, whose normal is steeper than the limit, is the top edge of
+    // a step: the face just past the contact, under it, is walkable. On a steep slope the probe meets
+    // the same steep face, or starts inside the collider and meets nothing.
+    bool StepEdge(const WorldCollider& collider, const btVector3& point, const btVector3& normal) const
+    {
+        btVector3 inward(-normal.x(), 0, -normal.z());
+        if (inward.length2() < 1e-12f) return false;
+        btVector3 from = point + inward.normalized() * EDGE_PROBE + btVector3(0, EDGE_PROBE, 0);
+        btScalar fraction;
+        btVector3 top;
+        return Detail::RayAgainst(collider, from, from - btVector3(0, 2 * EDGE_PROBE, 0), fraction, top) &&
+               top.y() > walkableCos;
+    }
+
     // Collide and slide. The side pass treats slopes steeper than the limit as walls; the down pass stops
-    // on walkable ground and slides down steeper ground.
-    void Slide(btVector3& position, btVector3 move, bool down, int flag)
+    // on walkable ground (and, while stepping, on a step's edge) and slides down steeper ground. Returns
+    // whether the down pass came to rest on ground.
+    bool Slide(btVector3& position, btVector3 move, bool down, int flag)
     {
         for (int iteration = 0; iteration < SLIDE_ITERATIONS; ++iteration) {
             btScalar length = move.length();
@@ -121,7 +141,7 @@ struct Mover {
             Detail::CastResult hit;
             if (!SweepClosest(position, dir, length + skin, collider, hit)) {
                 position += move;
-                break;
+                return false;
             }
             btScalar travel = std::clamp(hit.distance - skin, btScalar(0), length);
             position += dir * travel;
@@ -129,7 +149,7 @@ struct Mover {
             flags |= flag;
             btVector3 normal = hit.normal.length2() > 0 ? hit.normal.normalized() : -dir;
             bool walkable = normal.y() > walkableCos;
-            if (down && walkable) break;
+            if (down && (walkable || (stepping && StepEdge(*collider, hit.point, normal)))) return true;
             if (!down && !walkable) {
                 btVector3 flat(normal.x(), 0, normal.z());
                 if (flat.length2() > 1e-12f) normal = flat.normalized();
@@ -138,6 +158,7 @@ struct Mover {
             move = rest - normal * rest.dot(normal);
             if (!down) move.setY(std::max(move.y(), btScalar(0)) * (walkable ? 1 : 0));
         }
+        return false;
     }
 };
 
@@ -160,6 +181,9 @@ int PhysicsWorld::MoveCharacter(WorldCollider& capsule, Vector3 delta, const Cha
 
     btVector3 origin = start.getOrigin();
     mover.Depenetrate(origin);
+    btVector3 lowest, highest;
+    mover.shape.getAabb(btTransform(mover.rotation, origin), lowest, highest);
+    const btScalar ground = lowest.y() - skin; // what the capsule stands on, when it stands
 
     btVector3 move = ToBt(delta);
     btVector3 horizontal(move.x(), 0, move.z());
@@ -173,9 +197,14 @@ int PhysicsWorld::MoveCharacter(WorldCollider& capsule, Vector3 delta, const Cha
         btScalar stepped = std::max(up - rise, btScalar(0));
         mover.Slide(position, horizontal, false, CollisionSides);
         std::size_t firstDown = contacts.size();
-        mover.Slide(position, btVector3(0, -(stepped + fall), 0), true, CollisionBelow);
-        // A step may only land on walkable ground.
-        return stepped <= 0 || firstDown == contacts.size() || contacts[firstDown].normal.y > mover.walkableCos;
+        mover.stepping = stepped > 0;
+        bool landed = mover.Slide(position, btVector3(0, -(stepped + fall), 0), true, CollisionBelow);
+        mover.stepping = false;
+        if (stepped <= 0 || firstDown == contacts.size()) return true;
+        // A step lands, at its first contact, on ground or a step's edge no higher than the step offset
+        // above where the capsule stood (raised by the move's own rise).
+        return landed && contacts.size() == firstDown + 1 &&
+               contacts[firstDown].point.y - (ground + std::min(up, rise)) <= stepOffset + STEP_TOLERANCE;
     };
 
     btVector3 position = origin;

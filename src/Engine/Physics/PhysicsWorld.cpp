@@ -81,6 +81,38 @@ struct MeshRay final : btTriangleRaycastCallback {
     }
 };
 
+} // namespace
+
+bool Detail::RayAgainst(const WorldCollider& collider, const btVector3& from, const btVector3& to, btScalar& fraction,
+                        btVector3& normal)
+{
+    const Detail::Native& native = *collider.NativeData();
+    if (native.convex) {
+        ClosestRay callback;
+        btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
+                                        btTransform(btMatrix3x3::getIdentity(), to), native.object.get(),
+                                        native.shape.get(), native.object->getWorldTransform(), callback);
+        if (!callback.hasHit()) return false;
+        fraction = callback.m_closestHitFraction;
+        normal = callback.normal;
+    } else if (native.mesh) {
+        const btTransform& transform = native.object->getWorldTransform();
+        btTransform toLocal = transform.inverse();
+        btVector3 fromLocal = toLocal * from, toLocalPoint = toLocal * to;
+        MeshRay callback(fromLocal, toLocalPoint);
+        native.mesh->performRaycast(&callback, fromLocal, toLocalPoint);
+        if (!callback.hit) return false;
+        fraction = callback.best;
+        normal = transform.getBasis() * callback.normal;
+    } else {
+        return false;
+    }
+    if (normal.length2() > 0) normal.normalize();
+    return true;
+}
+
+namespace {
+
 struct Sweep {
     btVector3 origin;
     btVector3 dir;
@@ -119,33 +151,11 @@ void CollectRay(PhysicsWorld::Impl& impl, const Sweep& s, std::uint32_t mask, bo
     impl.hits.clear();
     btVector3 to = s.origin + s.dir * s.length;
     impl.GatherRay(s.origin, to, mask);
-    btTransform fromTransform(btMatrix3x3::getIdentity(), s.origin);
-    btTransform toTransform(btMatrix3x3::getIdentity(), to);
     for (WorldCollider* collider : impl.candidates) {
         if (collider->IsTrigger() && !triggers) continue;
-        const Detail::Native& native = *collider->NativeData();
         btScalar fraction;
         btVector3 normal;
-        if (native.convex) {
-            ClosestRay callback;
-            btCollisionWorld::rayTestSingle(fromTransform, toTransform, native.object.get(), native.shape.get(),
-                                            native.object->getWorldTransform(), callback);
-            if (!callback.hasHit()) continue;
-            fraction = callback.m_closestHitFraction;
-            normal = callback.normal;
-        } else if (native.mesh) {
-            const btTransform& transform = native.object->getWorldTransform();
-            btTransform toLocal = transform.inverse();
-            btVector3 fromLocal = toLocal * s.origin, toLocalPoint = toLocal * to;
-            MeshRay callback(fromLocal, toLocalPoint);
-            native.mesh->performRaycast(&callback, fromLocal, toLocalPoint);
-            if (!callback.hit) continue;
-            fraction = callback.best;
-            normal = transform.getBasis() * callback.normal;
-        } else {
-            continue;
-        }
-        if (normal.length2() > 0) normal.normalize();
+        if (!Detail::RayAgainst(*collider, s.origin, to, fraction, normal)) continue;
         float distance = fraction * s.length;
         impl.hits.push_back({collider, FromBt(s.origin + s.dir * distance), FromBt(normal), distance});
     }

@@ -153,3 +153,38 @@ TEST_F(Level, PushesOutOfAColliderItStartsIn)
     EXPECT_GT(hero->Position().y, 0.0f);
     EXPECT_TRUE(grounded);
 }
+
+// Box steps in front of a capsule walking at 1, 3 and 6 m/s: with the step offset 0.3, every step
+// lower than it is walked up, whatever the speed and the capsule's radius (its rounded bottom first
+// meets the step's edge, too steep to stand on), and a higher one stops it.
+TEST(CharacterMoveSteps, ClimbsEveryStepBelowTheOffsetAndNoHigherOneAtAnySpeed)
+{
+    const CharacterMotion motion; // slope 45, step 0.3, skin 0.08
+    std::vector<CharacterContact> contacts;
+    for (float radius : {0.3f, 0.5f})
+        for (float height : {0.1f, 0.2f, 0.25f, 0.29f, 0.35f, 0.45f})
+            for (float speed : {1.0f, 3.0f, 6.0f}) {
+                SCOPED_TRACE(testing::Message() << "radius " << radius << ", step " << height << ", speed " << speed);
+                PhysicsWorld world;
+                world.CreateCollider(ColliderShape::Box({}, {60, 1, 60})).SetPose({0, -0.5f, 0}, Quaternion::Identity());
+                world.CreateCollider(ColliderShape::Box({}, {20, height, 4}))
+                    .SetPose({10, height / 2, 0}, Quaternion::Identity());
+                WorldCollider& hero = world.CreateCollider(ColliderShape::Capsule({0, 0.9f, 0}, radius, 1.8f));
+                hero.SetPose({-2, motion.skinWidth, 0}, Quaternion::Identity());
+                float verticalSpeed = 0;
+                bool grounded = true;
+                for (int i = 0; i < 150; ++i) { // 3 m at 1 m/s
+                    verticalSpeed = grounded && verticalSpeed < 0 ? -1.0f : verticalSpeed - 9.81f * DT;
+                    grounded = world.MoveCharacter(hero, Vector3(speed, verticalSpeed, 0) * DT, motion, contacts) &
+                               CollisionBelow;
+                    ASSERT_TRUE(grounded || i == 0);
+                }
+                if (height < motion.stepOffset) {
+                    EXPECT_NEAR(hero.Position().x, -2 + speed * 150 * DT, 1e-3f);
+                    EXPECT_NEAR(hero.Position().y, height + motion.skinWidth, 0.01f);
+                } else {
+                    EXPECT_LT(hero.Position().x, 0.0f); // its axis short of the edge
+                    EXPECT_NEAR(hero.Position().y, motion.skinWidth, 0.01f);
+                }
+            }
+}

@@ -99,6 +99,10 @@ constexpr btScalar TOUCH_TOLERANCE = 1e-4f;
 bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb);
 // Whether a convex query shape touches the collider.
 bool Overlaps(const btConvexShape* shape, const btTransform& transform, const WorldCollider& collider);
+// The first hit of the segment from `from` to `to` on the collider (convex or mesh; a mesh's back
+// faces are not hit): the fraction of the segment and the unit normal.
+bool RayAgainst(const WorldCollider& collider, const btVector3& from, const btVector3& to, btScalar& fraction,
+                btVector3& normal);
 // Sweeps a convex shape from `from` along the unit `dir` for `length` against the collider. With
 // `blockOnlyApproaching`, a collider it starts in blocks only when the move goes deeper into it.
 bool Cast(const btConvexShape* shape, const btTransform& from, const btVector3& dir, float length,
