@@ -165,14 +165,14 @@ private:
         if (raise.state == 0) [[likely]]
             signal._top = raise.outer;
         else
-            Finish(signal._top, raise);
+            Finish(&signal, raise);
     }
 
     // The signal is unlinked before the retired lists go: freeing them may run destructors that
-    // reach the signal again, even destroy it.
-    [[gnu::noinline]] static void Finish(Raise*& top, Raise& raise) noexcept {
+    // reach the signal again, even destroy it. A gone signal's members are not even named.
+    [[gnu::noinline]] static void Finish(const Signal* signal, Raise& raise) noexcept {
         Retired* store = raise.Store();
-        if ((raise.state & Raise::SignalGone) == 0) top = raise.outer;
+        if ((raise.state & Raise::SignalGone) == 0) signal->_top = raise.outer;
         delete store;
     }
 
