@@ -241,3 +241,29 @@ TEST_F(CampSceneTutorialTest, AfterTheTutorialALevelUpStartsNoDialog) {
     EXPECT_FALSE(dialogs->IsDialogOpen());
     EXPECT_FALSE(dialogs->IsDialogShowed("Dialog.Camp.LisaHeroUpgraded"));
 }
+
+// The buildings stand behind the street the hero walks along; each one's zone is entered by walking
+// past it (a zone centred on the building itself, 2 m back, was out of the hero's reach).
+TEST_F(CampSceneTutorialTest, WalkingAlongTheCampEntersEveryBuildingsZone) {
+    GoToTheCamp(4); // the tutorial done: nothing stops the walk
+    const auto hero = Corvel::Objects::CoreAPI::GetTransform(*GameContextAPI::GetPlayer(*game)->Value());
+    const std::vector<CampPlaceType> places = {CampPlaceType::Storage, CampPlaceType::Infirmary, CampPlaceType::Workshop,
+                                               CampPlaceType::Armory, CampPlaceType::Car};
+    std::vector<std::shared_ptr<CampBuilding>> buildings;
+    for (CampPlaceType place : places) {
+        buildings.push_back(Building(place));
+        ASSERT_NE(buildings.back(), nullptr);
+    }
+    std::vector<bool> visited(buildings.size(), false);
+    auto& keys = Engine::Input::InputSystem::Current();
+    keys.SetPressed("<Keyboard>/d", true);
+    const bool walked = RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < buildings.size(); ++i) visited[i] = visited[i] || buildings[i]->IsVisiting();
+            return hero->Position().x >= 34.0f;
+        },
+        1500);
+    keys.SetPressed("<Keyboard>/d", false);
+    ASSERT_TRUE(walked) << hero->Position().x;
+    for (std::size_t i = 0; i < buildings.size(); ++i) EXPECT_TRUE(visited[i]) << "building " << i;
+}
