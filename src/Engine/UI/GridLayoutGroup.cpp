@@ -15,11 +15,18 @@ const Vector2 TOP_LEFT{0.0f, 1.0f};
 
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
+// The object's rect transform, without a cast search (each late update reads it).
+RectTransform* RectOf(const Engine::GameObject& object) {
+    const auto& transform = object.Transform();
+    return transform && transform->IsRectTransform() ? static_cast<RectTransform*>(transform.get()) : nullptr;
+}
+
 } // namespace
 
 int GridLayoutGroup::Columns() const {
     if (_constraintCount > 0) return _constraintCount;
-    const auto rect = std::dynamic_pointer_cast<RectTransform>(Transform());
+    const auto object = GameObject();
+    const RectTransform* rect = object ? RectOf(*object) : nullptr;
     const float width = rect ? rect->RectSize().x - _padding.x : 0.0f;
     const float step = _cellSize.x + _spacing.x;
     if (!(step > 0.0f) || !(width > _cellSize.x)) return 1;
@@ -33,9 +40,7 @@ void GridLayoutGroup::Arrange() {
     int index = 0;
     for (const auto& child : transform->Children()) {
         if (!child || !child->ActiveSelf()) continue;
-        auto* rect = child->Transform() && child->Transform()->IsRectTransform()
-                         ? static_cast<RectTransform*>(child->Transform().get())
-                         : nullptr;
+        RectTransform* rect = RectOf(*child);
         if (rect == nullptr) continue;
         const int column = index % columns;
         const int row = index / columns;
